@@ -1,0 +1,111 @@
+#include "engine/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+std::string Errno(const std::string& what, const std::filesystem::path& p) {
+    return what + " " + p.string() + ": " + std::strerror(errno);
+}
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string& error) {
+    static std::atomic<unsigned> counter{0};
+    std::error_code ec;
+    std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot create folder " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    std::filesystem::path temp = path;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Errno("cannot create", temp);
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes.data(), bytes.size());
+    if (!ok) error = Errno("cannot write", temp);
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = Errno("cannot flush", temp);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = Errno("cannot close", temp);
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = Errno("cannot replace", path);
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error) {
+    return WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path.string();
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::filesystem::path KeepAside(const std::filesystem::path& path) {
+    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path aside = path;
+        aside += ".damaged-" + std::to_string(stamp) + (attempt ? "-" + std::to_string(attempt) : "");
+        std::error_code ec;
+        if (std::filesystem::exists(aside, ec)) continue;
+        std::filesystem::rename(path, aside, ec);
+        if (!ec) return aside;
+        // Another device or no rights to rename: copy instead, so nothing is lost.
+        std::filesystem::copy_file(path, aside, ec);
+        return ec ? std::filesystem::path() : aside;
+    }
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// Whole-file writes that never leave a torn file: the bytes go to a temporary
+// file in the same folder, are flushed to disk, and the temporary file is
+// renamed over the old one. On any failure the old file stays as it was.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string& error);
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string& error);
+// Moves an unreadable file out of the way under a new, unused name next to it
+// ("<name>.damaged-<stamp>") and returns that name; empty when it could not.
+std::filesystem::path KeepAside(const std::filesystem::path& path);
+
+}  // namespace engine
