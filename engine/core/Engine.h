@@ -20,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     TweenManager& tweens() { return *tweens_; }
     Prefs& prefs();
+    InputState& input() { return input_; }
 
     // Scenes.
     Scene& activeScene() { return *activeScene_; }
@@ -112,6 +114,7 @@ private:
     static Engine* current_;
     Time::State time_;
     Scheduler scheduler_;
+    InputState input_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Prefs> prefs_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;

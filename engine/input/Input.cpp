@@ -1,0 +1,69 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+void InputState::NewFrame() {
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
+                   touches_.end());
+    for (Touch& t : touches_) {
+        t.deltaPosition = Vector2::zero();
+        t.phase = TouchPhase::Stationary;
+    }
+    scroll_ = 0;
+    std::copy(std::begin(keys_), std::end(keys_), std::begin(previousKeys_));
+}
+
+Touch* InputState::Find(int fingerId) {
+    for (Touch& t : touches_)
+        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended) return &t;
+    return nullptr;
+}
+
+void InputState::TouchDown(int fingerId, Vector2 position) {
+    if (Find(fingerId)) {
+        TouchMove(fingerId, position);
+        return;
+    }
+    touches_.push_back({fingerId, position, Vector2::zero(), TouchPhase::Began});
+}
+
+void InputState::TouchMove(int fingerId, Vector2 position) {
+    Touch* t = Find(fingerId);
+    if (!t) return;
+    t->deltaPosition += position - t->position;
+    t->position = position;
+    if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+}
+
+void InputState::TouchUp(int fingerId, Vector2 position) {
+    Touch* t = Find(fingerId);
+    if (!t) return;
+    t->deltaPosition += position - t->position;
+    t->position = position;
+    t->phase = TouchPhase::Ended;
+}
+
+void InputState::SetKey(Key key, bool down) {
+    if (key != Key::Count) keys_[static_cast<int>(key)] = down;
+}
+
+void InputState::ReleaseAll() {
+    for (Touch& t : touches_) t.phase = TouchPhase::Ended;
+    std::fill(std::begin(keys_), std::end(keys_), false);
+}
+
+float InputState::GetAxisRaw(std::string_view axis) const {
+    auto k = [&](Key key) { return GetKey(key) ? 1.f : 0.f; };
+    if (axis == "Horizontal") return std::clamp(k(Key::D) + k(Key::Right) - k(Key::A) - k(Key::Left), -1.f, 1.f);
+    if (axis == "Vertical") return std::clamp(k(Key::W) + k(Key::Up) - k(Key::S) - k(Key::Down), -1.f, 1.f);
+    return 0;
+}
+
+InputState& Input::State() { return Engine::Instance().input(); }
+
+}  // namespace engine

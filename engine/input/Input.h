@@ -1,0 +1,70 @@
+#pragma once
+// What the player's fingers and keys did this frame, in the shape a phone
+// gives it: touches with per-frame deltas, the mouse wheel, raw keyboard axes.
+// The app feeds it (the mouse acts as one touch); game code only reads.
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;       // screen pixels, origin bottom left
+    Vector2 deltaPosition;  // movement since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { W, A, S, D, Up, Down, Left, Right, Escape, Space, Enter, Backspace, Shift, F11, Count };
+
+class InputState {
+public:
+    // App side: call NewFrame once before the events of a frame.
+    void NewFrame();
+    void TouchDown(int fingerId, Vector2 position);
+    void TouchMove(int fingerId, Vector2 position);
+    void TouchUp(int fingerId, Vector2 position);
+    void Scroll(float dy) { scroll_ += dy; }
+    void SetKey(Key key, bool down);
+    void ReleaseAll();
+
+    // Game side.
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)]; }
+    float mouseScrollDelta() const { return scroll_; }
+    bool GetKey(Key key) const { return keys_[static_cast<int>(key)]; }
+    bool GetKeyDown(Key key) const { return keys_[static_cast<int>(key)] && !previousKeys_[static_cast<int>(key)]; }
+    // "Horizontal": A/Left -1, D/Right +1. "Vertical": S/Down -1, W/Up +1. Unknown names read 0.
+    float GetAxisRaw(std::string_view axis) const;
+
+private:
+    Touch* Find(int fingerId);
+    std::vector<Touch> touches_;
+    float scroll_ = 0;
+    bool keys_[static_cast<int>(Key::Count)] = {};
+    bool previousKeys_[static_cast<int>(Key::Count)] = {};
+};
+
+// An on-screen stick: each value in [-1, 1]. The HUD's widget implements it.
+class IJoystick {
+public:
+    virtual ~IJoystick() = default;
+    virtual float Horizontal() const = 0;
+    virtual float Vertical() const = 0;
+};
+
+// The current engine's input.
+namespace Input {
+InputState& State();
+inline int touchCount() { return State().touchCount(); }
+inline const Touch& GetTouch(int i) { return State().GetTouch(i); }
+inline float mouseScrollDelta() { return State().mouseScrollDelta(); }
+inline float GetAxisRaw(std::string_view axis) { return State().GetAxisRaw(axis); }
+inline bool GetKey(Key k) { return State().GetKey(k); }
+inline bool GetKeyDown(Key k) { return State().GetKeyDown(k); }
+}  // namespace Input
+
+}  // namespace engine
