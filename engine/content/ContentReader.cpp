@@ -1,0 +1,103 @@
+#include "engine/content/ContentReader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+// nlohmann reports a byte offset; players and designers count lines.
+std::string PlaceOf(std::string_view text, std::size_t byte) {
+    int line = 1, column = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The part of nlohmann's message after its own "... column N: " prefix.
+std::string_view DetailOf(std::string_view what) {
+    std::size_t at = what.find("column ");
+    if (at == std::string_view::npos) return what;
+    std::size_t colon = what.find(": ", at);
+    return colon == std::string_view::npos ? what : what.substr(colon + 2);
+}
+
+}  // namespace
+
+ContentReader::ContentReader(std::string fileName, nlohmann::json document)
+    : fileName_(std::move(fileName)), document_(std::make_unique<nlohmann::json>(std::move(document))) {}
+
+ContentResult<ContentReader> ContentReader::OpenFile(const std::filesystem::path& path) {
+    std::string name = path.filename().string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return ContentError::At(name, "", "cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return ContentError::At(name, "", "cannot be read");
+    return FromText(std::move(name), text.str());
+}
+
+ContentResult<ContentReader> ContentReader::FromText(std::string fileName, std::string_view text) {
+    try {
+        return ContentReader(fileName, nlohmann::json::parse(text));
+    } catch (const nlohmann::json::parse_error& e) {
+        return ContentError::At(fileName, PlaceOf(text, e.byte == 0 ? 0 : e.byte - 1), DetailOf(e.what()));
+    } catch (const nlohmann::json::exception& e) {
+        return ContentError::At(fileName, "", DetailOf(e.what()));
+    }
+}
+
+ContentObject ContentReader::Root() {
+    if (!document_->is_object()) {
+        Fail("", "the file must hold a JSON object");
+        return {};
+    }
+    return ContentObject(this, Register("", document_.get()));
+}
+
+void ContentReader::Fail(std::string_view path, std::string_view rule) {
+    if (!error_) error_ = ContentError::At(fileName_, path, rule);
+}
+
+std::optional<ContentError> ContentReader::Finish() {
+    for (const OpenObject& object : objects_) {
+        if (error_) break;
+        for (const auto& [key, value] : object.value->items()) {
+            if (std::find(object.knownKeys.begin(), object.knownKeys.end(), key) == object.knownKeys.end()) {
+                Fail(object.path.empty() ? key : object.path + "." + key, "unknown field");
+                break;
+            }
+        }
+    }
+    return error_;
+}
+
+std::size_t ContentReader::Register(std::string path, const nlohmann::json* value) {
+    objects_.push_back(OpenObject{std::move(path), value, {}});
+    return objects_.size() - 1;
+}
+
+const nlohmann::json* ContentReader::Field(std::size_t index, std::string_view key, bool required) {
+    if (error_) return nullptr;
+    OpenObject& object = objects_[index];
+    if (std::find(object.knownKeys.begin(), object.knownKeys.end(), key) == object.knownKeys.end()) {
+        object.knownKeys.emplace_back(key);
+    }
+    auto found = object.value->find(key);
+    if (found == object.value->end()) {
+        if (required) Fail(object.path.empty() ? std::string(key) : object.path + "." + std::string(key),
+                           "required field is missing");
+        return nullptr;
+    }
+    return &*found;
+}
+
+}  // namespace engine
