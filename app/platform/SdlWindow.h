@@ -1,0 +1,41 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL 3.3 core context. Turns SDL's
+// events into the engine's phone-shaped input (the mouse is one touch).
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/input/Input.h"
+
+namespace app {
+
+struct PointerEvent {
+    enum class Kind { Down, Move, Up } kind;
+    int fingerId;
+    float x, y;  // pixels, origin bottom left
+};
+
+class SdlWindow {
+public:
+    ~SdlWindow();
+    bool Open(const std::string& title, int width, int height, bool visible, std::string& error);
+    // Pumps events into `input`; pointer events also go to `onPointer` (the UI).
+    // Returns false once the player closed the window.
+    bool PumpEvents(engine::InputState& input, const std::function<void(const PointerEvent&)>& onPointer,
+                    const std::function<void(const std::string&)>& onText);
+    void Swap() { SDL_GL_SwapWindow(window_); }
+    void ToggleFullscreen();
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool fullscreen_ = false;
+    bool mouseDown_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// The looks of every character, item and machine, painted in code into one
+// texture atlas. A look is found by the name a SpriteRenderer carries.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/render/SpriteCanvas.h"
+
+namespace app {
+
+struct AtlasRect {
+    float u0, v0, u1, v1;
+};
+
+class SpriteLooks {
+public:
+    static constexpr int kAtlasWidth = 2048, kAtlasHeight = 512;
+    SpriteLooks();
+    // Unknown names get the fallback look, so nothing goes invisible.
+    AtlasRect Find(const std::string& name) const;
+    const std::vector<uint8_t>& atlasPixels() const { return atlas_; }
+    std::vector<std::string> Names() const;
+
+private:
+    void Place(const std::string& name, const SpriteCanvas& canvas, int cellX, int cellY);
+    std::vector<uint8_t> atlas_;
+    std::unordered_map<std::string, AtlasRect> rects_;
+};
+
+}  // namespace app

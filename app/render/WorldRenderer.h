@@ -1,0 +1,38 @@
+#pragma once
+// Draws the 3D school from the scene's render components: boxes with school
+// materials, camera-facing sprites, point lights, the torch and fog.
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/render/GlShader.h"
+#include "app/render/SpriteLooks.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+struct WorldStats {
+    int boxesDrawn = 0;
+    int spritesDrawn = 0;
+    int lightsUsed = 0;
+};
+
+class WorldRenderer {
+public:
+    bool Init(std::string& error);
+    ~WorldRenderer();
+    // Draws the engine's current scene as seen by the main camera.
+    WorldStats Draw(engine::Engine& eng, int width, int height);
+
+private:
+    static int MaterialId(const std::string& material);
+    GlShader boxShader_, spriteShader_;
+    GLuint cubeVao_ = 0, cubeVbo_ = 0, cubeIbo_ = 0, boxInstances_ = 0;
+    GLuint spriteVao_ = 0, spriteQuad_ = 0, spriteInstances_ = 0, atlasTexture_ = 0;
+    SpriteLooks looks_;
+    std::vector<float> boxData_, spriteData_;
+};
+
+}  // namespace app
