@@ -1,0 +1,21 @@
+#pragma once
+// A fast 64-bit hash for cache keys and cache checksums. It reads eight bytes
+// per step, and each step is a bijection of the running value, so any damage
+// confined to one eight-byte word always changes the result.
+#include <cstdint>
+#include <span>
+
+namespace engine {
+
+constexpr uint64_t kNavHashSeed = 0xcbf29ce484222325ull;
+
+uint64_t NavHash(std::span<const uint8_t> bytes, uint64_t seed = kNavHashSeed);
+
+// Hashes the bytes of a contiguous range of plain values (a vector, an array).
+template <class Range>
+uint64_t NavHashOf(const Range& values, uint64_t seed) {
+    const auto bytes = std::as_bytes(std::span(values));
+    return NavHash({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, seed);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The baked navigation mesh on disk, so a scene loads it instead of baking it
+// again. The file carries a key (a hash of the geometry and the bake
+// settings), the format versions and a checksum; a file that does not match
+// in every one of them is a miss, never an error.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/nav/NavGeometry.h"
+#include "engine/nav/NavMeshData.h"
+#include "engine/nav/NavSettings.h"
+
+namespace engine {
+
+class NavMeshCache {
+public:
+    explicit NavMeshCache(std::filesystem::path folder);
+
+    static uint64_t Key(const NavGeometry& geometry, const NavSettings& settings);
+
+    // The cached mesh for `key`, or empty with the reason in `why` (no file,
+    // another key or version, damaged).
+    std::optional<NavMeshData> Read(uint64_t key, std::string& why) const;
+    // Replaces the file in one step; on failure the old file stays as it was.
+    bool Write(uint64_t key, const NavMeshData& data, std::string& error) const;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace engine
