@@ -1,0 +1,47 @@
+#include "engine/services/JsonLinesFile.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace engine {
+
+// "2024-05-01T12:34:56.789Z"
+static std::string UtcNow() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    return text;
+}
+
+bool JsonLinesFile::Append(const nlohmann::ordered_json& record, std::string& error) {
+    if (!out_.is_open()) {
+        std::error_code ec;
+        std::filesystem::create_directories(path_.parent_path(), ec);
+        out_.open(path_, std::ios::app | std::ios::binary);
+        if (!out_) {
+            out_ = std::ofstream();
+            error = "cannot open " + path_.string();
+            return false;
+        }
+    }
+    nlohmann::ordered_json line = {{"time", UtcNow()}};
+    for (const auto& [key, value] : record.items()) line[key] = value;
+    out_ << line.dump() << '\n';
+    out_.flush();
+    if (!out_) {
+        // Closed, so the next record tries a fresh open (the disk may have room again).
+        out_ = std::ofstream();
+        error = "cannot write " + path_.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
