@@ -1,0 +1,40 @@
+#pragma once
+// The game's font, rasterised once into a signed-distance atlas so labels of
+// any size stay crisp: DejaVu Sans from content/fonts.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace app {
+
+struct Glyph {
+    float u0, v0, u1, v1;      // atlas rectangle
+    float xOffset, yOffset;    // from the pen position to the top left, at base size, y down
+    float width, height;       // at base size
+    float advance;             // at base size
+};
+
+class FontAtlas {
+public:
+    static constexpr int kAtlasSize = 1024;
+    static constexpr float kBaseSize = 40.f;  // pixel size the distances are baked at
+
+    bool Load(const std::string& ttfPath, std::string& error);
+    const Glyph* Find(uint32_t codepoint) const;
+    // Horizontal kerning between two glyphs at base size.
+    float Kerning(uint32_t a, uint32_t b) const;
+    float ascent() const { return ascent_; }
+    float descent() const { return descent_; }
+    float lineGap() const { return lineGap_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+private:
+    std::vector<uint8_t> ttf_;
+    std::vector<uint8_t> pixels_;
+    std::unordered_map<uint32_t, Glyph> glyphs_;
+    std::vector<uint8_t> fontInfo_;  // stbtt_fontinfo, kept opaque here
+    float scale_ = 1, ascent_ = 0, descent_ = 0, lineGap_ = 0;
+};
+
+}  // namespace app
