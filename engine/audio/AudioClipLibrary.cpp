@@ -1,0 +1,93 @@
+#include "engine/audio/AudioClipLibrary.h"
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "engine/audio/WavReader.h"
+#include "engine/content/ContentReader.h"
+
+namespace engine {
+
+namespace {
+
+bool IsNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Clip names are what game code spells out: lower case, digits and underscores.
+bool IsClipName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!IsNameChar(c)) return false;
+    return true;
+}
+
+// Only a plain file name inside the sounds folder: no folders, no "..", no
+// hidden files, so a catalogue can never reach outside its folder.
+bool IsSoundFileName(std::string_view file) {
+    constexpr std::string_view kExtension = ".wav";
+    if (file.size() <= kExtension.size() || !file.ends_with(kExtension)) return false;
+    for (char c : file.substr(0, file.size() - kExtension.size()))
+        if (!IsNameChar(c) && c != '-' && !(c >= 'A' && c <= 'Z')) return false;
+    return true;
+}
+
+std::string Seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f s", s);
+    return text;
+}
+
+}  // namespace
+
+ContentResult<AudioClipLibrary> AudioClipLibrary::Load(const std::filesystem::path& folder) {
+    ContentResult<ContentReader> opened = ContentReader::OpenFile(folder / kCatalogueFile);
+    if (!opened) return opened.error();
+    ContentReader& reader = opened.value();
+    AudioClipLibrary library;
+    std::set<std::string, std::less<>> files;
+    for (ContentObject entry : reader.Root().Objects("clips")) {
+        const std::string name = entry.String("name");
+        const std::string file = entry.String("file");
+        const double length = entry.Number("length");
+        const bool loop = entry.Bool("loop");
+        if (reader.failed()) break;
+        if (!IsClipName(name))
+            entry.Fail("name", "must be lower case letters, digits and underscores");
+        else if (library.Contains(name))
+            entry.Fail("name", "\"" + name + "\" is listed twice");
+        else if (!IsSoundFileName(file))
+            entry.Fail("file", "must be the name of a .wav file in the sounds folder");
+        else if (!files.insert(file).second)
+            entry.Fail("file", "\"" + file + "\" is used by two clips");
+        if (reader.failed()) break;
+
+        ContentResult<WavData> wav = WavReader::ReadFile(folder / file);
+        if (!wav) {
+            entry.Fail("file", wav.error().message);
+            break;
+        }
+        auto clip = std::make_shared<const AudioClip>(name, wav.value().sampleRate, wav.value().channels,
+                                                      std::move(wav.value().samples), loop);
+        if (std::abs(clip->length() - length) > kLengthTolerance) {
+            entry.Fail("length",
+                       "is " + Seconds(length) + " but " + file + " lasts " + Seconds(clip->length()));
+            break;
+        }
+        library.Add(std::move(clip));
+    }
+    if (auto error = reader.Finish()) return *error;
+    return library;
+}
+
+void AudioClipLibrary::Add(std::shared_ptr<const AudioClip> clip) {
+    if (clip) clips_[clip->name()] = std::move(clip);
+}
+
+std::shared_ptr<const AudioClip> AudioClipLibrary::Get(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second;
+}
+
+}  // namespace engine
