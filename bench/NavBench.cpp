@@ -21,10 +21,18 @@ constexpr int kCells = 10;
 constexpr float kCell = 15.0f;
 constexpr float kWall = 0.25f, kWallHeight = 3.0f, kDoor = 1.6f, kDoorHeight = 2.3f;
 
-bool IsHall(int i) { return i == 2 || i == 7; }
-int HallDistance(int i) { return std::min({std::abs(i - 2), std::abs(i - 7)}); }
-bool IsHallCell(int x, int z) { return IsHall(x) || IsHall(z); }
-int CellHallDistance(int x, int z) { return std::min(HallDistance(x), HallDistance(z)); }
+bool IsHall(int i) {
+    return i == 2 || i == 7;
+}
+int HallDistance(int i) {
+    return std::min({std::abs(i - 2), std::abs(i - 7)});
+}
+bool IsHallCell(int x, int z) {
+    return IsHall(x) || IsHall(z);
+}
+int CellHallDistance(int x, int z) {
+    return std::min(HallDistance(x), HallDistance(z));
+}
 
 // A wall along one cell edge, with a doorway in its middle when asked.
 void AddWall(NavGeometry& g, Vector3 from, Vector3 to, bool door) {
@@ -32,7 +40,8 @@ void AddWall(NavGeometry& g, Vector3 from, Vector3 to, bool door) {
     const float length = alongX ? to.x - from.x : to.z - from.z;
     auto segment = [&](float a, float b, float y0, float y1) {
         const float mid = (a + b) / 2, len = b - a;
-        Vector3 c = alongX ? Vector3{from.x + mid, (y0 + y1) / 2, from.z} : Vector3{from.x, (y0 + y1) / 2, from.z + mid};
+        Vector3 c = alongX ? Vector3{from.x + mid, (y0 + y1) / 2, from.z}
+                           : Vector3{from.x, (y0 + y1) / 2, from.z + mid};
         Vector3 s = alongX ? Vector3{len, y1 - y0, kWall} : Vector3{kWall, y1 - y0, len};
         g.AddObstacle(c, s);
     };
@@ -61,7 +70,8 @@ NavGeometry SyntheticSchool() {
             // The edge towards +x and the edge towards +z of this cell.
             for (int side = 0; side < 2; ++side) {
                 const int nx = x + (side == 0), nz = z + (side == 1);
-                const Vector3 from = side == 0 ? Vector3{nx * kCell, 0, z * kCell} : Vector3{x * kCell, 0, nz * kCell};
+                const Vector3 from =
+                    side == 0 ? Vector3{nx * kCell, 0, z * kCell} : Vector3{x * kCell, 0, nz * kCell};
                 const Vector3 to = side == 0 ? Vector3{nx * kCell, 0, (z + 1) * kCell}
                                              : Vector3{(x + 1) * kCell, 0, nz * kCell};
                 if (nx >= kCells || nz >= kCells) {
@@ -80,7 +90,9 @@ NavGeometry SyntheticSchool() {
     return g;
 }
 
-Vector3 RoomCenter(int x, int z) { return {x * kCell + kCell / 2, 0, z * kCell + 2.6f}; }
+Vector3 RoomCenter(int x, int z) {
+    return {x * kCell + kCell / 2, 0, z * kCell + 2.6f};
+}
 
 std::filesystem::path BenchFolder() {
     return std::filesystem::temp_directory_path() / ("navbench-" + std::to_string(getpid()));
@@ -107,7 +119,7 @@ void BM_LoadFromCache(benchmark::State& state) {
     NavMesh::LoadOrBake(school, NavSettings{}, folder);
     for (auto _ : state) {
         auto loaded = NavMesh::LoadOrBake(school, NavSettings{}, folder);
-        if (!loaded.fromCache) state.SkipWithError(loaded.cacheNote.c_str());
+        if (!loaded.fromCache) state.SkipWithError(loaded.cacheMiss.c_str());
         benchmark::DoNotOptimize(loaded);
     }
     state.counters["file_kb"] = std::filesystem::file_size(NavMeshCache(folder).path()) / 1024.0;

@@ -21,7 +21,7 @@ namespace engine {
 enum class NavSurface : uint8_t { Obstacle = 0, Walkable = 1 };
 
 class NavGeometry {
-public:
+  public:
     // A box given by its centre, full size and rotation (a wall turned 90 degrees
     // about Y, a desk set at an angle).
     void AddFloor(Vector3 center, Vector3 size, Quaternion rotation = Quaternion::identity());
@@ -41,7 +41,7 @@ public:
     int triangleCount() const { return static_cast<int>(surfaces_.size()); }
     bool empty() const { return surfaces_.empty(); }
 
-private:
+  private:
     int AddVertex(Vector3 v);
 
     std::vector<float> vertices_;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/Random.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavPolyFlags.h"
@@ -22,7 +23,9 @@ static_assert(std::is_same_v<dtPolyRef, unsigned int>, "NavMesh.h stores polygon
 constexpr int kMaxPathPolys = 4096;
 constexpr int kMaxSearchNodes = 16384;
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 dtQueryFilter WalkFilter() {
     dtQueryFilter filter;
@@ -46,8 +49,12 @@ std::string CheckGrid(const NavMeshData& data) {
 
 }  // namespace
 
-void NavMesh::DetourDeleter::operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
-void NavMesh::DetourDeleter::operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
+void NavMesh::DetourDeleter::operator()(dtNavMesh* p) const {
+    dtFreeNavMesh(p);
+}
+void NavMesh::DetourDeleter::operator()(dtNavMeshQuery* p) const {
+    dtFreeNavMeshQuery(p);
+}
 
 NavMesh::NavMesh() : polys_(kMaxPathPolys), corners_(3 * (kMaxPathPolys + 2)) {}
 NavMesh::~NavMesh() = default;
@@ -103,27 +110,27 @@ NavMeshLoadResult NavMesh::LoadOrBake(const NavGeometry& geometry, const NavSett
     NavMeshLoadResult result;
     const NavMeshCache cache(cacheFolder);
     const uint64_t key = NavMeshCache::Key(geometry, settings);
-    if (auto cached = cache.Read(key, result.cacheNote)) {
+    if (auto cached = cache.Read(key, result.cacheMiss)) {
         std::string why;
         result.mesh = FromData(std::move(*cached), why);
         if (result.mesh) {
             result.fromCache = true;
             return result;
         }
-        result.cacheNote = "cache file is damaged: " + why;
+        result.cacheMiss = "cache file is damaged: " + why;
     }
     auto baked = NavMeshBuilder::Build(geometry, settings, result.error);
     if (!baked) return result;
     // The bytes go to disk before Detour links them in place.
-    std::string writeError;
-    if (!cache.Write(key, *baked, writeError)) result.cacheNote += "; " + writeError;
+    cache.Write(key, *baked, result.cacheWriteError);
     result.mesh = FromData(std::move(*baked), result.error);
     return result;
 }
 
 int NavMesh::polygonCount() const {
     int count = 0;
-    for (const auto& tile : data_.tiles) count += reinterpret_cast<const dtMeshHeader*>(tile.data())->polyCount;
+    for (const auto& tile : data_.tiles)
+        count += reinterpret_cast<const dtMeshHeader*>(tile.data())->polyCount;
     return count;
 }
 
@@ -139,6 +146,15 @@ std::optional<Vector3> NavMesh::NearestPoint(Vector3 point) {
     unsigned int ref = 0;
     float p[3];
     if (!Finite(point) || !Nearest(point, ref, p)) return std::nullopt;
+    return Vector3{p[0], p[1], p[2]};
+}
+
+std::optional<Vector3> NavMesh::RandomPoint() {
+    const dtQueryFilter filter = WalkFilter();
+    dtPolyRef ref = 0;
+    float p[3];
+    if (dtStatusFailed(query_->findRandomPoint(&filter, &Random::Value, &ref, p)) || ref == 0)
+        return std::nullopt;
     return Vector3{p[0], p[1], p[2]};
 }
 
@@ -168,7 +184,8 @@ NavPath NavMesh::FindPath(Vector3 start, Vector3 end, float waypointSpacing) {
         return path;
     }
     if (polys_[polyCount - 1] != endRef) {
-        const bool ranOut = dtStatusDetail(status, DT_OUT_OF_NODES) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL);
+        const bool ranOut =
+            dtStatusDetail(status, DT_OUT_OF_NODES) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL);
         path.error = ranOut ? NavError::RouteTooLong : NavError::Unreachable;
         return path;
     }
@@ -180,7 +197,8 @@ NavPath NavMesh::FindPath(Vector3 start, Vector3 end, float waypointSpacing) {
         return path;
     }
     std::vector<Vector3> corners(cornerCount);
-    for (int i = 0; i < cornerCount; ++i) corners[i] = {corners_[i * 3], corners_[i * 3 + 1], corners_[i * 3 + 2]};
+    for (int i = 0; i < cornerCount; ++i)
+        corners[i] = {corners_[i * 3], corners_[i * 3 + 1], corners_[i * 3 + 2]};
     path.waypoints = SpaceWaypoints(corners, waypointSpacing);
     return path;
 }

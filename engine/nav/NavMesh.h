@@ -24,13 +24,12 @@ struct NavMeshLoadResult {
     std::unique_ptr<NavMesh> mesh;  // null when baking failed; `error` says why
     std::string error;
     bool fromCache = false;
-    // Why the cache was not used or could not be written; empty when it was
-    // read, or written after a first bake.
-    std::string cacheNote;
+    std::string cacheMiss;        // why the cache was not used; empty on a hit
+    std::string cacheWriteError;  // why the fresh bake could not be cached; empty when it was
 };
 
 class NavMesh {
-public:
+  public:
     // Half size of the box searched around a point for the walk surface: a
     // walker's centre is about a unit above the floor, and a target on a
     // desk or against a wall is up to a couple of units from walkable floor.
@@ -56,13 +55,16 @@ public:
     NavPath FindPath(Vector3 start, Vector3 end, float waypointSpacing = 1.0f);
     // The closest point of the walk surface within the search extents.
     std::optional<Vector3> NearestPoint(Vector3 point);
+    // A walkable point drawn with the engine's generator: every tile is
+    // equally likely, and within a tile every square unit of floor.
+    std::optional<Vector3> RandomPoint();
 
     void SetSearchExtents(Vector3 halfExtents) { searchExtents_ = halfExtents; }
     Vector3 searchExtents() const { return searchExtents_; }
     int tileCount() const { return static_cast<int>(data_.tiles.size()); }
     int polygonCount() const;
 
-private:
+  private:
     NavMesh();
     bool Nearest(Vector3 point, unsigned int& ref, float* onMesh);
 

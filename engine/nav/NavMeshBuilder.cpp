@@ -35,8 +35,12 @@ constexpr int kRefBits = 22;
 constexpr int kMaxGridCells = 1 << 15;
 
 // Whole cells for a length, forgiving the float error of 0.4 / 0.2 and the like.
-int CellsAtLeast(float length, float cell) { return static_cast<int>(std::ceil(length / cell - 1e-3f)); }
-int CellsAtMost(float length, float cell) { return static_cast<int>(std::floor(length / cell + 1e-3f)); }
+int CellsAtLeast(float length, float cell) {
+    return static_cast<int>(std::ceil(length / cell - 1e-3f));
+}
+int CellsAtMost(float length, float cell) {
+    return static_cast<int>(std::floor(length / cell + 1e-3f));
+}
 
 int CeilLog2(unsigned v) {
     int bits = 0;
@@ -51,7 +55,8 @@ std::string CheckSettings(const NavSettings& s) {
         !std::isfinite(s.agentMaxClimb) || s.agentMaxClimb < 0)
         return "agent height must be positive, radius and climb not negative";
     if (!(s.agentMaxSlopeDegrees > 0 && s.agentMaxSlopeDegrees < 90)) return "agent slope must be in (0, 90)";
-    if (!std::isfinite(s.minRegionArea) || s.minRegionArea < 0) return "minimum region area must not be negative";
+    if (!std::isfinite(s.minRegionArea) || s.minRegionArea < 0)
+        return "minimum region area must not be negative";
     if (s.tileCells < 16) return "tiles must be at least 16 cells wide";
     return {};
 }
@@ -114,7 +119,8 @@ void AssignTrianglesToTiles(const NavGeometry& geometry, BakeJob& job) {
         tileRange(lo[0], hi[0], job.config.bmin[0], job.tilesX, x0, x1);
         tileRange(lo[2], hi[2], job.config.bmin[2], job.tilesZ, z0, z1);
         for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) job.trianglesPerTile[static_cast<size_t>(z) * job.tilesX + x].push_back(t);
+            for (int x = x0; x <= x1; ++x)
+                job.trianglesPerTile[static_cast<size_t>(z) * job.tilesX + x].push_back(t);
     }
 }
 
@@ -142,7 +148,8 @@ bool BakeTile(const BakeJob& job, int tx, int tz, std::vector<uint8_t>& bytes, s
 
     rcContext ctx(false);
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         error = "out of memory for the height field";
         return false;
     }

@@ -12,7 +12,7 @@
 namespace engine {
 
 class NavMeshBuilder {
-public:
+  public:
     // Empty with a reason in `error` when the settings are unusable, nothing
     // is walkable or Recast gives up.
     static std::optional<NavMeshData> Build(const NavGeometry& geometry, const NavSettings& settings,

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/nav/NavHash.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,7 @@ struct FileHeader {
 };
 
 class Writer {
-public:
+  public:
     template <class T>
     void Put(const T& value) {
         const auto* p = reinterpret_cast<const uint8_t*>(&value);
@@ -43,7 +44,7 @@ public:
 };
 
 class Reader {
-public:
+  public:
     explicit Reader(std::span<const uint8_t> b) : bytes_(b) {}
     template <class T>
     bool Get(T& value) {
@@ -61,7 +62,7 @@ public:
     }
     bool AtEnd() const { return at_ == bytes_.size(); }
 
-private:
+  private:
     std::span<const uint8_t> bytes_;
     size_t at_ = 0;
 };
@@ -103,8 +104,8 @@ uint64_t NavMeshCache::Key(const NavGeometry& geometry, const NavSettings& setti
     uint64_t h = NavHashOf(geometry.vertices(), kNavHashSeed);
     h = NavHashOf(geometry.indices(), h);
     h = NavHashOf(geometry.surfaces(), h);
-    const float floats[] = {settings.cellSize,  settings.cellHeight,    settings.agentRadius,
-                            settings.agentHeight, settings.agentMaxClimb, settings.agentMaxSlopeDegrees,
+    const float floats[] = {settings.cellSize,     settings.cellHeight,    settings.agentRadius,
+                            settings.agentHeight,  settings.agentMaxClimb, settings.agentMaxSlopeDegrees,
                             settings.minRegionArea};
     h = NavHashOf(floats, h);
     const int32_t ints[] = {settings.tileCells, DT_NAVMESH_VERSION, static_cast<int32_t>(kFormatVersion)};
@@ -135,7 +136,8 @@ std::optional<NavMeshData> NavMeshCache::Read(uint64_t key, std::string& why) co
         why = "not a navigation cache file";
         return std::nullopt;
     }
-    if (header.format != kFormatVersion || header.detourVersion != static_cast<uint32_t>(DT_NAVMESH_VERSION)) {
+    if (header.format != kFormatVersion ||
+        header.detourVersion != static_cast<uint32_t>(DT_NAVMESH_VERSION)) {
         why = "cache file is of another version";
         return std::nullopt;
     }
@@ -162,30 +164,10 @@ bool NavMeshCache::Write(uint64_t key, const NavMeshData& data, std::string& err
     header.payloadSize = payload.size();
     header.checksum = NavHash(payload);
 
-    std::error_code ec;
-    std::filesystem::create_directories(path_.parent_path(), ec);
-    // A half-written file is caught by the checksum on the next read; writing
-    // beside it and renaming keeps the last good file usable meanwhile.
-    auto temp = path_;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(reinterpret_cast<const char*>(payload.data()), static_cast<std::streamsize>(payload.size()));
-        out.flush();
-        if (!out) {
-            error = "could not write " + temp.string();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path_, ec);
-    if (ec) {
-        error = "could not replace " + path_.string() + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    std::vector<uint8_t> file(sizeof header);
+    std::memcpy(file.data(), &header, sizeof header);
+    file.insert(file.end(), payload.begin(), payload.end());
+    return WriteFileAtomically(path_, file, error);
 }
 
 }  // namespace engine

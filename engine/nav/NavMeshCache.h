@@ -15,7 +15,7 @@
 namespace engine {
 
 class NavMeshCache {
-public:
+  public:
     explicit NavMeshCache(std::filesystem::path folder);
 
     static uint64_t Key(const NavGeometry& geometry, const NavSettings& settings);
@@ -23,12 +23,12 @@ public:
     // The cached mesh for `key`, or empty with the reason in `why` (no file,
     // another key or version, damaged).
     std::optional<NavMeshData> Read(uint64_t key, std::string& why) const;
-    // Replaces the file in one step; on failure the old file stays as it was.
+    // Replaces the file atomically; on failure the old file stays as it was.
     bool Write(uint64_t key, const NavMeshData& data, std::string& error) const;
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -17,6 +17,8 @@ enum class NavError {
     Unreachable,     // the end is on a walk area the start cannot reach
     RouteTooLong,    // the search ran out of room before it reached the end
     QueryFailed,     // Detour could not answer
+    NoNavMesh,       // the current scene has no navigation mesh
+    QueueFull,       // too many requests waiting; ask again later
 };
 
 std::string_view NavErrorText(NavError error);

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-int64_t Align4(int64_t n) { return (n + 3) & ~int64_t{3}; }
+int64_t Align4(int64_t n) {
+    return (n + 3) & ~int64_t{3};
+}
 
 bool Fail(std::string& why, const char* reason) {
     why = reason;
@@ -25,12 +27,15 @@ bool IsSoundNavTile(std::span<const uint8_t> bytes, std::string& why) {
     if (reinterpret_cast<uintptr_t>(bytes.data()) % alignof(dtMeshHeader) != 0)
         return Fail(why, "tile bytes are misaligned");
     const auto* h = reinterpret_cast<const dtMeshHeader*>(bytes.data());
-    if (h->magic != DT_NAVMESH_MAGIC || h->version != DT_NAVMESH_VERSION) return Fail(why, "not a Detour tile of this version");
-    if (h->polyCount <= 0 || h->vertCount <= 0 || h->maxLinkCount <= 0 || h->detailMeshCount != h->polyCount ||
-        h->detailVertCount < 0 || h->detailTriCount < 0 || h->bvNodeCount < 0 || h->offMeshConCount != 0)
+    if (h->magic != DT_NAVMESH_MAGIC || h->version != DT_NAVMESH_VERSION)
+        return Fail(why, "not a Detour tile of this version");
+    if (h->polyCount <= 0 || h->vertCount <= 0 || h->maxLinkCount <= 0 ||
+        h->detailMeshCount != h->polyCount || h->detailVertCount < 0 || h->detailTriCount < 0 ||
+        h->bvNodeCount < 0 || h->offMeshConCount != 0)
         return Fail(why, "tile counts out of range");
     for (int k = 0; k < 3; ++k)
-        if (!std::isfinite(h->bmin[k]) || !std::isfinite(h->bmax[k])) return Fail(why, "tile bounds not finite");
+        if (!std::isfinite(h->bmin[k]) || !std::isfinite(h->bmax[k]))
+            return Fail(why, "tile bounds not finite");
 
     const int64_t size = Align4(sizeof(dtMeshHeader)) + Align4(int64_t{12} * h->vertCount) +
                          Align4(int64_t{sizeof(dtPoly)} * h->polyCount) +
@@ -76,7 +81,8 @@ bool IsSoundNavTile(std::span<const uint8_t> bytes, std::string& why) {
         for (int t = 0; t < d.triCount; ++t) {
             const uint8_t* tri = detailTris + (int64_t{d.triBase} + t) * 4;
             for (int k = 0; k < 3; ++k)
-                if (tri[k] >= poly.vertCount + d.vertCount) return Fail(why, "tile detail triangle out of range");
+                if (tri[k] >= poly.vertCount + d.vertCount)
+                    return Fail(why, "tile detail triangle out of range");
         }
     }
     for (int i = 0; i < h->bvNodeCount; ++i)

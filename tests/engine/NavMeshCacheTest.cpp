@@ -1,7 +1,6 @@
+#include <DetourNavMesh.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
-
-#include <DetourNavMesh.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,11 +17,11 @@ namespace fs = std::filesystem;
 namespace {
 
 class NavMeshCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("navcache-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("navcache-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
@@ -44,12 +43,12 @@ TEST_F(NavMeshCacheTest, FirstLoadBakesAndWritesTheSecondReadsTheSameMesh) {
     NavMeshLoadResult first = NavMesh::LoadOrBake(level, NavSettings{}, folder);
     ASSERT_TRUE(first.mesh) << first.error;
     EXPECT_FALSE(first.fromCache);
-    EXPECT_TRUE(first.cacheNote.find("no cache file") != std::string::npos) << first.cacheNote;
+    EXPECT_TRUE(first.cacheMiss.find("no cache file") != std::string::npos) << first.cacheMiss;
     EXPECT_TRUE(fs::exists(CacheFile()));
 
     NavMeshLoadResult second = NavMesh::LoadOrBake(level, NavSettings{}, folder);
     ASSERT_TRUE(second.mesh) << second.error;
-    EXPECT_TRUE(second.fromCache) << second.cacheNote;
+    EXPECT_TRUE(second.fromCache) << second.cacheMiss;
     EXPECT_EQ(second.mesh->polygonCount(), first.mesh->polygonCount());
     const NavPath a = first.mesh->FindPath({5, 0, 1}, {15, 0, 1});
     const NavPath b = second.mesh->FindPath({5, 0, 1}, {15, 0, 1});
@@ -70,7 +69,7 @@ TEST_F(NavMeshCacheTest, OtherGeometryOrSettingsMissAndRewriteTheCache) {
         NavMeshLoadResult miss = NavMesh::LoadOrBake(c.geometry, c.settings, folder);
         ASSERT_TRUE(miss.mesh) << miss.error;
         EXPECT_FALSE(miss.fromCache);
-        EXPECT_TRUE(miss.cacheNote.find("other geometry") != std::string::npos) << miss.cacheNote;
+        EXPECT_TRUE(miss.cacheMiss.find("other geometry") != std::string::npos) << miss.cacheMiss;
         EXPECT_TRUE(NavMesh::LoadOrBake(c.geometry, c.settings, folder).fromCache);
     }
 }
@@ -100,7 +99,7 @@ TEST_F(NavMeshCacheTest, DamagedFilesAreIgnoredRebuiltAndReplaced) {
         NavMeshLoadResult load = NavMesh::LoadOrBake(level, NavSettings{}, folder);
         ASSERT_TRUE(load.mesh) << name << ": " << load.error;
         EXPECT_FALSE(load.fromCache) << name;
-        EXPECT_FALSE(load.cacheNote.empty()) << name;
+        EXPECT_FALSE(load.cacheMiss.empty()) << name;
         EXPECT_TRUE(load.mesh->FindPath({5, 0, 1}, {15, 0, 1}).ok()) << name;
         EXPECT_EQ(ReadCache(), good) << name << ": the cache was not rewritten";
     }
@@ -111,7 +110,7 @@ TEST_F(NavMeshCacheTest, UnwritableCacheFolderStillGivesAMesh) {
     NavMeshLoadResult load = NavMesh::LoadOrBake(navtest::Corridor(), NavSettings{}, folder);
     ASSERT_TRUE(load.mesh) << load.error;
     EXPECT_FALSE(load.fromCache);
-    EXPECT_TRUE(load.cacheNote.find("could not") != std::string::npos) << load.cacheNote;
+    EXPECT_FALSE(load.cacheWriteError.empty());
     fs::remove(folder);
 }
 

@@ -57,14 +57,14 @@ TEST(NavMesh, DoorwayPassesOnlyWhenWideAndHighEnoughForTheWalker) {
     struct Case {
         float width, lintel;
         bool passable;
-    } cases[] = {{1.6f, 2.3f, true}, {1.5f, 2.0f, true}, {2.0f, 2.3f, true},
-                 {0.7f, 2.3f, false}, {1.6f, 1.6f, false}};
+    } cases[] = {
+        {1.6f, 2.3f, true}, {1.5f, 2.0f, true}, {2.0f, 2.3f, true}, {0.7f, 2.3f, false}, {1.6f, 1.6f, false}};
     for (const Case& c : cases) {
         auto mesh = BakeOrFail(navtest::Corridor(c.width, c.lintel));
         ASSERT_TRUE(mesh);
         const NavPath path = mesh->FindPath({5, 0, 5}, {15, 0, 5});
-        EXPECT_EQ(path.ok(), c.passable) << "door " << c.width << " wide, lintel at " << c.lintel << ": "
-                                         << NavErrorText(path.error);
+        EXPECT_EQ(path.ok(), c.passable)
+            << "door " << c.width << " wide, lintel at " << c.lintel << ": " << NavErrorText(path.error);
         if (!c.passable) {
             EXPECT_EQ(path.error, NavError::Unreachable);
         }
@@ -80,10 +80,10 @@ TEST(NavMesh, ErrorsForUnreachableOffMeshAndInvalidRequests) {
         float spacing;
         NavError error;
     } cases[] = {
-        {{5, 0, 5}, {27, 0, 5}, 1, NavError::Unreachable},     // the island is mesh, but cut off
+        {{5, 0, 5}, {27, 0, 5}, 1, NavError::Unreachable},  // the island is mesh, but cut off
         {{27, 0, 5}, {5, 0, 5}, 1, NavError::Unreachable},
-        {{5, 0, 5}, {60, 0, 5}, 1, NavError::EndOffMesh},      // beyond the search extents
-        {{5, 0, 5}, {5, 9, 5}, 1, NavError::EndOffMesh},       // far above the floor
+        {{5, 0, 5}, {60, 0, 5}, 1, NavError::EndOffMesh},  // beyond the search extents
+        {{5, 0, 5}, {5, 9, 5}, 1, NavError::EndOffMesh},   // far above the floor
         {{-8, 0, 5}, {5, 0, 5}, 1, NavError::StartOffMesh},
         {{nan, 0, 5}, {5, 0, 5}, 1, NavError::InvalidRequest},
         {{5, 0, 5}, {15, 0, 5}, 0, NavError::InvalidRequest},
@@ -95,7 +95,8 @@ TEST(NavMesh, ErrorsForUnreachableOffMeshAndInvalidRequests) {
         EXPECT_EQ(path.error, c.error) << NavErrorText(path.error);
         EXPECT_TRUE(path.waypoints.empty());
     }
-    EXPECT_TRUE(mesh->NearestPoint({27, 0, 5})) << "the island must be on the mesh for the test to mean anything";
+    EXPECT_TRUE(mesh->NearestPoint({27, 0, 5}))
+        << "the island must be on the mesh for the test to mean anything";
 }
 
 TEST(NavMesh, PointsInsideObstaclesSnapToTheFloorBesideThem) {
