@@ -281,6 +281,10 @@ std::optional<NavMeshData> NavMeshBuilder::Build(const NavGeometry& geometry, co
     job.tileWorld = cfg.tileSize * cfg.cs;
     job.tilesX = (gridW + cfg.tileSize - 1) / cfg.tileSize;
     job.tilesZ = (gridH + cfg.tileSize - 1) / cfg.tileSize;
+    if (job.tilesX == 0 || job.tilesZ == 0) {
+        error = "geometry has no extent across the ground";
+        return std::nullopt;
+    }
     const int tileBits = CeilLog2(static_cast<unsigned>(job.tilesX * job.tilesZ));
     if (tileBits > kMaxTileBits) {
         error = "too many tiles; use larger tiles";

@@ -131,12 +131,17 @@ TEST(NavMesh, BakeRefusesUnusableInput) {
     onlyWalls.AddObstacle({0, 1, 0}, {10, 2, 1});
     NavGeometry farVertex = navtest::Corridor();
     farVertex.AddObstacle({1e7f, 0, 0}, {1, 1, 1});
+    NavGeometry sliver;  // a wall with no thickness and no length: nothing across the ground
+    const Vector3 post[] = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}};
+    const int tri[] = {0, 1, 2};
+    sliver.AddTriangles(post, tri, NavSurface::Walkable);
     NavSettings badCell;
     badCell.cellSize = 0;
     struct Case {
         NavGeometry geometry;
         NavSettings settings;
-    } cases[] = {{NavGeometry{}, {}}, {onlyWalls, {}}, {farVertex, {}}, {navtest::Corridor(), badCell}};
+    } cases[] = {
+        {NavGeometry{}, {}}, {onlyWalls, {}}, {farVertex, {}}, {sliver, {}}, {navtest::Corridor(), badCell}};
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(NavMesh::Bake(c.geometry, c.settings, error), nullptr);
