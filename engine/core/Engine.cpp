@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TweenManager.h"
@@ -14,6 +16,9 @@ Engine* Engine::current_ = nullptr;
 Engine::Engine() : tweens_(std::make_unique<TweenManager>()), activeScene_(std::make_unique<Scene>(-1, "Empty")) {
     if (current_) Log::Warning("Engine: a second engine replaces the current one");
     current_ = this;
+    // Sound comes with every engine, so a source made anywhere (even inside
+    // another system's step) finds it; the app swaps in its speakers.
+    AddSystem(std::make_unique<AudioSystem>(std::make_unique<SilentAudioDevice>()));
 }
 
 Engine::~Engine() {
