@@ -1,0 +1,36 @@
+#include "game/scenes/LevelLoader.h"
+
+#include "engine/content/ContentReader.h"
+#include "game/scenes/LevelReader.h"
+#include "game/scenes/LevelValidator.h"
+
+namespace game {
+
+namespace {
+
+engine::ContentResult<LevelData> ReadAndCheck(engine::ContentReader& reader, const LevelRequirements& requirements) {
+    LevelData level = LevelReader::Read(reader);
+    if (auto error = reader.Finish()) return *error;
+    if (auto error = LevelValidator::Validate(level, requirements, reader.fileName())) return *error;
+    return level;
+}
+
+}  // namespace
+
+engine::ContentResult<LevelData> LevelLoader::LoadFile(const std::filesystem::path& path,
+                                                       const LevelRequirements& requirements) {
+    auto opened = engine::ContentReader::OpenFile(path);
+    if (!opened) return opened.error();
+    return ReadAndCheck(opened.value(), requirements);
+}
+
+engine::ContentResult<LevelData> LevelLoader::LoadText(std::string fileName, std::string_view text,
+                                                       const LevelRequirements& requirements) {
+    auto opened = engine::ContentReader::FromText(std::move(fileName), text);
+    if (!opened) return opened.error();
+    return ReadAndCheck(opened.value(), requirements);
+}
+
+std::filesystem::path LevelLoader::SchoolPath() { return std::filesystem::path(SH_CONTENT_DIR) / "school.json"; }
+
+}  // namespace game
