@@ -79,27 +79,7 @@ TEST(NrbfCodec, GenericRecordsFollowThePublishedLayout) {
 }
 
 TEST(NrbfReader, ReadsLayoutsOtherWritersUse) {
-    // Forward references, a cycle, a library record in front of a value,
-    // compressed runs of nulls, and junk after the end record.
-    Bytes b;
-    b.Header(1);
-    b.Byte(4).Int32(1).String("Node").Int32(2).String("next").String("items");  // SystemClassWithMembersAndTypes
-    b.Byte(2).Byte(5);                                                          // Object, ObjectArray
-    b.Byte(9).Int32(3);                                                         // next -> object 3, defined later
-    b.Byte(9).Int32(4);                                                         // items -> object 4, defined later
-    b.Byte(1).Int32(3).Int32(1);                                                // ClassWithId: object 3 is a Node too
-    b.Byte(9).Int32(1);                                                         //   next -> the root: a cycle
-    b.Byte(10);                                                                 //   items -> null
-    b.Byte(16).Int32(4).Int32(300);                                             // object[300]
-    b.Byte(13).Byte(2);                                                         //   ObjectNullMultiple256: 2 nulls
-    b.Byte(12).Int32(5).String("Lib");                                          //   a library, then a value using it
-    b.Byte(5).Int32(-6).String("Lib.Box").Int32(0).Int32(5);                    //   ClassWithMembersAndTypes, no members
-    b.Byte(14).Int32(297);                                                      //   ObjectNullMultiple: 297 nulls
-    b.End();
-    b.Byte(0xEE).Byte(0xEE);
-    for (int i = 0; i < 300; ++i) b.Byte(0);  // enough bytes to back the array's 300 slots
-
-    NrbfGraph g = ReadOrDie(b.data);
+    NrbfGraph g = ReadOrDie(nrbftest::OtherWriterStream());
     const NrbfClass* root = g.Root();
     ASSERT_NE(root, nullptr);
     const NrbfClass* next = g.Get<NrbfClass>(*root->Member("next"));

@@ -2,8 +2,14 @@
 // Helpers shared by the binary format tests: a byte builder for hand-made
 // streams, a graph that uses every record the codec knows, and a comparison
 // of two graphs that ignores how their objects happen to be numbered.
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -123,6 +129,44 @@ inline engine::NrbfGraph EveryRecordGraph() {
         rootObject.values.push_back(f.value);
     }
     return g;
+}
+
+// A stream laid out the way other writers lay streams out, which ours never
+// does: forward references, a cycle, a library record in front of a value,
+// compressed runs of nulls, and junk after the end record.
+inline std::vector<std::uint8_t> OtherWriterStream() {
+    Bytes b;
+    b.Header(1);
+    b.Byte(4).Int32(1).String("Node").Int32(2).String("next").String("items");  // SystemClassWithMembersAndTypes
+    b.Byte(2).Byte(5);                                                          // Object, ObjectArray
+    b.Byte(9).Int32(3);                                                         // next -> object 3, defined later
+    b.Byte(9).Int32(4);                                                         // items -> object 4, defined later
+    b.Byte(1).Int32(3).Int32(1);                                                // ClassWithId: object 3 is a Node too
+    b.Byte(9).Int32(1);                                                         //   next -> the root: a cycle
+    b.Byte(10);                                                                 //   items -> null
+    b.Byte(16).Int32(4).Int32(300);                                             // object[300]
+    b.Byte(13).Byte(2);                                                         //   ObjectNullMultiple256: 2 nulls
+    b.Byte(12).Int32(5).String("Lib");                                          //   a library, then a value using it
+    b.Byte(5).Int32(-6).String("Lib.Box").Int32(0).Int32(5);                    //   ClassWithMembersAndTypes, no members
+    b.Byte(14).Int32(297);                                                      //   ObjectNullMultiple: 297 nulls
+    b.End();
+    b.Byte(0xEE).Byte(0xEE);
+    for (int i = 0; i < 300; ++i) b.Byte(0);  // enough bytes to back the array's 300 slots
+    return b.data;
+}
+
+// Compares a fuzzing seed with the committed file of that name, or rewrites
+// the file when SH_WRITE_FUZZ_CORPUS=1 (after a deliberate format change).
+inline void ExpectSeedFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::path file = std::filesystem::path(SH_TEST_DIR) / ".." / "fuzz" / "corpus" / "nrbf" / name;
+    const char* rewrite = std::getenv("SH_WRITE_FUZZ_CORPUS");
+    if (rewrite && std::string(rewrite) == "1") {
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> committed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(committed, bytes) << file << " is stale; rerun with SH_WRITE_FUZZ_CORPUS=1";
 }
 
 // True when both graphs have the same shape seen from the root: objects match
