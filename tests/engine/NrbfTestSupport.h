@@ -30,9 +30,15 @@ public:
         for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
         return *this;
     }
-    // A length-prefixed string with a one-byte length (all our test strings are short).
+    // A length-prefixed string: the length in 7-bit groups, low group first,
+    // the top bit of each byte saying another group follows; then the UTF-8 bytes.
     Bytes& String(const std::string& s) {
-        Byte(static_cast<std::uint8_t>(s.size()));
+        std::size_t length = s.size();
+        do {
+            std::uint8_t group = length & 0x7F;
+            length >>= 7;
+            Byte(length ? (group | 0x80) : group);
+        } while (length);
         data.insert(data.end(), s.begin(), s.end());
         return *this;
     }
