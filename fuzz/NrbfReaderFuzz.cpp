@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes to the save-file reader. Besides "no crash, no leak,
-// no hang, no huge allocation" it checks one property: whatever the reader
-// accepts, the writer can write, and reading and writing that again gives the
-// same bytes.
+// Feeds arbitrary bytes to the save-file reader and the wallet decoder.
+// Besides "no crash, no leak, no hang, no huge allocation" it checks two
+// properties: whatever the reader accepts, the writer can write, and reading
+// and writing that again gives the same bytes; and whatever the decoder takes
+// for a wallet comes back as the same wallet after a save and a load.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "engine/storage/NrbfReader.h"
 #include "engine/storage/NrbfWriter.h"
+#include "game/foundation/PlayerDataModel.h"
 
 namespace {
 
@@ -33,5 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> twice;
     if (!engine::NrbfWriter::Write(again, twice, error)) Broken("a re-read graph could not be written", error);
     if (once != twice) Broken("writing a re-read graph changed its bytes", "");
+
+    game::PlayerDataModel wallet;
+    if (!game::PlayerDataModel::FromGraph(graph, wallet, error)) return 0;
+    std::vector<std::uint8_t> saved;
+    engine::NrbfGraph reloaded;
+    game::PlayerDataModel back;
+    if (!engine::NrbfWriter::Write(wallet.ToGraph(), saved, error)) Broken("a wallet could not be written", error);
+    if (!engine::NrbfReader::Read(saved, reloaded, error) || !game::PlayerDataModel::FromGraph(reloaded, back, error)) {
+        Broken("a saved wallet could not be loaded", error);
+    }
+    if (!(back == wallet)) Broken("a wallet changed on its way through the file", "");
     return 0;
 }

@@ -177,3 +177,13 @@ TEST(PlayerDataModel, NullItemListKeepsTheCoins) {
     ASSERT_TRUE(PlayerDataModel::FromGraph(graph, out, error)) << error;
     EXPECT_EQ(out, (PlayerDataModel{42, {}}));
 }
+
+TEST(PlayerDataModel, FuzzSeedsMatchTheWriter) {
+    nrbftest::ExpectSeedFile("wallet-empty.nrbf", Encode({}));
+    nrbftest::ExpectSeedFile("wallet-one-kind.nrbf", Encode({120, {{ItemIdentity::Key, 1}}}));
+    nrbftest::ExpectSeedFile("wallet-eight-kinds.nrbf",
+                             Encode({-7,
+                                     {{ItemIdentity::Coin, 1}, {ItemIdentity::Scissors, 2}, {ItemIdentity::Soda, 3},
+                                      {ItemIdentity::CassetteTape, 4}, {ItemIdentity::AlarmClock, 5},
+                                      {ItemIdentity::Food, 6}, {ItemIdentity::Key, 7}, {ItemIdentity::Spray, 8}}}));
+}
