@@ -10,6 +10,10 @@
 #include "engine/services/AdFormat.h"
 
 namespace engine {
+class ContentObject;
+}
+
+namespace engine {
 
 struct AdFormatSettings {
     float fillRate = 1;    // chance, 0 to 1, that a load is filled
@@ -28,6 +32,13 @@ struct AdNetworkSettings {
 
     AdFormatSettings& format(AdFormat f) { return formats[static_cast<int>(f)]; }
     const AdFormatSettings& format(AdFormat f) const { return formats[static_cast<int>(f)]; }
+
+    // Reads the "simulation" section of the ad configuration:
+    //   { "initLatency": [min, max], "networks": ["..."],
+    //     "interstitial" | "rewarded" | "banner" | "appOpen":
+    //       { "fillRate": 0..1, "latency": [min, max], "adSeconds": s, "revenueMicros": n } }
+    // Problems go to the section's reader, which reports them at Finish().
+    static AdNetworkSettings Read(ContentObject section);
 };
 
 }  // namespace engine
