@@ -487,18 +487,19 @@ class School:
 
     def big_rooms(self):
         caf = self.by_id["cafeteria"]
+        # Benches stand taller than a walker's step, so nobody walks over them.
         for z in (45.0, 51.5, 63.5, 70.0):
             for x in (34.0, 48.0, 72.0, 86.0):
                 self.add_furniture("table", x, z, 8.0, 0.75, 1.6)
-                self.add_furniture("bench", x, z - 1.4, 8.0, 0.45, 0.5)
-                self.add_furniture("bench", x, z + 1.4, 8.0, 0.45, 0.5)
+                self.add_furniture("bench", x, z - 1.4, 8.0, 0.55, 0.5)
+                self.add_furniture("bench", x, z + 1.4, 8.0, 0.55, 0.5)
         self.add_furniture("counter", 60, caf.z1 - 0.6, 20, 1.1, 0.8)
         caf.free_spots = [(60, 52.5), (60, 62.5), (27, 44), (93, 71)]
 
         gym = self.by_id["gym"]
         for x in (150.0, 158.0, 166.0):
-            self.add_furniture("bench", x, gym.z1 - 1.0, 6.0, 0.45, 0.6)
-            self.add_furniture("bench", x, gym.z0 + 1.0, 6.0, 0.45, 0.6)
+            self.add_furniture("bench", x, gym.z1 - 1.0, 6.0, 0.55, 0.6)
+            self.add_furniture("bench", x, gym.z0 + 1.0, 6.0, 0.55, 0.6)
         self.add_furniture("shelf", gym.x1 - 1.0, 68.0, 1.0, 2.0, 4.0)   # the ball cage
         gym.free_spots = [(147, 44), (172, 44), (160, 66), (147, 68)]
 

@@ -118,7 +118,10 @@ struct LevelRandomGroup {
     std::vector<std::string> objects;
 };
 
+// A vending machine stands on its spot (the middle of its footprint) with its
+// front towards `facing`, and blocks walkers like furniture.
 struct LevelVendingMachine {
+    static constexpr engine::Vector3 kSize{1.4f, 2.2f, 1.0f};  // across its front, up, deep
     LevelSpot spot;
     std::string sells;  // item kind, as the catalogue names it ("Soda")
 };
