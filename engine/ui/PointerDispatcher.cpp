@@ -22,7 +22,12 @@ Widget* PointerDispatcher::DragHandlerFor(Widget* hit) {
 void PointerDispatcher::Send(const WidgetRef<Widget>& target, PointerEventType type,
                              const PointerEventData& data) {
     Widget* w = target.Get();
-    if (w && w->activeInHierarchy() && w->HandlesPointer(type)) w->OnPointerEvent(type, data);
+    if (!w) return;
+    // A selectable hidden while held must still let go, or it would show
+    // pressed when it comes back; hidden widgets get no events otherwise.
+    if (type == PointerEventType::Up)
+        if (auto* selectable = dynamic_cast<Selectable*>(w)) selectable->pointerDown_ = false;
+    if (w->activeInHierarchy() && w->HandlesPointer(type)) w->OnPointerEvent(type, data);
 }
 
 void PointerDispatcher::SetHover(int pointerId, Widget* hit) {

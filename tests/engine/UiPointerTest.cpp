@@ -191,6 +191,15 @@ TEST_F(UiPointer, HoverAndPressTintTheTargetGraphic) {
     canvas.PointerMove({500, 500});  // pressed but off the button: not shown pressed
     EXPECT_EQ(button.state(), SelectionState::Normal);
     canvas.PointerUp({500, 500});
+
+    canvas.PointerDown({50, 50});
+    button.SetActive(false);  // the screen closed while the finger was down
+    canvas.PointerUp({50, 50});
+    button.SetActive(true);
+    canvas.PointerMove({50, 50});
+    EXPECT_EQ(button.state(), SelectionState::Highlighted);
+    EXPECT_EQ(clicks, 0);
+
     button.SetInteractable(false);
     EXPECT_EQ(drawn().a, button.colors().disabled.a);
 }
