@@ -82,6 +82,7 @@ void AdMediationSdk::ShowAd(const std::string& adUnitId, const std::string& plac
     showing.length = settings_.format(format).adSeconds;
     showing_ = showing;
     showingSinceFrame_ = Engine::Instance().timeState().frameCount;
+    screen_.Open(showing, [this] { CloseShowingAd(); }, [this] { ClickShowingAd(); });
     Queue([this, format, info = showing.info] {
         if (auto& cb = callbacks(format).onDisplayed) cb(info);
         if (auto& cb = callbacks(format).onRevenuePaid) cb(info);
@@ -102,6 +103,7 @@ void AdMediationSdk::ClickShowingAd() {
 void AdMediationSdk::EndShowing(bool watchedToEnd) {
     const AdShowing ended = *showing_;
     showing_.reset();
+    screen_.Close();
     Queue([this, ended, watchedToEnd] {
         const AdFormatCallbacks& cbs = callbacks(ended.format);
         if (watchedToEnd && ended.grantsReward() && cbs.onRewardReceived) cbs.onRewardReceived(ended.info);
@@ -182,11 +184,12 @@ void AdMediationSdk::AnswerLoads(double now) {
 void AdMediationSdk::AdvanceShowing() {
     if (!showing_ || Engine::Instance().timeState().frameCount == showingSinceFrame_) return;
     showing_->elapsed += Engine::Instance().timeState().unscaledDeltaTime;
+    screen_.Refresh(*showing_);
     if (viewer_) {
         switch (viewer_->Act(*showing_)) {
             case AdViewerAction::Watch: break;
-            case AdViewerAction::Click: ClickShowingAd(); break;
-            case AdViewerAction::Close: CloseShowingAd(); break;
+            case AdViewerAction::Click: screen_.PressAd(); break;
+            case AdViewerAction::Close: screen_.PressClose(); break;
         }
     }
     if (showing_ && showing_->elapsed >= showing_->length) EndShowing(true);

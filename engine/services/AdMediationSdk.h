@@ -6,9 +6,9 @@
 // everything through per-format callbacks queued for the main thread.
 //
 // Nothing leaves the device: the "networks" are the settings. A full-screen
-// advertisement is on screen until it has run its length (real time) or is
-// closed; the ad screen shows it and its buttons call CloseShowingAd and
-// ClickShowingAd, and a viewer (tests, the bot) can do the same by plan.
+// advertisement is on the SDK's own ad screen until it has run its length
+// (real time) or is closed with the screen's close button; a viewer (tests,
+// the bot) presses the screen's buttons by plan.
 #include <deque>
 #include <functional>
 #include <map>
@@ -21,6 +21,7 @@
 #include "engine/services/AdFormat.h"
 #include "engine/services/AdFormatCallbacks.h"
 #include "engine/services/AdNetworkSettings.h"
+#include "engine/services/AdScreen.h"
 #include "engine/services/AdShowing.h"
 #include "engine/services/AdViewer.h"
 
@@ -58,7 +59,9 @@ public:
     void HideBanner(const std::string& adUnitId);
     const AdBanner* Banner(const std::string& adUnitId) const;
 
-    // Null: nobody acts, only the ad screen's buttons do.
+    // What the app draws over the game while an ad is up.
+    AdScreen& screen() { return screen_; }
+    // Null: nobody acts but the player on the ad screen.
     void SetViewer(std::unique_ptr<AdViewer> viewer) { viewer_ = std::move(viewer); }
 
     AdNetworkSettings& settings() { return settings_; }
@@ -92,6 +95,7 @@ private:
     std::map<std::string, Unit> units_;
     std::map<std::string, AdBanner> banners_;
     std::optional<AdShowing> showing_;
+    AdScreen screen_;
     int64_t showingSinceFrame_ = 0;  // its clock starts with the next frame
     uint64_t nextSerial_ = 1;
     std::unique_ptr<AdViewer> viewer_;

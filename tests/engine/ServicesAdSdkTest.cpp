@@ -112,10 +112,17 @@ TEST_F(AdSdkTest, ARewardedAdWatchedToTheEndRewardsThenHidesOnRealTime) {
     sdk_->ShowAd("reward", "revive");
     EXPECT_FALSE(sdk_->IsAdReady("reward")) << "a shown ad is used up";
     ASSERT_NE(sdk_->Showing(), nullptr);
+    const AdScreen& screen = sdk_->screen();
+    EXPECT_TRUE(screen.isOpen());
+    EXPECT_EQ(screen.headline(), "Advertisement");
+    EXPECT_EQ(screen.countdown(), "Reward in 3 s");
+    EXPECT_EQ(screen.closeText(), "Close (no reward)");
     Run(2.9f);
     EXPECT_EQ(events_, (std::vector<std::string>{"REWARDED displayed", "REWARDED revenue"}));
     EXPECT_NEAR(sdk_->Showing()->remaining(), 0.1f, 0.02f);
+    EXPECT_EQ(screen.countdown(), "Reward in 1 s") << "counts down on real time";
     Run(0.2f);
+    EXPECT_FALSE(screen.isOpen());
     EXPECT_EQ(events_, (std::vector<std::string>{"REWARDED displayed", "REWARDED revenue", "REWARDED reward",
                                                  "REWARDED hidden"}));
     EXPECT_FALSE(sdk_->IsShowingAd());
@@ -138,6 +145,26 @@ TEST_F(AdSdkTest, ClosingEarlyHidesWithoutRewardAndClicksAreReported) {
         EXPECT_EQ(events_, (std::vector<std::string>{"REWARDED displayed", "REWARDED revenue", "REWARDED clicked",
                                                      "REWARDED hidden"}));
     }
+}
+
+TEST_F(AdSdkTest, ThePlayerClosesAnAdWithTheScreensCloseButton) {
+    StartSdk();
+    LoadReady(AdFormat::Interstitial, "inter");
+    sdk_->ShowAd("inter");
+    AdScreen& screen = sdk_->screen();
+    EXPECT_EQ(screen.countdown(), "Ends in 3 s");
+    EXPECT_EQ(screen.closeText(), "Close");
+    screen.canvas().SetScreenSize({2340, 1080});  // a phone's shape: the button hangs from the right edge
+    Run(1.f);
+    const ui::Widget* close = screen.canvas().root().Find("AdScreen/Close");
+    ASSERT_NE(close, nullptr);
+    screen.canvas().Tap(close->ScreenRect().center());
+    EXPECT_FALSE(sdk_->IsShowingAd());
+    Step(0.016f);
+    EXPECT_EQ(events_, (std::vector<std::string>{"INTER displayed", "INTER revenue", "INTER hidden"}));
+    screen.canvas().Tap(close->ScreenRect().center());  // the screen is gone: nothing more happens
+    Step(0.016f);
+    EXPECT_EQ(events_.size(), 3u);
 }
 
 TEST_F(AdSdkTest, ShowingWithNothingLoadedOrOverAnotherAdFailsToDisplay) {
