@@ -29,11 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!engine::NrbfReader::Read(std::span(data, size), graph, error)) return 0;
 
     std::vector<std::uint8_t> once;
-    if (!engine::NrbfWriter::Write(graph, once, error)) Broken("an accepted graph could not be written", error);
+    if (!engine::NrbfWriter::Write(graph, once, error))
+        Broken("an accepted graph could not be written", error);
     engine::NrbfGraph again;
     if (!engine::NrbfReader::Read(once, again, error)) Broken("a written graph could not be read", error);
     std::vector<std::uint8_t> twice;
-    if (!engine::NrbfWriter::Write(again, twice, error)) Broken("a re-read graph could not be written", error);
+    if (!engine::NrbfWriter::Write(again, twice, error))
+        Broken("a re-read graph could not be written", error);
     if (once != twice) Broken("writing a re-read graph changed its bytes", "");
 
     game::PlayerDataModel wallet;
@@ -41,8 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> saved;
     engine::NrbfGraph reloaded;
     game::PlayerDataModel back;
-    if (!engine::NrbfWriter::Write(wallet.ToGraph(), saved, error)) Broken("a wallet could not be written", error);
-    if (!engine::NrbfReader::Read(saved, reloaded, error) || !game::PlayerDataModel::FromGraph(reloaded, back, error)) {
+    if (!engine::NrbfWriter::Write(wallet.ToGraph(), saved, error))
+        Broken("a wallet could not be written", error);
+    if (!engine::NrbfReader::Read(saved, reloaded, error) ||
+        !game::PlayerDataModel::FromGraph(reloaded, back, error)) {
         Broken("a saved wallet could not be loaded", error);
     }
     if (!(back == wallet)) Broken("a wallet changed on its way through the file", "");

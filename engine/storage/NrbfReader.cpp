@@ -58,13 +58,15 @@ private:
             }
             std::size_t index = 0;
             if (!IsObjectRecord(type)) {
-                return FailAt(offset, "record type " + std::to_string(code) + " cannot stand at the top level");
+                return FailAt(offset,
+                              "record type " + std::to_string(code) + " cannot stand at the top level");
             }
             if (!ReadObjectRecord(type, false, index)) return false;
         }
         if (!ResolveReferences()) return false;
         auto root = objects_.find(rootId);
-        if (root == objects_.end()) return FailAt(1, "the root object " + std::to_string(rootId) + " is missing");
+        if (root == objects_.end())
+            return FailAt(1, "the root object " + std::to_string(rootId) + " is missing");
         graph_.root = root->second;
         return true;
     }
@@ -217,7 +219,8 @@ private:
         // Only a record that carries member names and types can be pointed at,
         // and only once it has been read.
         auto it = metadata_.find(metadataId);
-        if (it == metadata_.end()) return FailAt(offset, "unknown class metadata " + std::to_string(metadataId));
+        if (it == metadata_.end())
+            return FailAt(offset, "unknown class metadata " + std::to_string(metadataId));
         return ReadClassBody(id, offset, it->second, nested, index);
     }
 
@@ -432,7 +435,8 @@ private:
     bool AddArray(std::int32_t id, std::size_t offset, NrbfType elementType, std::size_t length,
                   std::size_t& index) {
         bool primitive = elementType.binaryType == NrbfBinaryType::Primitive;
-        std::size_t width = primitive ? std::max<std::size_t>(1, NrbfPrimitiveWidth(elementType.primitiveType)) : 1;
+        std::size_t width =
+            primitive ? std::max<std::size_t>(1, NrbfPrimitiveWidth(elementType.primitiveType)) : 1;
         if (primitive && length > in_.Remaining() / width) return Truncated("array elements");
         NrbfArray array;
         array.elementType = elementType;
@@ -448,7 +452,8 @@ private:
             } else {
                 std::size_t runOffset = in_.Offset();
                 if (!ReadValue(index, elements.size(), true, value, nullRun)) return false;
-                if (nullRun > length - elements.size()) return FailAt(runOffset, "run of nulls past the array's end");
+                if (nullRun > length - elements.size())
+                    return FailAt(runOffset, "run of nulls past the array's end");
             }
             elements.resize(elements.size() + std::max<std::size_t>(nullRun, 1), value);
         }

@@ -33,7 +33,8 @@ private:
     }
 
     bool NextId(std::int32_t& id) {
-        if (nextId_ == std::numeric_limits<std::int32_t>::max()) return Fail("too many objects for one stream");
+        if (nextId_ == std::numeric_limits<std::int32_t>::max())
+            return Fail("too many objects for one stream");
         id = nextId_++;
         return true;
     }
@@ -132,15 +133,16 @@ private:
         if (!object.info) return Fail("object " + std::to_string(index) + " has no class metadata");
         const NrbfClassInfo& info = *object.info;
         if (object.values.size() != info.members.size()) {
-            return Fail("class " + info.name + " has " + std::to_string(object.values.size()) + " values for " +
-                        std::to_string(info.members.size()) + " members");
+            return Fail("class " + info.name + " has " + std::to_string(object.values.size()) +
+                        " values for " + std::to_string(info.members.size()) + " members");
         }
         if (info.members.size() > kMaxCount) return Fail("class " + info.name + " has too many members");
         bool system = info.library.empty();
         if (!system && !EnsureLibrary(info.library)) return false;
         for (const NrbfMemberInfo& member : info.members) {
             if (!CheckType(member.type)) return false;
-            if (member.type.binaryType == NrbfBinaryType::Class && !EnsureLibrary(member.type.library)) return false;
+            if (member.type.binaryType == NrbfBinaryType::Class && !EnsureLibrary(member.type.library))
+                return false;
         }
         std::int32_t id = ids_[index];
         auto prior = FindWrittenMetadata(info);
@@ -149,14 +151,16 @@ private:
             Int32(id);
             Int32(prior);
         } else {
-            Record(system ? NrbfRecordType::SystemClassWithMembersAndTypes : NrbfRecordType::ClassWithMembersAndTypes);
+            Record(system ? NrbfRecordType::SystemClassWithMembersAndTypes
+                          : NrbfRecordType::ClassWithMembersAndTypes);
             Int32(id);
             if (!String(info.name)) return false;
             Int32(static_cast<std::int32_t>(info.members.size()));
             for (const NrbfMemberInfo& member : info.members) {
                 if (!String(member.name)) return false;
             }
-            for (const NrbfMemberInfo& member : info.members) Byte(static_cast<std::uint8_t>(member.type.binaryType));
+            for (const NrbfMemberInfo& member : info.members)
+                Byte(static_cast<std::uint8_t>(member.type.binaryType));
             for (const NrbfMemberInfo& member : info.members) {
                 if (!WriteTypeDetails(member.type)) return false;
             }
@@ -202,7 +206,8 @@ private:
     }
 
     bool WriteChar(std::uint64_t unit) {
-        if (unit > 0xFFFF || (unit >= 0xD800 && unit <= 0xDFFF)) return Fail("character is not a UTF-16 code unit");
+        if (unit > 0xFFFF || (unit >= 0xD800 && unit <= 0xDFFF))
+            return Fail("character is not a UTF-16 code unit");
         if (unit < 0x80) {
             Byte(static_cast<std::uint8_t>(unit));
         } else if (unit < 0x800) {

@@ -30,7 +30,8 @@ std::filesystem::path DataManager::PathOf(std::string_view fileName, std::string
     return engine::DataFolder::Path() / std::filesystem::path(location) / std::filesystem::path(fileName);
 }
 
-bool DataManager::SaveGraph(std::string_view fileName, std::string_view location, const engine::NrbfGraph& graph) {
+bool DataManager::SaveGraph(std::string_view fileName, std::string_view location,
+                            const engine::NrbfGraph& graph) {
     std::filesystem::path path = PathOf(fileName, location);
     std::vector<std::uint8_t> bytes;
     std::string error;

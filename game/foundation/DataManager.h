@@ -16,7 +16,8 @@ namespace game {
 
 // An object that turns itself into a graph and back.
 template <typename T>
-concept SaveFileObject = requires(const T& object, const engine::NrbfGraph& graph, T& out, std::string& error) {
+concept SaveFileObject = requires(const T& object, const engine::NrbfGraph& graph, T& out,
+                                  std::string& error) {
     { object.ToGraph() } -> std::same_as<engine::NrbfGraph>;
     { T::FromGraph(graph, out, error) } -> std::same_as<bool>;
 };
@@ -39,9 +40,10 @@ public:
     template <SaveFileObject T>
     static T Load(std::string_view fileName, std::string_view location, T defaultValue) {
         T loaded = defaultValue;
-        bool ok = LoadGraph(fileName, location, [&loaded](const engine::NrbfGraph& graph, std::string& error) {
-            return T::FromGraph(graph, loaded, error);
-        });
+        bool ok =
+            LoadGraph(fileName, location, [&loaded](const engine::NrbfGraph& graph, std::string& error) {
+                return T::FromGraph(graph, loaded, error);
+            });
         return ok ? loaded : defaultValue;
     }
 
@@ -49,7 +51,8 @@ public:
 
 private:
     using Decoder = std::function<bool(const engine::NrbfGraph&, std::string&)>;
-    static bool SaveGraph(std::string_view fileName, std::string_view location, const engine::NrbfGraph& graph);
+    static bool SaveGraph(std::string_view fileName, std::string_view location,
+                          const engine::NrbfGraph& graph);
     static bool LoadGraph(std::string_view fileName, std::string_view location, const Decoder& decode);
 };
 

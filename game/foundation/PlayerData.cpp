@@ -35,11 +35,17 @@ PlayerDataModel& PlayerData::Data() {
     return *_data;
 }
 
-void PlayerData::SetData(PlayerDataModel data) { _data = std::move(data); }
+void PlayerData::SetData(PlayerDataModel data) {
+    _data = std::move(data);
+}
 
-void PlayerData::Load() { _data = DataManager::Load(FILE_KEY, FOLDER_KEY, PlayerDataModel{}); }
+void PlayerData::Load() {
+    _data = DataManager::Load(FILE_KEY, FOLDER_KEY, PlayerDataModel{});
+}
 
-void PlayerData::Save() { DataManager::Save(FILE_KEY, FOLDER_KEY, Data()); }
+void PlayerData::Save() {
+    DataManager::Save(FILE_KEY, FOLDER_KEY, Data());
+}
 
 bool PlayerData::SpendCoin(std::int32_t amount) {
     PlayerDataModel& data = Data();

@@ -18,7 +18,8 @@ using engine::NrbfValue;
 
 // The library our own types are recorded in, and the platform's core library.
 const std::string kGameLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-const std::string kCoreLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+const std::string kCoreLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 const std::string kModelClass = "Assets.Scripts.Core.DataStorages.PlayerDataModel";
 const std::string kItemIdentityClass = "Assets.Scripts.Core.Items.ItemIdentity";
@@ -27,25 +28,31 @@ const std::string kValueArgument = "[System.Int32, " + kCoreLibrary + "]";
 const std::string kDictionaryClass =
     "System.Collections.Generic.Dictionary`2[" + kKeyArgument + "," + kValueArgument + "]";
 const std::string kComparerClass = "System.Collections.Generic.EnumEqualityComparer`1[" + kKeyArgument + "]";
-const std::string kPairClass = "System.Collections.Generic.KeyValuePair`2[" + kKeyArgument + "," + kValueArgument + "]";
+const std::string kPairClass =
+    "System.Collections.Generic.KeyValuePair`2[" + kKeyArgument + "," + kValueArgument + "]";
 
 std::shared_ptr<const NrbfClassInfo> Info(std::string name, std::string library,
                                           std::vector<engine::NrbfMemberInfo> members) {
-    return std::make_shared<const NrbfClassInfo>(NrbfClassInfo{std::move(name), std::move(library), std::move(members)});
+    return std::make_shared<const NrbfClassInfo>(
+        NrbfClassInfo{std::move(name), std::move(library), std::move(members)});
 }
 
 const NrbfType kInt32 = NrbfType::Primitive(NrbfPrimitiveType::Int32);
 
 // Built once: every wallet written shares the same metadata.
-const auto kModelInfo = Info(kModelClass, kGameLibrary, {{"coin", kInt32}, {"itemList", NrbfType::SystemClass(kDictionaryClass)}});
+const auto kModelInfo = Info(kModelClass, kGameLibrary,
+                             {{"coin", kInt32}, {"itemList", NrbfType::SystemClass(kDictionaryClass)}});
 const auto kEmptyDictionaryInfo =
-    Info(kDictionaryClass, "", {{"Version", kInt32}, {"Comparer", NrbfType::SystemClass(kComparerClass)}, {"HashSize", kInt32}});
-const auto kDictionaryInfo =
     Info(kDictionaryClass, "",
-         {{"Version", kInt32}, {"Comparer", NrbfType::SystemClass(kComparerClass)}, {"HashSize", kInt32},
-          {"KeyValuePairs", NrbfType::SystemClass(kPairClass + "[]")}});
+         {{"Version", kInt32}, {"Comparer", NrbfType::SystemClass(kComparerClass)}, {"HashSize", kInt32}});
+const auto kDictionaryInfo = Info(kDictionaryClass, "",
+                                  {{"Version", kInt32},
+                                   {"Comparer", NrbfType::SystemClass(kComparerClass)},
+                                   {"HashSize", kInt32},
+                                   {"KeyValuePairs", NrbfType::SystemClass(kPairClass + "[]")}});
 const auto kComparerInfo = Info(kComparerClass, "", {});
-const auto kPairInfo = Info(kPairClass, "", {{"key", NrbfType::Class(kItemIdentityClass, kGameLibrary)}, {"value", kInt32}});
+const auto kPairInfo =
+    Info(kPairClass, "", {{"key", NrbfType::Class(kItemIdentityClass, kGameLibrary)}, {"value", kInt32}});
 const auto kKeyInfo = Info(kItemIdentityClass, kGameLibrary, {{"value__", kInt32}});
 
 bool IsPrime(std::int64_t n) {
@@ -73,11 +80,14 @@ std::int32_t HashSizeFor(std::size_t count) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(size, std::numeric_limits<std::int32_t>::max()));
 }
 
-NrbfValue Int32(std::int32_t v) { return NrbfValue::Of(NrbfPrimitive::Int32(v)); }
+NrbfValue Int32(std::int32_t v) {
+    return NrbfValue::Of(NrbfPrimitive::Int32(v));
+}
 
 bool ReadInt32(const NrbfClass& object, const char* member, std::int32_t& out, std::string& error) {
     const NrbfValue* value = object.Member(member);
-    if (!value || value->kind != NrbfValue::Kind::Primitive || value->primitive.type != NrbfPrimitiveType::Int32) {
+    if (!value || value->kind != NrbfValue::Kind::Primitive ||
+        value->primitive.type != NrbfPrimitiveType::Int32) {
         error = object.info->name + " has no Int32 \"" + member + "\"";
         return false;
     }
@@ -91,8 +101,8 @@ const NrbfClass* ClassNamed(const NrbfGraph& graph, const NrbfValue* value, cons
     return object && object->info->name == name ? object : nullptr;
 }
 
-bool ReadEntries(const NrbfGraph& graph, const NrbfClass& dictionary, std::map<ItemIdentity, std::int32_t>& out,
-                 std::string& error) {
+bool ReadEntries(const NrbfGraph& graph, const NrbfClass& dictionary,
+                 std::map<ItemIdentity, std::int32_t>& out, std::string& error) {
     std::int32_t hashSize = 0;
     if (!ReadInt32(dictionary, "HashSize", hashSize, error)) return false;
     if (hashSize == 0) return true;  // never held an entry: the pairs are not written at all
@@ -110,7 +120,8 @@ bool ReadEntries(const NrbfGraph& graph, const NrbfClass& dictionary, std::map<I
             error = "an item list entry is not an item kind and a count";
             return false;
         }
-        if (!ReadInt32(*key, "value__", kind, error) || !ReadInt32(*pair, "value", count, error)) return false;
+        if (!ReadInt32(*key, "value__", kind, error) || !ReadInt32(*pair, "value", count, error))
+            return false;
         if (!out.emplace(static_cast<ItemIdentity>(kind), count).second) {
             error = "item kind " + std::to_string(kind) + " is listed twice";
             return false;
@@ -124,14 +135,16 @@ bool ReadEntries(const NrbfGraph& graph, const NrbfClass& dictionary, std::map<I
 NrbfGraph PlayerDataModel::ToGraph() const {
     NrbfGraph graph;
     graph.root = graph.Add(NrbfClass{kModelInfo, {}, false});
-    std::size_t dictionary = graph.Add(NrbfClass{itemList.empty() ? kEmptyDictionaryInfo : kDictionaryInfo, {}, false});
+    std::size_t dictionary =
+        graph.Add(NrbfClass{itemList.empty() ? kEmptyDictionaryInfo : kDictionaryInfo, {}, false});
     std::size_t comparer = graph.Add(NrbfClass{kComparerInfo, {}, false});
     std::get<NrbfClass>(graph.objects[graph.root]).values = {Int32(coin), NrbfValue::Ref(dictionary)};
 
     // Version is the dictionary's change counter; a dictionary filled entry by
     // entry reports one change per entry.
     auto count = static_cast<std::int32_t>(itemList.size());
-    std::vector<NrbfValue> members = {Int32(count), NrbfValue::Ref(comparer), Int32(HashSizeFor(itemList.size()))};
+    std::vector<NrbfValue> members = {Int32(count), NrbfValue::Ref(comparer),
+                                      Int32(HashSizeFor(itemList.size()))};
     if (!itemList.empty()) {
         NrbfArray pairs{NrbfType::SystemClass(kPairClass), {}};
         for (const auto& [kind, amount] : itemList) {

@@ -55,21 +55,22 @@ TEST(NrbfCodec, GenericRecordsFollowThePublishedLayout) {
     NrbfGraph boxes;
     boxes.root = boxes.Add(NrbfArray{NrbfType::Of(NrbfBinaryType::Object), {}});
     std::size_t hi = boxes.Add(NrbfString{"hi"});
-    std::get<NrbfArray>(boxes.objects[0]).elements = {NrbfValue::Ref(hi), NrbfValue::Of(NrbfPrimitive::Int32(7)),
-                                                       NrbfValue::Null(), NrbfValue::Ref(hi)};
+    std::get<NrbfArray>(boxes.objects[0]).elements = {
+        NrbfValue::Ref(hi), NrbfValue::Of(NrbfPrimitive::Int32(7)), NrbfValue::Null(), NrbfValue::Ref(hi)};
     Bytes expected;
-    expected.Header(1);                                   // SerializationHeaderRecord: root id 1, header id -1, version 1.0
-    expected.Byte(16).Int32(1).Int32(4);                  // ArraySingleObject: object id 1, length 4
-    expected.Byte(6).Int32(2).String("hi");               // BinaryObjectString in place: id 2, length-prefixed UTF-8
-    expected.Byte(8).Byte(8).Int32(7);                    // MemberPrimitiveTyped: Int32 (code 8), value 7
-    expected.Byte(10);                                    // ObjectNull
-    expected.Byte(9).Int32(2);                            // MemberReference to the string, id 2
-    expected.End();                                       // MessageEnd
+    expected.Header(1);                   // SerializationHeaderRecord: root id 1, header id -1, version 1.0
+    expected.Byte(16).Int32(1).Int32(4);  // ArraySingleObject: object id 1, length 4
+    expected.Byte(6).Int32(2).String("hi");  // BinaryObjectString in place: id 2, length-prefixed UTF-8
+    expected.Byte(8).Byte(8).Int32(7);       // MemberPrimitiveTyped: Int32 (code 8), value 7
+    expected.Byte(10);                       // ObjectNull
+    expected.Byte(9).Int32(2);               // MemberReference to the string, id 2
+    expected.End();                          // MessageEnd
     EXPECT_EQ(WriteOrDie(boxes), expected.data);
 
     NrbfGraph numbers;
-    numbers.root = numbers.Add(NrbfArray{NrbfType::Primitive(NrbfPrimitiveType::Int32),
-                                         {NrbfValue::Of(NrbfPrimitive::Int32(1)), NrbfValue::Of(NrbfPrimitive::Int32(-2))}});
+    numbers.root = numbers.Add(
+        NrbfArray{NrbfType::Primitive(NrbfPrimitiveType::Int32),
+                  {NrbfValue::Of(NrbfPrimitive::Int32(1)), NrbfValue::Of(NrbfPrimitive::Int32(-2))}});
     Bytes numbersExpected;
     numbersExpected.Header(1);
     numbersExpected.Byte(15).Int32(1).Int32(2).Byte(8);  // ArraySinglePrimitive: id 1, length 2, Int32
@@ -137,19 +138,27 @@ TEST(NrbfReader, RefusesDamagedAndHostileInput) {
         {"empty input", {}, "input ends inside the stream header"},
         {"no stream header", Bytes().Byte(5).Int32(1).data, "not a binary object stream"},
         {"short header", Bytes().Byte(0).Int32(1).data, "input ends inside the stream header"},
-        {"format 2.0", Bytes().Byte(0).Int32(1).Int32(-1).Int32(2).Int32(0).data, "unsupported format version 2.0"},
+        {"format 2.0", Bytes().Byte(0).Int32(1).Int32(-1).Int32(2).Int32(0).data,
+         "unsupported format version 2.0"},
         {"no end record", lastByteCut().data, "no end record"},
-        {"huge member count", Bytes().Header(1).Byte(4).Int32(1).String("C").Int32(0x7FFFFFFF).data, "member count"},
-        {"negative member count", Bytes().Header(1).Byte(4).Int32(1).String("C").Int32(-1).data, "member count"},
-        {"string past the end", Bytes().Header(1).Byte(6).Int32(1).Byte(0x7F).Byte('x').data, "string record"},
-        {"six-byte length", Bytes().Header(1).Byte(6).Int32(1).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0x8F).data,
+        {"huge member count", Bytes().Header(1).Byte(4).Int32(1).String("C").Int32(0x7FFFFFFF).data,
+         "member count"},
+        {"negative member count", Bytes().Header(1).Byte(4).Int32(1).String("C").Int32(-1).data,
+         "member count"},
+        {"string past the end", Bytes().Header(1).Byte(6).Int32(1).Byte(0x7F).Byte('x').data,
+         "string record"},
+        {"six-byte length",
+         Bytes().Header(1).Byte(6).Int32(1).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0x8F).data,
          "string record"},
         {"object id 0", Bytes().Header(1).Byte(6).Int32(0).String("x").End().data, "object id 0"},
-        {"duplicate object id", Bytes().Header(1).Byte(6).Int32(1).String("x").Byte(6).Int32(1).String("y").End().data,
+        {"duplicate object id",
+         Bytes().Header(1).Byte(6).Int32(1).String("x").Byte(6).Int32(1).String("y").End().data,
          "defined twice"},
-        {"unknown class metadata", Bytes().Header(1).Byte(1).Int32(1).Int32(99).End().data, "unknown class metadata 99"},
+        {"unknown class metadata", Bytes().Header(1).Byte(1).Int32(1).Int32(99).End().data,
+         "unknown class metadata 99"},
         {"unknown library", ClassStart(0).Int32(9).End().data, "unknown library 9"},
-        {"unknown member library", ClassStart(1).String("v").Byte(4).String("X").Int32(7).data, "unknown library 7"},
+        {"unknown member library", ClassStart(1).String("v").Byte(4).String("X").Int32(7).data,
+         "unknown library 7"},
         {"library twice", Bytes().Header(1).Byte(12).Int32(2).String("L").Byte(12).Int32(2).String("M").data,
          "library id 2 is defined twice"},
         {"library without a name", Bytes().Header(1).Byte(12).Int32(2).String("").data, "has no name"},
@@ -158,29 +167,38 @@ TEST(NrbfReader, RefusesDamagedAndHostileInput) {
         {"reference at the top", Bytes().Header(1).Byte(9).Int32(1).data, "cannot stand at the top level"},
         {"bad member type", ClassStart(1).String("v").Byte(8).data, "bad member type code 8"},
         {"primitive code 4", ClassStart(1).String("v").Byte(0).Byte(4).data, "bad primitive type code 4"},
-        {"primitive code Null", ClassStart(1).String("v").Byte(0).Byte(17).data, "bad primitive type code 17"},
-        {"primitive code String", ClassStart(1).String("v").Byte(0).Byte(18).data, "bad primitive type code 18"},
+        {"primitive code Null", ClassStart(1).String("v").Byte(0).Byte(17).data,
+         "bad primitive type code 17"},
+        {"primitive code String", ClassStart(1).String("v").Byte(0).Byte(18).data,
+         "bad primitive type code 18"},
         {"boolean 2", ClassStart(1).String("v").Byte(0).Byte(1).Int32(2).Byte(2).End().data, "boolean"},
-        {"bad UTF-8 char", ClassStart(1).String("v").Byte(0).Byte(3).Int32(2).Byte(0xFF).End().data, "character"},
-        {"surrogate char", ClassStart(1).String("v").Byte(0).Byte(3).Int32(2).Byte(0xED).Byte(0xA0).Byte(0x80).End().data,
+        {"bad UTF-8 char", ClassStart(1).String("v").Byte(0).Byte(3).Int32(2).Byte(0xFF).End().data,
          "character"},
-        {"value cut short", ClassStart(1).String("v").Byte(0).Byte(8).Int32(2).Byte(5).Byte(0).data, "primitive value"},
+        {"surrogate char",
+         ClassStart(1).String("v").Byte(0).Byte(3).Int32(2).Byte(0xED).Byte(0xA0).Byte(0x80).End().data,
+         "character"},
+        {"value cut short", ClassStart(1).String("v").Byte(0).Byte(8).Int32(2).Byte(5).Byte(0).data,
+         "primitive value"},
         {"nulls outside an array", objectMember().Byte(13).Byte(2).End().data, "outside an array"},
-        {"array record as a value", objectMember().Byte(16).Int32(3).Int32(0).End().data, "cannot be a member value"},
+        {"array record as a value", objectMember().Byte(16).Int32(3).Int32(0).End().data,
+         "cannot be a member value"},
         {"end record as a value", objectMember().End().data, "cannot be a member value"},
         {"nulls past the end", array(2).Byte(13).Byte(3).End().data, "past the array's end"},
         {"empty run of nulls", array(2).Byte(13).Byte(0).End().data, "empty run of nulls"},
         {"negative run of nulls", array(2).Byte(14).Int32(-1).End().data, "negative run of nulls"},
         {"huge array", array(0x7FFFFFFF).Byte(14).Int32(0x7FFFFFFF).End().data, "does not fit the input"},
         {"negative array length", array(-1).End().data, "does not fit the input"},
-        {"sparse arrays beyond the input", array(40).Byte(14).Int32(40).Byte(16).Int32(2).Int32(40).Byte(14).Int32(40).End().data,
+        {"sparse arrays beyond the input",
+         array(40).Byte(14).Int32(40).Byte(16).Int32(2).Int32(40).Byte(14).Int32(40).End().data,
          "array length 40 does not fit"},
-        {"primitive array past the end", Bytes().Header(1).Byte(15).Int32(1).Int32(10).Byte(8).Int32(0).Int32(0).data,
-         "array elements"},
-        {"two-dimensional array", Bytes().Header(1).Byte(7).Int32(1).Byte(2).Int32(2).data, "one-dimensional"},
+        {"primitive array past the end",
+         Bytes().Header(1).Byte(15).Int32(1).Int32(10).Byte(8).Int32(0).Int32(0).data, "array elements"},
+        {"two-dimensional array", Bytes().Header(1).Byte(7).Int32(1).Byte(2).Int32(2).data,
+         "one-dimensional"},
         {"offset array", Bytes().Header(1).Byte(7).Int32(1).Byte(3).Int32(1).data, "one-dimensional"},
         {"missing reference", array(1).Byte(9).Int32(7).End().data, "reference to missing object 7"},
-        {"missing root", Bytes().Header(5).Byte(6).Int32(1).String("x").End().data, "root object 5 is missing"},
+        {"missing root", Bytes().Header(5).Byte(6).Int32(1).String("x").End().data,
+         "root object 5 is missing"},
         {"nesting too deep", nested(NrbfReader::kMaxNesting + 1).data, "nested too deeply"},
     };
     for (const Case& c : cases) {
@@ -217,7 +235,8 @@ TEST(NrbfWriter, DeepValueTypesMoveToTheTopLevel) {
     // must still produce a file the reader takes, with the chain intact.
     auto info = std::make_shared<NrbfClassInfo>();
     info->name = "Link";
-    info->members = {{"next", NrbfType::SystemClass("Link")}, {"n", NrbfType::Primitive(NrbfPrimitiveType::Int32)}};
+    info->members = {{"next", NrbfType::SystemClass("Link")},
+                     {"n", NrbfType::Primitive(NrbfPrimitiveType::Int32)}};
     NrbfGraph g;
     const int length = 3 * NrbfReader::kMaxNesting;
     for (int i = 0; i < length; ++i) {
@@ -256,24 +275,50 @@ TEST(NrbfWriter, RefusesMalformedGraphs) {
         const char* refusal;
     };
     std::vector<Case> cases;
-    cases.push_back({"root out of range", [&] { NrbfGraph g = base(); g.root = 3; return g; }(), "root index"});
-    cases.push_back({"no metadata", [&] { NrbfGraph g; g.Add(NrbfClass{}); return g; }(), "no class metadata"});
-    cases.push_back({"value count", [&] { NrbfGraph g = base(); std::get<NrbfClass>(g.objects[0]).values.clear(); return g; }(),
+    cases.push_back({"root out of range",
+                     [&] {
+                         NrbfGraph g = base();
+                         g.root = 3;
+                         return g;
+                     }(),
+                     "root index"});
+    cases.push_back({"no metadata",
+                     [&] {
+                         NrbfGraph g;
+                         g.Add(NrbfClass{});
+                         return g;
+                     }(),
+                     "no class metadata"});
+    cases.push_back({"value count",
+                     [&] {
+                         NrbfGraph g = base();
+                         std::get<NrbfClass>(g.objects[0]).values.clear();
+                         return g;
+                     }(),
                      "0 values for 1 members"});
-    cases.push_back({"wrong primitive", withMember(NrbfType::Primitive(P::Int64), NrbfValue::Of(NrbfPrimitive::Int32(1))),
+    cases.push_back({"wrong primitive",
+                     withMember(NrbfType::Primitive(P::Int64), NrbfValue::Of(NrbfPrimitive::Int32(1))),
                      "declared type"});
-    cases.push_back({"null primitive", withMember(NrbfType::Primitive(P::Int32), NrbfValue::Null()), "declared type"});
-    cases.push_back({"dangling reference", withMember(NrbfType::Of(NrbfBinaryType::Object), NrbfValue::Ref(5)),
-                     "out of range"});
-    cases.push_back({"class type without library", withMember(NrbfType::Class("X", ""), NrbfValue::Null()), "no library"});
-    cases.push_back({"boolean 2", withMember(NrbfType::Primitive(P::Boolean), NrbfValue::Of(nrbftest::Prim(P::Boolean, 2))),
-                     "does not fit"});
-    cases.push_back({"Int16 too wide", withMember(NrbfType::Primitive(P::Int16), NrbfValue::Of(nrbftest::Prim(P::Int16, 0x10000))),
-                     "does not fit"});
-    cases.push_back({"surrogate char", withMember(NrbfType::Primitive(P::Char), NrbfValue::Of(nrbftest::Prim(P::Char, 0xD800))),
+    cases.push_back(
+        {"null primitive", withMember(NrbfType::Primitive(P::Int32), NrbfValue::Null()), "declared type"});
+    cases.push_back({"dangling reference",
+                     withMember(NrbfType::Of(NrbfBinaryType::Object), NrbfValue::Ref(5)), "out of range"});
+    cases.push_back({"class type without library", withMember(NrbfType::Class("X", ""), NrbfValue::Null()),
+                     "no library"});
+    cases.push_back(
+        {"boolean 2",
+         withMember(NrbfType::Primitive(P::Boolean), NrbfValue::Of(nrbftest::Prim(P::Boolean, 2))),
+         "does not fit"});
+    cases.push_back(
+        {"Int16 too wide",
+         withMember(NrbfType::Primitive(P::Int16), NrbfValue::Of(nrbftest::Prim(P::Int16, 0x10000))),
+         "does not fit"});
+    cases.push_back({"surrogate char",
+                     withMember(NrbfType::Primitive(P::Char), NrbfValue::Of(nrbftest::Prim(P::Char, 0xD800))),
                      "UTF-16"});
     cases.push_back({"primitive code 4",
-                     withMember(NrbfType::Of(NrbfBinaryType::Object), NrbfValue::Of(nrbftest::Prim(static_cast<P>(4), 0))),
+                     withMember(NrbfType::Of(NrbfBinaryType::Object),
+                                NrbfValue::Of(nrbftest::Prim(static_cast<P>(4), 0))),
                      "bad primitive type"});
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes;

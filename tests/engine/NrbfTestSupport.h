@@ -71,7 +71,8 @@ inline engine::NrbfGraph EveryRecordGraph() {
         NrbfClass c;
         c.info = point;
         c.nested = true;
-        c.values = {NrbfValue::Of(NrbfPrimitive::Int32(x)), NrbfValue::Of(Prim(P::Single, std::bit_cast<std::uint32_t>(y)))};
+        c.values = {NrbfValue::Of(NrbfPrimitive::Int32(x)),
+                    NrbfValue::Of(Prim(P::Single, std::bit_cast<std::uint32_t>(y)))};
         return g.Add(c);
     };
 
@@ -85,19 +86,19 @@ inline engine::NrbfGraph EveryRecordGraph() {
     decimal.type = P::Decimal;
     decimal.decimalText = "-12.50";
     std::size_t shared = g.Add(NrbfString{"shared text"});
-    std::size_t objects = g.Add(NrbfArray{NrbfType::Of(NrbfBinaryType::Object),
-                                          {NrbfValue::Ref(shared), NrbfValue::Null(), NrbfValue::Null(),
-                                           NrbfValue::Of(Prim(P::Int16, 0xFFFE)), NrbfValue::Ref(root),
-                                           NrbfValue::Ref(makePoint(9, 0.5f))}});
-    std::size_t strings = g.Add(NrbfArray{NrbfType::Of(NrbfBinaryType::String),
-                                          {NrbfValue::Ref(g.Add(NrbfString{"a"})), NrbfValue::Null(),
-                                           NrbfValue::Ref(shared)}});
-    std::size_t ints = g.Add(NrbfArray{NrbfType::Primitive(P::Int32),
-                                       {NrbfValue::Of(NrbfPrimitive::Int32(-1)),
-                                        NrbfValue::Of(NrbfPrimitive::Int32(0x7FFFFFFF))}});
-    std::size_t points = g.Add(NrbfArray{NrbfType::Class("Tests.Point", lib),
-                                         {NrbfValue::Ref(makePoint(1, 2.0f)), NrbfValue::Null(),
-                                          NrbfValue::Ref(makePoint(3, -4.0f))}});
+    std::size_t objects = g.Add(NrbfArray{
+        NrbfType::Of(NrbfBinaryType::Object),
+        {NrbfValue::Ref(shared), NrbfValue::Null(), NrbfValue::Null(), NrbfValue::Of(Prim(P::Int16, 0xFFFE)),
+         NrbfValue::Ref(root), NrbfValue::Ref(makePoint(9, 0.5f))}});
+    std::size_t strings =
+        g.Add(NrbfArray{NrbfType::Of(NrbfBinaryType::String),
+                        {NrbfValue::Ref(g.Add(NrbfString{"a"})), NrbfValue::Null(), NrbfValue::Ref(shared)}});
+    std::size_t ints = g.Add(NrbfArray{
+        NrbfType::Primitive(P::Int32),
+        {NrbfValue::Of(NrbfPrimitive::Int32(-1)), NrbfValue::Of(NrbfPrimitive::Int32(0x7FFFFFFF))}});
+    std::size_t points = g.Add(NrbfArray{
+        NrbfType::Class("Tests.Point", lib),
+        {NrbfValue::Ref(makePoint(1, 2.0f)), NrbfValue::Null(), NrbfValue::Ref(makePoint(3, -4.0f))}});
 
     struct Field {
         std::string name;
@@ -109,12 +110,14 @@ inline engine::NrbfGraph EveryRecordGraph() {
         {"byte", NrbfType::Primitive(P::Byte), NrbfValue::Of(Prim(P::Byte, 0xFF))},
         {"letter", NrbfType::Primitive(P::Char), NrbfValue::Of(Prim(P::Char, 0x20AC))},
         {"money", NrbfType::Primitive(P::Decimal), NrbfValue::Of(decimal)},
-        {"ratio", NrbfType::Primitive(P::Double), NrbfValue::Of(Prim(P::Double, std::bit_cast<std::uint64_t>(-0.25)))},
+        {"ratio", NrbfType::Primitive(P::Double),
+         NrbfValue::Of(Prim(P::Double, std::bit_cast<std::uint64_t>(-0.25)))},
         {"small", NrbfType::Primitive(P::Int16), NrbfValue::Of(Prim(P::Int16, 0x8000))},
         {"count", NrbfType::Primitive(P::Int32), NrbfValue::Of(NrbfPrimitive::Int32(-7))},
         {"big", NrbfType::Primitive(P::Int64), NrbfValue::Of(Prim(P::Int64, 0x8000000000000001ull))},
         {"tiny", NrbfType::Primitive(P::SByte), NrbfValue::Of(Prim(P::SByte, 0x80))},
-        {"speed", NrbfType::Primitive(P::Single), NrbfValue::Of(Prim(P::Single, std::bit_cast<std::uint32_t>(1.5f)))},
+        {"speed", NrbfType::Primitive(P::Single),
+         NrbfValue::Of(Prim(P::Single, std::bit_cast<std::uint32_t>(1.5f)))},
         {"span", NrbfType::Primitive(P::TimeSpan), NrbfValue::Of(Prim(P::TimeSpan, 600000000))},
         {"when", NrbfType::Primitive(P::DateTime), NrbfValue::Of(Prim(P::DateTime, 0x48D1E6A0B2C3D4E5ull))},
         {"u16", NrbfType::Primitive(P::UInt16), NrbfValue::Of(Prim(P::UInt16, 0xFFFF))},
@@ -143,18 +146,19 @@ inline engine::NrbfGraph EveryRecordGraph() {
 inline std::vector<std::uint8_t> OtherWriterStream() {
     Bytes b;
     b.Header(1);
-    b.Byte(4).Int32(1).String("Node").Int32(2).String("next").String("items");  // SystemClassWithMembersAndTypes
-    b.Byte(2).Byte(5);                                                          // Object, ObjectArray
-    b.Byte(9).Int32(3);                                                         // next -> object 3, defined later
-    b.Byte(9).Int32(4);                                                         // items -> object 4, defined later
-    b.Byte(1).Int32(3).Int32(1);                                                // ClassWithId: object 3 is a Node too
-    b.Byte(9).Int32(1);                                                         //   next -> the root: a cycle
-    b.Byte(10);                                                                 //   items -> null
-    b.Byte(16).Int32(4).Int32(300);                                             // object[300]
-    b.Byte(13).Byte(2);                                                         //   ObjectNullMultiple256: 2 nulls
-    b.Byte(12).Int32(5).String("Lib");                                          //   a library, then a value using it
-    b.Byte(5).Int32(-6).String("Lib.Box").Int32(0).Int32(5);                    //   ClassWithMembersAndTypes, no members
-    b.Byte(14).Int32(297);                                                      //   ObjectNullMultiple: 297 nulls
+    b.Byte(4).Int32(1).String("Node").Int32(2).String("next").String(
+        "items");                                             // SystemClassWithMembersAndTypes
+    b.Byte(2).Byte(5);                                        // Object, ObjectArray
+    b.Byte(9).Int32(3);                                       // next -> object 3, defined later
+    b.Byte(9).Int32(4);                                       // items -> object 4, defined later
+    b.Byte(1).Int32(3).Int32(1);                              // ClassWithId: object 3 is a Node too
+    b.Byte(9).Int32(1);                                       //   next -> the root: a cycle
+    b.Byte(10);                                               //   items -> null
+    b.Byte(16).Int32(4).Int32(300);                           // object[300]
+    b.Byte(13).Byte(2);                                       //   ObjectNullMultiple256: 2 nulls
+    b.Byte(12).Int32(5).String("Lib");                        //   a library, then a value using it
+    b.Byte(5).Int32(-6).String("Lib.Box").Int32(0).Int32(5);  //   ClassWithMembersAndTypes, no members
+    b.Byte(14).Int32(297);                                    //   ObjectNullMultiple: 297 nulls
     b.End();
     b.Byte(0xEE).Byte(0xEE);
     for (int i = 0; i < 300; ++i) b.Byte(0);  // enough bytes to back the array's 300 slots
@@ -164,14 +168,16 @@ inline std::vector<std::uint8_t> OtherWriterStream() {
 // Compares a fuzzing seed with the committed file of that name, or rewrites
 // the file when SH_WRITE_FUZZ_CORPUS=1 (after a deliberate format change).
 inline void ExpectSeedFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::path file = std::filesystem::path(SH_TEST_DIR) / ".." / "fuzz" / "corpus" / "nrbf" / name;
+    std::filesystem::path file =
+        std::filesystem::path(SH_TEST_DIR) / ".." / "fuzz" / "corpus" / "nrbf" / name;
     const char* rewrite = std::getenv("SH_WRITE_FUZZ_CORPUS");
     if (rewrite && std::string(rewrite) == "1") {
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> committed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> committed((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
     EXPECT_EQ(committed, bytes) << file << " is stale; rerun with SH_WRITE_FUZZ_CORPUS=1";
 }
 
@@ -205,11 +211,13 @@ inline bool SameGraph(const engine::NrbfGraph& a, const engine::NrbfGraph& b, st
         if (x.index() != y.index()) return why = "object kinds differ", false;
         if (const auto* cx = std::get_if<NrbfClass>(&x)) {
             const auto& cy = std::get<NrbfClass>(y);
-            if (!(*cx->info == *cy.info) || cx->values.size() != cy.values.size() || cx->nested != cy.nested) {
+            if (!(*cx->info == *cy.info) || cx->values.size() != cy.values.size() ||
+                cx->nested != cy.nested) {
                 return why = "class " + cx->info->name + " differs", false;
             }
             for (std::size_t k = 0; k < cx->values.size(); ++k) {
-                if (!sameValue(cx->values[k], cy.values[k])) return why = "member " + cx->info->members[k].name, false;
+                if (!sameValue(cx->values[k], cy.values[k]))
+                    return why = "member " + cx->info->members[k].name, false;
             }
         } else if (const auto* sx = std::get_if<NrbfString>(&x)) {
             if (!(*sx == std::get<NrbfString>(y))) return why = "string " + sx->value, false;
@@ -220,7 +228,8 @@ inline bool SameGraph(const engine::NrbfGraph& a, const engine::NrbfGraph& b, st
                 return why = "array shape differs", false;
             }
             for (std::size_t k = 0; k < ax.elements.size(); ++k) {
-                if (!sameValue(ax.elements[k], ay.elements[k])) return why = "element " + std::to_string(k), false;
+                if (!sameValue(ax.elements[k], ay.elements[k]))
+                    return why = "element " + std::to_string(k), false;
             }
         }
     }

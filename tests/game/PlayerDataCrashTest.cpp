@@ -81,7 +81,8 @@ TEST_F(PlayerDataCrashTest, KilledSavesLeaveTheOldOrTheNewWallet) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
 
         std::int32_t finished = lastFinished;
-        for (std::int32_t n = 0; ::read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n);) finished = n;
+        for (std::int32_t n = 0; ::read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n);)
+            finished = n;
         ::close(fds[0]);
 
         std::optional<PlayerDataModel> left = WalletOnDisk(file);
@@ -89,8 +90,8 @@ TEST_F(PlayerDataCrashTest, KilledSavesLeaveTheOldOrTheNewWallet) {
         // The save in flight when the child died either made it whole or not at all.
         bool old = *left == Wallet(finished);
         bool next = *left == Wallet(finished + 1);
-        ASSERT_TRUE(old || next) << "round " << round << ": the file holds " << left->coin << " coins after save "
-                                 << finished;
+        ASSERT_TRUE(old || next) << "round " << round << ": the file holds " << left->coin
+                                 << " coins after save " << finished;
         killedMidway += finished > lastFinished;
         lastFinished = next ? finished + 1 : finished;
     }

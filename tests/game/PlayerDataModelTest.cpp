@@ -29,8 +29,12 @@ bool Decode(const std::vector<std::uint8_t>& bytes, PlayerDataModel& out, std::s
 
 const std::string kGameLib = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 const std::string kKey = "[Assets.Scripts.Core.Items.ItemIdentity, " + kGameLib + "]";
-const std::string kValue = "[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
+const std::string kValue =
+    "[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
 const std::string kPair = "System.Collections.Generic.KeyValuePair`2[" + kKey + "," + kValue + "]";
+const std::string kDictionary = "System.Collections.Generic.Dictionary`2[" + kKey + "," + kValue + "]";
+const std::string kComparer = "System.Collections.Generic.EnumEqualityComparer`1[" + kKey + "]";
+const std::string kIdentity = "Assets.Scripts.Core.Items.ItemIdentity";
 
 }  // namespace
 
@@ -44,8 +48,14 @@ TEST(PlayerDataModel, WalletsSurviveARoundTrip) {
         {kMax, {{ItemIdentity::Soda, kMax}}},
         {kMin, {{ItemIdentity::Food, -3}}},
         {7,
-         {{ItemIdentity::Coin, 1}, {ItemIdentity::Scissors, 2}, {ItemIdentity::Soda, 3}, {ItemIdentity::CassetteTape, 4},
-          {ItemIdentity::AlarmClock, 5}, {ItemIdentity::Food, 6}, {ItemIdentity::Key, 7}, {ItemIdentity::Spray, 8}}},
+         {{ItemIdentity::Coin, 1},
+          {ItemIdentity::Scissors, 2},
+          {ItemIdentity::Soda, 3},
+          {ItemIdentity::CassetteTape, 4},
+          {ItemIdentity::AlarmClock, 5},
+          {ItemIdentity::Food, 6},
+          {ItemIdentity::Key, 7},
+          {ItemIdentity::Spray, 8}}},
     };
     for (const PlayerDataModel& wallet : wallets) {
         PlayerDataModel back{999, {{ItemIdentity::Spray, 999}}};
@@ -67,31 +77,34 @@ TEST(PlayerDataModel, KnownWalletHasThePublishedLayout) {
     b.String("coin").String("itemList");
     //   member types: Primitive (0), SystemClass (3); then their details:
     //   Int32 (8), and the dictionary's full type name; then the class's library id 2.
-    b.Byte(0).Byte(3).Byte(8).String("System.Collections.Generic.Dictionary`2[" + kKey + "," + kValue + "]").Int32(2);
+    b.Byte(0).Byte(3).Byte(8).String(kDictionary).Int32(2);
     //   coin: the raw Int32 250; itemList: MemberReference (9) to object 3.
     b.Int32(250).Byte(9).Int32(3);
     // SystemClassWithMembersAndTypes (4), the dictionary: object id 3, 4 members.
-    b.Byte(4).Int32(3).String("System.Collections.Generic.Dictionary`2[" + kKey + "," + kValue + "]").Int32(4);
+    b.Byte(4).Int32(3).String(kDictionary).Int32(4);
     b.String("Version").String("Comparer").String("HashSize").String("KeyValuePairs");
     //   Primitive, SystemClass, Primitive, SystemClass; Int32, comparer type, Int32, pair array type.
     b.Byte(0).Byte(3).Byte(0).Byte(3);
-    b.Byte(8).String("System.Collections.Generic.EnumEqualityComparer`1[" + kKey + "]").Byte(8).String(kPair + "[]");
+    b.Byte(8).String(kComparer).Byte(8).String(kPair + "[]");
     //   Version 2 (two additions), Comparer -> object 4, HashSize 3 buckets, KeyValuePairs -> object 5.
     b.Int32(2).Byte(9).Int32(4).Int32(3).Byte(9).Int32(5);
     // SystemClassWithMembersAndTypes (4), the comparer: object id 4, no members.
-    b.Byte(4).Int32(4).String("System.Collections.Generic.EnumEqualityComparer`1[" + kKey + "]").Int32(0);
-    // BinaryArray (7), the pairs: object id 5, single (0), rank 1, length 2, element type SystemClass (3) and its name.
+    b.Byte(4).Int32(4).String(kComparer).Int32(0);
+    // BinaryArray (7), the pairs: object id 5, single (0), rank 1, length 2,
+    // element type SystemClass (3) and its name.
     b.Byte(7).Int32(5).Byte(0).Int32(1).Int32(2).Byte(3).String(kPair);
     //   Element 0, in place: SystemClassWithMembersAndTypes (4), value-type id -6, members key and value,
     //   types Class (4) and Primitive (0): ItemIdentity of library 2, and Int32.
     b.Byte(4).Int32(-6).String(kPair).Int32(2).String("key").String("value");
-    b.Byte(4).Byte(0).String("Assets.Scripts.Core.Items.ItemIdentity").Int32(2).Byte(8);
-    //     key, in place: ClassWithMembersAndTypes (5), id -7, the enum with its one member value__ (Int32) = Soda 4.
-    b.Byte(5).Int32(-7).String("Assets.Scripts.Core.Items.ItemIdentity").Int32(1).String("value__").Byte(0).Byte(8).Int32(2);
+    b.Byte(4).Byte(0).String(kIdentity).Int32(2).Byte(8);
+    //     key, in place: ClassWithMembersAndTypes (5), id -7, the enum with its one
+    //     member value__ (Int32) of library 2, = Soda 4.
+    b.Byte(5).Int32(-7).String(kIdentity).Int32(1).String("value__").Byte(0).Byte(8).Int32(2);
     b.Int32(4);
     //     value: 1.
     b.Int32(1);
-    //   Element 1: ClassWithId (1), id -8, metadata of object -6; key ClassWithId id -9 of -7 = Spray 128; value 2.
+    //   Element 1: ClassWithId (1), id -8, metadata of object -6;
+    //   key ClassWithId id -9 of -7 = Spray 128; value 2.
     b.Byte(1).Int32(-8).Int32(-6);
     b.Byte(1).Int32(-9).Int32(-7).Int32(128);
     b.Int32(2);
@@ -136,14 +149,16 @@ TEST(PlayerDataModel, GraphsThatAreNotWalletsAreRefused) {
         const char* refusal;
     };
     std::vector<Case> cases;
-    cases.push_back({"another root class", withRoot([&](NrbfGraph& g) { renameClass(g, g.root, "Other.Settings"); }),
+    cases.push_back({"another root class",
+                     withRoot([&](NrbfGraph& g) { renameClass(g, g.root, "Other.Settings"); }),
                      "holds Other.Settings, not a wallet"});
-    cases.push_back({"a string root", withRoot([](NrbfGraph& g) { g.root = g.Add(engine::NrbfString{"hello"}); }),
+    cases.push_back({"a string root",
+                     withRoot([](NrbfGraph& g) { g.root = g.Add(engine::NrbfString{"hello"}); }),
                      "not a wallet"});
-    cases.push_back({"another dictionary", withRoot([&](NrbfGraph& g) { renameClass(g, 1, "System.Collections.Hashtable"); }),
+    cases.push_back({"another dictionary",
+                     withRoot([&](NrbfGraph& g) { renameClass(g, 1, "System.Collections.Hashtable"); }),
                      "not a dictionary of item kinds"});
-    cases.push_back({"coins as a string",
-                     withRoot([](NrbfGraph& g) {
+    cases.push_back({"coins as a string", withRoot([](NrbfGraph& g) {
                          std::size_t text = g.Add(engine::NrbfString{"5"});
                          auto& root = std::get<engine::NrbfClass>(g.objects[g.root]);
                          auto info = std::make_shared<engine::NrbfClassInfo>(*root.info);
@@ -157,7 +172,8 @@ TEST(PlayerDataModel, GraphsThatAreNotWalletsAreRefused) {
                          pairs.elements[1] = pairs.elements[0];
                      }),
                      "listed twice"});
-    cases.push_back({"a null entry", withRoot([&](NrbfGraph& g) { pairsOf(g).elements[0] = engine::NrbfValue::Null(); }),
+    cases.push_back({"a null entry",
+                     withRoot([&](NrbfGraph& g) { pairsOf(g).elements[0] = engine::NrbfValue::Null(); }),
                      "not an item kind and a count"});
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes;
@@ -181,9 +197,13 @@ TEST(PlayerDataModel, NullItemListKeepsTheCoins) {
 TEST(PlayerDataModel, FuzzSeedsMatchTheWriter) {
     nrbftest::ExpectSeedFile("wallet-empty.nrbf", Encode({}));
     nrbftest::ExpectSeedFile("wallet-one-kind.nrbf", Encode({120, {{ItemIdentity::Key, 1}}}));
-    nrbftest::ExpectSeedFile("wallet-eight-kinds.nrbf",
-                             Encode({-7,
-                                     {{ItemIdentity::Coin, 1}, {ItemIdentity::Scissors, 2}, {ItemIdentity::Soda, 3},
-                                      {ItemIdentity::CassetteTape, 4}, {ItemIdentity::AlarmClock, 5},
-                                      {ItemIdentity::Food, 6}, {ItemIdentity::Key, 7}, {ItemIdentity::Spray, 8}}}));
+    nrbftest::ExpectSeedFile("wallet-eight-kinds.nrbf", Encode({-7,
+                                                                {{ItemIdentity::Coin, 1},
+                                                                 {ItemIdentity::Scissors, 2},
+                                                                 {ItemIdentity::Soda, 3},
+                                                                 {ItemIdentity::CassetteTape, 4},
+                                                                 {ItemIdentity::AlarmClock, 5},
+                                                                 {ItemIdentity::Food, 6},
+                                                                 {ItemIdentity::Key, 7},
+                                                                 {ItemIdentity::Spray, 8}}}));
 }

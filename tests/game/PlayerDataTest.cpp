@@ -27,8 +27,8 @@ std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::uint8_t> Encode(const engine::NrbfGraph& graph) {
@@ -88,7 +88,8 @@ protected:
     }
     std::vector<std::filesystem::path> FilesInSaveFolder() const {
         std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path())) files.push_back(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path()))
+            files.push_back(entry.path());
         return files;
     }
 
@@ -135,7 +136,8 @@ TEST_F(PlayerDataTest, EveryChangeIsSignalledBeforeItIsSaved) {
     EXPECT_EQ(watcher_->heard[0].second, before);
     EXPECT_EQ(watcher_->heard[1].first, "items");
     EXPECT_EQ(watcher_->heard[1].second, (PlayerDataModel{35, {{ItemIdentity::Key, 1}}}));
-    EXPECT_EQ(watcher_->heard[2].second, (PlayerDataModel{35, {{ItemIdentity::Key, 1}, {ItemIdentity::Spray, 2}}}));
+    EXPECT_EQ(watcher_->heard[2].second,
+              (PlayerDataModel{35, {{ItemIdentity::Key, 1}, {ItemIdentity::Spray, 2}}}));
 }
 
 TEST_F(PlayerDataTest, CoinsAndCountsStopAtTheEndsOfTheirRange) {
