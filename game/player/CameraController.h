@@ -1,0 +1,51 @@
+#pragma once
+// The first-person view. A pivot (`target`) carries the view's yaw: a
+// horizontal drag turns it, an NPC that grabs the player turns it to face them,
+// and the rope game makes the camera hop. The view never pitches.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderers.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "game/player/DragComponent.h"
+
+namespace game {
+
+class CameraController : public engine::Component {
+public:
+    // Scene fields.
+    engine::Ref<DragComponent> dragComponent;
+    float jumpHeight = 2;  // world height the view rises to in a rope hop
+
+    static CameraController* Instance() { return instance_.Get(); }
+
+    // The pivot; movement is rotated by its local rotation, NPCs read its pose.
+    engine::Transform* target() const;
+    void SetTarget(engine::Transform* pivot);
+    engine::Camera* cam() const { return camera.Get(); }
+
+    // Turns the pivot about the vertical axis to face `targetPos` over 0.5 s of
+    // real time, so it also completes while the game is paused.
+    void DoLookAt(engine::Vector3 targetPos);
+    void DOForward(engine::Vector3 forwardVector);
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Rotate(engine::Vector2 delta);
+    void Rotate(float delta);
+    void OnJump();
+
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::GameObject> pivot;
+    engine::Vector3 realRotate;
+    std::shared_ptr<engine::Sequence> jumpSequence;
+    engine::TweenPtr rotateTween;
+
+    static inline engine::Ref<CameraController> instance_;
+};
+
+}  // namespace game
