@@ -1,0 +1,59 @@
+#include "game/scenes/SchoolDoorBuilder.h"
+
+#include "engine/render/Renderers.h"
+#include "game/scenes/SchoolLayers.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+GameObject* Volume(const char* name, engine::Transform& parent, Vector3 size, int layer) {
+    GameObject* object = engine::CreateGameObject(name, &parent);
+    object->transform().SetLocalPosition({0, size.y / 2, 0});
+    object->SetLayer(layer);
+    return object;
+}
+
+engine::Transform* Leaf(const LevelDoor& door, const LevelDoorLeaf& data, std::size_t index,
+                        engine::Transform& parent) {
+    GameObject* pivot = engine::CreateGameObject("Leaf " + std::to_string(index), &parent);
+    pivot->transform().SetLocalPosition(data.hinge);
+    pivot->transform().SetLocalEulerAngles(data.closedEuler);
+    // The panel reaches from the hinge towards the middle of the doorway.
+    float towardsMiddle = data.hinge.x < 0 ? 1.f : -1.f;
+    auto* look = pivot->AddComponent<engine::MeshRenderer>();
+    look->size = {data.width, door.height, SchoolDoorBuilder::kLeafThickness};
+    look->offset = {towardsMiddle * data.width / 2, door.height / 2, 0};
+    look->material = "door";
+    look->color = door.kind == DoorKind::Normal ? engine::Color(0.45f, 0.33f, 0.22f) : engine::Color(0.3f, 0.12f, 0.1f);
+    return &pivot->transform();
+}
+
+}  // namespace
+
+std::vector<SchoolDoor> SchoolDoorBuilder::Build(const LevelData& level, engine::Transform& root) {
+    engine::Transform& group = engine::CreateGameObject("Doors", &root)->transform();
+    std::vector<SchoolDoor> doors;
+    doors.reserve(level.doors.size());
+    for (const LevelDoor& data : level.doors) {
+        SchoolDoor door;
+        door.data = &data;
+        door.root = engine::CreateGameObject(data.id, &group);
+        door.root->transform().SetPositionAndRotation(data.position, engine::Quaternion::Euler(0, data.facing, 0));
+        door.root->SetLayer(SchoolLayers::kDoor);
+        door.hitbox = Volume("Hitbox", door.root->transform(), data.hitboxSize, SchoolLayers::kDoor);
+        door.trigger = Volume("Trigger", door.root->transform(), data.triggerSize, SchoolLayers::kDoorTrigger);
+        for (std::size_t i = 0; i < data.leaves.size(); ++i)
+            door.leaves.push_back(Leaf(data, data.leaves[i], i, door.root->transform()));
+        if (data.kind == DoorKind::Locked) {
+            door.detentionBar = Volume("DetentionBar", door.root->transform(), data.hitboxSize, SchoolLayers::kDoor);
+        }
+        doors.push_back(door);
+    }
+    return doors;
+}
+
+}  // namespace game

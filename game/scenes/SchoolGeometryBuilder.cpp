@@ -1,0 +1,109 @@
+#include "game/scenes/SchoolGeometryBuilder.h"
+
+#include <string>
+
+#include "engine/render/Renderers.h"
+#include "game/scenes/SchoolLayers.h"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+Color Hex(const char* hex) { return *Color::FromHex(hex); }
+
+// A box object: placed at the box's centre, turned by its yaw, drawn with the
+// given look and put on `layer`.
+GameObject* AddBox(const std::string& name, const LevelBox& box, engine::Transform& parent, int layer,
+                   const char* material, Color colour) {
+    GameObject* object = engine::CreateGameObject(name, &parent);
+    object->transform().SetPositionAndRotation(box.center, engine::Quaternion::Euler(0, box.yaw, 0));
+    object->SetLayer(layer);
+    auto* look = object->AddComponent<engine::MeshRenderer>();
+    look->size = box.size;
+    look->material = material;
+    look->color = colour;
+    return object;
+}
+
+const char* MaterialOf(FurnitureKind kind) {
+    switch (kind) {
+        case FurnitureKind::Locker:
+        case FurnitureKind::Stall:
+        case FurnitureKind::Counter:
+            return "metal";
+        default:
+            return "wood";
+    }
+}
+
+Color ColourOf(FurnitureKind kind) {
+    switch (kind) {
+        case FurnitureKind::Desk: return Hex("#8A6A45");
+        case FurnitureKind::TeacherDesk: return Hex("#5E4028");
+        case FurnitureKind::Table: return Hex("#9A8060");
+        case FurnitureKind::Locker: return Hex("#46606E");
+        case FurnitureKind::Shelf: return Hex("#6B4E33");
+        case FurnitureKind::Counter: return Hex("#8C9090");
+        case FurnitureKind::Stall: return Hex("#7C8A7A");
+        case FurnitureKind::Bench: return Hex("#7A5A3A");
+    }
+    return Color::white();
+}
+
+// Floors take the colour of the room they lie in: worn linoleum in the
+// hallways, boards in the classrooms, tiles in the toilets.
+Color FloorColour(const LevelData& level, const LevelBox& floor) {
+    for (const LevelRoom& room : level.rooms) {
+        engine::Vector3 d = floor.center - room.bounds.center;
+        if (std::abs(d.x) > room.bounds.size.x / 2 || std::abs(d.z) > room.bounds.size.z / 2) continue;
+        switch (room.kind) {
+            case RoomKind::Hall: return Hex("#4F4B44");
+            case RoomKind::Toilet: return Hex("#7E8C88");
+            case RoomKind::Gym: return Hex("#8A6B3E");
+            case RoomKind::Office:
+            case RoomKind::Faculty: return Hex("#5A2E2A");
+            default: return Hex("#6E5C46");
+        }
+    }
+    return Hex("#4F4B44");
+}
+
+}  // namespace
+
+void SchoolGeometryBuilder::Build(const LevelData& level, engine::Transform& root) {
+    engine::Transform& walls = engine::CreateGameObject("Walls", &root)->transform();
+    for (std::size_t i = 0; i < level.walls.size(); ++i)
+        AddBox("Wall " + std::to_string(i), level.walls[i], walls, SchoolLayers::kWall, "wall", Hex("#6F8577"));
+
+    engine::Transform& floors = engine::CreateGameObject("Floors", &root)->transform();
+    for (std::size_t i = 0; i < level.floors.size(); ++i)
+        AddBox("Floor " + std::to_string(i), level.floors[i], floors, SchoolLayers::kFloor, "floor",
+               FloorColour(level, level.floors[i]));
+
+    engine::Transform& ceilings = engine::CreateGameObject("Ceilings", &root)->transform();
+    for (std::size_t i = 0; i < level.ceilings.size(); ++i)
+        AddBox("Ceiling " + std::to_string(i), level.ceilings[i], ceilings, SchoolLayers::kCeiling, "ceiling",
+               Hex("#B8B4A8"));
+
+    engine::Transform& furniture = engine::CreateGameObject("Furniture", &root)->transform();
+    for (std::size_t i = 0; i < level.furniture.size(); ++i) {
+        const LevelFurniture& f = level.furniture[i];
+        int layer = f.box.size.y >= kSightBlockingHeight ? SchoolLayers::kTallFurniture : SchoolLayers::kFurniture;
+        AddBox(std::string(kFurnitureKindNames[static_cast<int>(f.kind)]) + " " + std::to_string(i), f.box,
+               furniture, layer, MaterialOf(f.kind), ColourOf(f.kind));
+    }
+
+    // The volumes are never drawn: only the hallway tests ask about them.
+    engine::Transform& notTheHall = engine::CreateGameObject("NotTheHall", &root)->transform();
+    for (std::size_t i = 0; i < level.notTheHall.size(); ++i) {
+        GameObject* volume = engine::CreateGameObject("Volume " + std::to_string(i), &notTheHall);
+        volume->transform().SetPositionAndRotation(level.notTheHall[i].center,
+                                                   engine::Quaternion::Euler(0, level.notTheHall[i].yaw, 0));
+        volume->SetLayer(SchoolLayers::kNotTheHall);
+    }
+}
+
+}  // namespace game
