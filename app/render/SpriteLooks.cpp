@@ -1,5 +1,6 @@
 #include "app/render/SpriteLooks.h"
 
+#include <cmath>
 #include <functional>
 
 namespace app {
@@ -219,6 +220,70 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& S
     };
     return looks;
 }
+// Flat shapes for the screens: quiz shapes, marks, the joystick. White, so
+// the widget's colour tints them. 128 x 128 cells.
+const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& UiShapes() {
+    static const Color w = kWhite;
+    static const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>> looks = {
+        {"white", [](SpriteCanvas& c) { c.Rect(0, 0, 1, 1, {1, 1, 1, 1}); }},
+        {"circle", [](SpriteCanvas& c) { c.Ellipse(0.5f, 0.5f, 0.46f, 0.46f, w); }},
+        {"square", [](SpriteCanvas& c) { c.Rect(0.08f, 0.08f, 0.92f, 0.92f, w); }},
+        {"triangle", [](SpriteCanvas& c) { c.Triangle(0.5f, 0.06f, 0.04f, 0.92f, 0.96f, 0.92f, w); }},
+        {"diamond", [](SpriteCanvas& c) {
+             c.Triangle(0.5f, 0.03f, 0.1f, 0.5f, 0.9f, 0.5f, w);
+             c.Triangle(0.5f, 0.97f, 0.1f, 0.5f, 0.9f, 0.5f, w);
+         }},
+        {"star", [](SpriteCanvas& c) {
+             const float cx = 0.5f, cy = 0.53f;
+             float px[10], py[10];
+             for (int i = 0; i < 10; ++i) {
+                 float a = -1.5708f + i * 0.6283f, r = (i % 2 == 0) ? 0.47f : 0.2f;
+                 px[i] = cx + r * std::cos(a);
+                 py[i] = cy + r * std::sin(a);
+             }
+             for (int i = 0; i < 10; ++i) c.Triangle(cx, cy, px[i], py[i], px[(i + 1) % 10], py[(i + 1) % 10], w);
+         }},
+        {"heart", [](SpriteCanvas& c) {
+             c.Ellipse(0.32f, 0.35f, 0.22f, 0.22f, w);
+             c.Ellipse(0.68f, 0.35f, 0.22f, 0.22f, w);
+             c.Triangle(0.1f, 0.43f, 0.9f, 0.43f, 0.5f, 0.93f, w);
+         }},
+        {"hexagon", [](SpriteCanvas& c) {
+             for (int i = 0; i < 6; ++i) {
+                 float a0 = i * 1.0472f, a1 = (i + 1) * 1.0472f;
+                 c.Triangle(0.5f, 0.5f, 0.5f + 0.46f * std::cos(a0), 0.5f + 0.46f * std::sin(a0),
+                            0.5f + 0.46f * std::cos(a1), 0.5f + 0.46f * std::sin(a1), w);
+             }
+         }},
+        {"panel", [](SpriteCanvas& c) {
+             c.Rect(0.06f, 0, 0.94f, 1, w);
+             c.Rect(0, 0.06f, 1, 0.94f, w);
+             for (float x : {0.06f, 0.94f})
+                 for (float y : {0.06f, 0.94f}) c.Ellipse(x, y, 0.06f, 0.06f, w);
+         }},
+        {"ring", [](SpriteCanvas& c) {
+             c.Ellipse(0.5f, 0.5f, 0.47f, 0.47f, w);
+             c.Ellipse(0.5f, 0.5f, 0.38f, 0.38f, {0, 0, 0, 0});
+         }},
+        {"check", [](SpriteCanvas& c) {
+             c.Line(0.15f, 0.55f, 0.4f, 0.8f, 0.12f, w);
+             c.Line(0.4f, 0.8f, 0.88f, 0.2f, 0.12f, w);
+         }},
+        {"cross", [](SpriteCanvas& c) {
+             c.Line(0.18f, 0.18f, 0.82f, 0.82f, 0.13f, w);
+             c.Line(0.82f, 0.18f, 0.18f, 0.82f, 0.13f, w);
+         }},
+        {"arrow", [](SpriteCanvas& c) {
+             c.Triangle(0.9f, 0.5f, 0.45f, 0.1f, 0.45f, 0.9f, w);
+             c.Rect(0.1f, 0.38f, 0.5f, 0.62f, w);
+         }},
+        {"hand", [](SpriteCanvas& c) {
+             c.Ellipse(0.5f, 0.62f, 0.3f, 0.28f, w);
+             for (int i = 0; i < 4; ++i) c.Rect(0.24f + i * 0.14f, 0.15f, 0.34f + i * 0.14f, 0.55f, w);
+         }},
+    };
+    return looks;
+}
 }  // namespace
 
 SpriteLooks::SpriteLooks() : atlas_(size_t(kAtlasWidth) * kAtlasHeight * 4, 0) {
@@ -234,6 +299,13 @@ SpriteLooks::SpriteLooks() : atlas_(size_t(kAtlasWidth) * kAtlasHeight * 4, 0) {
         SpriteCanvas canvas(128, 128);
         paint(canvas);
         Place(name, canvas, cell * 128, 256);
+        ++cell;
+    }
+    cell = 0;
+    for (auto& [name, paint] : UiShapes()) {
+        SpriteCanvas canvas(128, 128);
+        paint(canvas);
+        Place(name, canvas, cell * 128, 384);
         ++cell;
     }
 }
@@ -254,6 +326,8 @@ AtlasRect SpriteLooks::Find(const std::string& name) const {
     auto it = rects_.find(name);
     return it != rects_.end() ? it->second : rects_.at("fallback");
 }
+
+bool SpriteLooks::Has(const std::string& name) const { return rects_.count(name) > 0; }
 
 std::vector<std::string> SpriteLooks::Names() const {
     std::vector<std::string> names;

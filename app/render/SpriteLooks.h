@@ -19,6 +19,7 @@ public:
     SpriteLooks();
     // Unknown names get the fallback look, so nothing goes invisible.
     AtlasRect Find(const std::string& name) const;
+    bool Has(const std::string& name) const;
     const std::vector<uint8_t>& atlasPixels() const { return atlas_; }
     std::vector<std::string> Names() const;
 

@@ -48,7 +48,8 @@ int WorldRenderer::MaterialId(const std::string& m) {
     return 99;
 }
 
-bool WorldRenderer::Init(std::string& error) {
+bool WorldRenderer::Init(const SpriteAtlas& atlas, std::string& error) {
+    atlas_ = &atlas;
     std::string boxFrag = std::string("#version 330 core\n") + shaders::kLighting + shaders::kBoxFragmentBody;
     std::string spriteFrag = std::string("#version 330 core\n") + shaders::kLighting + shaders::kSpriteFragmentBody;
     if (!boxShader_.Build(shaders::kBoxVertex, boxFrag.c_str(), error)) return false;
@@ -114,14 +115,6 @@ bool WorldRenderer::Init(std::string& error) {
     }
     glBindVertexArray(0);
 
-    glGenTextures(1, &atlasTexture_);
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SpriteLooks::kAtlasWidth, SpriteLooks::kAtlasHeight, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, looks_.atlasPixels().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
 }
 
@@ -130,7 +123,6 @@ WorldRenderer::~WorldRenderer() {
     glDeleteBuffers(5, buffers);
     GLuint vaos[] = {cubeVao_, spriteVao_};
     glDeleteVertexArrays(2, vaos);
-    glDeleteTextures(1, &atlasTexture_);
 }
 
 WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
@@ -217,7 +209,7 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
         glm::vec3 base = sr->transform().position();
         if (!visible(base + glm::vec3(0, sr->size.y * 0.5f, 0), std::max(sr->size.x, sr->size.y))) continue;
         sr->isVisible = true;
-        AtlasRect r = looks_.Find(sr->sprite);
+        AtlasRect r = atlas_->looks().Find(sr->sprite);
         spriteData_.insert(spriteData_.end(), {base.x, base.y, base.z, sr->size.x, r.u0, r.v0, r.u1, r.v1,
                                                sr->color.r, sr->color.g, sr->color.b, sr->color.a, sr->size.y});
     }
@@ -229,7 +221,7 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
         glUniform1i(spriteShader_.Uniform("uAtlas"), 0);
         SetupLighting(spriteShader_, camPos, camFwd, lightPos, lightCol);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+        glBindTexture(GL_TEXTURE_2D, atlas_->texture());
         glBindVertexArray(spriteVao_);
         glBindBuffer(GL_ARRAY_BUFFER, spriteInstances_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteData_.size() * sizeof(float)),

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/render/GlShader.h"
-#include "app/render/SpriteLooks.h"
+#include "app/render/SpriteAtlas.h"
 #include "engine/core/Engine.h"
 
 namespace app {
@@ -21,7 +21,7 @@ struct WorldStats {
 
 class WorldRenderer {
 public:
-    bool Init(std::string& error);
+    bool Init(const SpriteAtlas& atlas, std::string& error);
     ~WorldRenderer();
     // Draws the engine's current scene as seen by the main camera.
     WorldStats Draw(engine::Engine& eng, int width, int height);
@@ -30,8 +30,8 @@ private:
     static int MaterialId(const std::string& material);
     GlShader boxShader_, spriteShader_;
     GLuint cubeVao_ = 0, cubeVbo_ = 0, cubeIbo_ = 0, boxInstances_ = 0;
-    GLuint spriteVao_ = 0, spriteQuad_ = 0, spriteInstances_ = 0, atlasTexture_ = 0;
-    SpriteLooks looks_;
+    GLuint spriteVao_ = 0, spriteQuad_ = 0, spriteInstances_ = 0;
+    const SpriteAtlas* atlas_ = nullptr;
     std::vector<float> boxData_, spriteData_;
 };
 

@@ -1,0 +1,20 @@
+#include "app/render/SpriteAtlas.h"
+
+namespace app {
+
+SpriteAtlas::~SpriteAtlas() {
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
+void SpriteAtlas::Upload() {
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SpriteLooks::kAtlasWidth, SpriteLooks::kAtlasHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, looks_.atlasPixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace app
