@@ -1,11 +1,13 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -29,6 +31,21 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 }
 }  // namespace
 
+// A process killed between creating its temporary file and the rename leaves
+// the temporary behind. The next write of the same file clears those whose
+// writer is gone, so the folder does not fill up over many crashes.
+static void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::string prefix = path.filename().string() + ".tmp-";
+    for (auto& entry : std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) std::filesystem::remove(entry.path(), ec);
+    }
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string& error) {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
@@ -38,6 +55,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
         error = "cannot create folder " + folder.string() + ": " + ec.message();
         return false;
     }
+    RemoveStaleTemporaries(path);
     std::filesystem::path temp = path;
     temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -78,3 +78,16 @@ TEST_F(StorageTest, EnginePrefsAreWrittenAtTheEndOfTheFrame) {
     Step(0.01f);
     EXPECT_NE(ReadText(dataFolder() / "prefs.json").find("deadCount"), std::string::npos);
 }
+
+TEST_F(StorageTest, AtomicWriteClearsTemporariesLeftByDeadWriters) {
+    auto path = dataFolder() / "PlayerData";
+    // pid 2^22+1 is above Linux's pid limit, so no process has it.
+    auto stale = dataFolder() / "PlayerData.tmp-4194305-0";
+    auto otherFile = dataFolder() / "Other.tmp-4194305-0";
+    std::ofstream(stale) << "half";
+    std::ofstream(otherFile) << "not ours";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, std::string_view("whole"), error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(otherFile));
+}
