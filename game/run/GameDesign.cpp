@@ -1,5 +1,7 @@
 #include "game/run/GameDesign.h"
 
+#include "game/run/GameplayCore.h"
+
 namespace game {
 
 namespace {
@@ -10,6 +12,8 @@ const GameDesign& GameDesign::Instance() {
     static const GameDesign defaults;
     return published ? *published : defaults;
 }
+
+int GameDesign::TotalNotebookCount() const { return GameplayCore::GameMode == 0 ? 7 : 999; }
 
 void GameDesign::Publish(const GameDesign* design) { published = design; }
 

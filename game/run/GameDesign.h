@@ -31,6 +31,9 @@ struct GameDesign {
     float SweeperDelay = 0.2f;
     float SqrBeanSpitRange = 25;
 
+    // Notebooks that finish the run: 7 in story mode, 999 in endless mode.
+    int TotalNotebookCount() const;
+
     // The published tuning (set by GlobalData), or the defaults before that.
     static const GameDesign& Instance();
     static void Publish(const GameDesign* design);

@@ -1,0 +1,158 @@
+#include "game/run/GameplayCore.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
+#include "game/foundation/CommonCollection.h"
+#include "game/foundation/Commons.h"
+#include "game/foundation/SignalHub.h"
+#include "game/run/GlobalData.h"
+#include "game/run/RunSeams.h"
+
+namespace game {
+
+namespace {
+
+void LogEvent(const std::string& name, std::vector<engine::AnalyticsParameter> parameters = {}) {
+    if (IAnalytics* analytics = RunSeams::Analytics.Get()) analytics->TryLog(name, std::move(parameters));
+}
+
+void ShowNotice(const std::string& text) {
+    if (IHud* hud = RunSeams::Hud.Get())
+        hud->Notice(text, 2);
+    else
+        engine::Log::Warning("GameplayCore: no HUD to show \"" + text + "\"");
+}
+
+}  // namespace
+
+void GameplayCore::Awake() { Clear(); }
+
+void GameplayCore::Start() {
+    instance_ = this;
+    // The HUD subscribes to its signals when it registers, so every listener
+    // is in place by the time the run starts.
+    Commons::WaitUntil(
+        this, [] { return GlobalData::Instance() != nullptr && RunSeams::Hud.Get() != nullptr; },
+        [this] { InitGame(); });
+    engine::Time::SetTargetFrameRate(60);
+}
+
+void GameplayCore::OnDestroy() {
+    SignalHub::OnAdsFailedToShown.RemoveListener(this, &GameplayCore::OnAdsFailToShown);
+}
+
+void GameplayCore::InitGame() {
+    gameStartTime = engine::Time::time();
+    // Scaled time stands still while the loading interstitial is up, so the
+    // run clock starts again once play really starts.
+    Commons::SetTimeoutScaledTime(this, [] { gameStartTime = engine::Time::time(); }, 0.01f);
+    const IAdState* ads = RunSeams::Ads.Get();
+    if (!ads || !ads->IsShowingAds()) engine::Time::SetTimeScale(1);
+    if (engine::Prefs::Current().GetInt(ExpulsionKey, 0) == 1) ExpelOne();
+    Clear();
+    ActiveRandomObject();
+    ApplySetting();
+    SignalHub::OnGameInited.Invoke();
+    Commons::AddListenerOnce(SignalHub::OnAdsFailedToShown, this, &GameplayCore::OnAdsFailToShown);
+}
+
+void GameplayCore::ExpelOne() {
+    if (expulsionableList.empty()) {
+        // Keep the bought expulsion for a run that has someone to expel.
+        engine::Log::Warning("GameplayCore: an expulsion is due but nobody can be expelled in this scene");
+        return;
+    }
+    const int index = engine::Random::Range(0, static_cast<int>(expulsionableList.size()));
+    if (engine::GameObject* expelled = expulsionableList[static_cast<size_t>(index)].Get())
+        expelled->SetActive(false);
+    ShowNotice("Someone has been expelled!");
+    engine::Prefs::Current().SetInt(ExpulsionKey, 0);
+}
+
+void GameplayCore::Clear() {
+    collectedNotebookCount_ = 0;
+    detentionTimes_ = 0;
+    wrongCount_ = 0;
+    SetLeftDetentionTime(0);
+    SetPlaytimeTimes(0);
+    initedItemObject.clear();
+    shortTermItemList.clear();
+    isWin_ = false;
+    isLose_ = false;
+    isRevived_ = false;
+    SetIsKabedoned(false);
+    SetIsPhoneRinging(false);
+    SignalHub::OnItemCollectedUpdate.Invoke();
+    SignalHub::OnNotebookCollected.Invoke();
+}
+
+void GameplayCore::DoWrong() {
+    ++wrongCount_;
+    SignalHub::OnWrong.Invoke();
+    if (GameplayCore* core = Instance())
+        if (engine::GameObject* others = core->otherCharacterContainer.Get()) others->SetActive(true);
+}
+
+void GameplayCore::CollectNotebook() {
+    ++collectedNotebookCount_;
+    SignalHub::OnNotebookCollected.Invoke();
+    LogEvent("notebook_collected", {{"count", int64_t{collectedNotebookCount_}}});
+}
+
+void GameplayCore::Lose() {
+    if (isLose_) return;
+    isLose_ = true;
+    SignalHub::OnLose.Invoke();
+    LogEvent("lose_data", {{"collected_note", int64_t{collectedNotebookCount_}}});
+}
+
+void GameplayCore::Revive() {
+    isLose_ = false;
+    engine::Time::SetTimeScale(1);
+    SignalHub::OnPlayerRevive.Invoke();
+    isRevived_ = true;
+    LogEvent("revive");
+}
+
+void GameplayCore::Win() {
+    if (isWin_) return;
+    engine::Time::SetTimeScale(0);
+    Clear();
+    SignalHub::OnWin.Invoke();
+    isWin_ = true;
+}
+
+void GameplayCore::ApplySetting() {
+    const engine::Prefs& prefs = engine::Prefs::Current();
+    const bool muteMusic = prefs.GetInt(MuteBGMKey, 0) == 1;
+    const bool muteEffects = prefs.GetInt(MuteSFXKey, 0) == 1;
+    // Restored as well as lowered, so sound switched back on is heard in the
+    // next run without restarting the game.
+    engine::AudioListener::SetVolume(muteMusic && muteEffects ? 0.f : 1.f);
+    if (muteMusic || !muteEffects) return;
+    // Music sources carry their own tag and keep playing; the music player
+    // reads its own setting.
+    for (engine::AudioSource* source : engine::AudioSource::All())
+        if (source->gameObject().CompareTag("Untagged")) source->SetEnabled(false);
+}
+
+void GameplayCore::ActiveRandomObject() {
+    for (auto& [count, group] : randomActiveObject) {
+        CommonCollection::Shuffle(group);
+        for (size_t i = 0; i < group.size(); ++i)
+            if (engine::GameObject* object = group[i].Get()) object->SetActive(static_cast<int>(i) < count);
+    }
+}
+
+engine::Transform* GameplayCore::GetRoomPosition(Room room) const {
+    const ObjectRef* mapped = roomPosition.TryGet(room);
+    engine::GameObject* object = mapped ? mapped->Get() : nullptr;
+    return object ? &object->transform() : nullptr;
+}
+
+void GameplayCore::OnAdsFailToShown() { ShowNotice("No ads available now!"); }
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/run/ItemCatalogueFile.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/content/ContentReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderers.h"
+#include "game/items/Alarm.h"
+#include "game/items/AnyItem.h"
+#include "game/items/Food.h"
+#include "game/items/Scissors.h"
+
+namespace game::ItemCatalogueFile {
+
+namespace {
+
+constexpr std::array<std::string_view, 8> kKindNames = {
+    kItemKindNames[0].name, kItemKindNames[1].name, kItemKindNames[2].name, kItemKindNames[3].name,
+    kItemKindNames[4].name, kItemKindNames[5].name, kItemKindNames[6].name, kItemKindNames[7].name,
+};
+constexpr std::array<std::string_view, 4> kClassNames = {"AnyItem", "Alarm", "Food", "Scissors"};
+
+std::shared_ptr<Item> MakeItem(int classIndex) {
+    switch (classIndex) {
+        case 1: return std::make_shared<Alarm>();
+        case 2: return std::make_shared<Food>();
+        case 3: return std::make_shared<Scissors>();
+        default: return std::make_shared<AnyItem>();
+    }
+}
+
+// An item lying in the world shows its sprite, standing on the spot.
+engine::Prefab ModelOf(const std::string& look) {
+    return engine::Prefab{look, [look](engine::GameObject& object) {
+                              auto* sprite = object.AddComponent<engine::SpriteRenderer>();
+                              sprite->sprite = look;
+                              sprite->size = {0.6f, 0.6f};
+                          }};
+}
+
+std::string RequiredText(engine::ContentObject& entry, std::string_view key) {
+    std::string text = entry.String(key);
+    if (text.empty()) entry.Fail(key, "must not be empty");  // a missing field was reported first
+    return text;
+}
+
+engine::ContentResult<std::shared_ptr<ItemDefine>> Read(engine::ContentReader& reader) {
+    auto define = std::make_shared<ItemDefine>();
+    std::array<bool, kKindNames.size()> listed{};
+    engine::ContentObject root = reader.Root();
+    std::vector<engine::ContentObject> entries = root.Objects("items");
+    for (engine::ContentObject& entry : entries) {
+        const int kind = entry.OneOf("kind", kKindNames);
+        if (!reader.failed() && listed[static_cast<size_t>(kind)]) entry.Fail("kind", "each kind is listed once");
+        listed[static_cast<size_t>(kind)] = true;
+        std::shared_ptr<Item> item = MakeItem(entry.OneOf("class", kClassNames));
+        item->itemName = RequiredText(entry, "name");
+        item->itemDesscription = RequiredText(entry, "description");
+        item->itemShortDesscription = RequiredText(entry, "shortDescription");
+        item->price = entry.Int("price");
+        if (item->price < 0) entry.Fail("price", "must not be negative");
+        item->icon = RequiredText(entry, "icon");
+        item->model = ModelOf(RequiredText(entry, "model"));
+        item->interactSound = RequiredText(entry, "sound");
+        define->itemDefines.Add(kItemKindNames[static_cast<size_t>(kind)].id, std::move(item));
+    }
+    for (size_t i = 0; i < listed.size(); ++i)
+        if (!listed[i]) root.Fail("items", "every kind needs an entry; " + std::string(kKindNames[i]) + " has none");
+    if (auto error = reader.Finish()) return *error;
+    define->itemDefines.Load();
+    return define;
+}
+
+}  // namespace
+
+engine::ContentResult<std::shared_ptr<ItemDefine>> Load(const std::filesystem::path& path) {
+    auto opened = engine::ContentReader::OpenFile(path);
+    if (!opened) return opened.error();
+    return Read(opened.value());
+}
+
+engine::ContentResult<std::shared_ptr<ItemDefine>> Parse(std::string_view text) {
+    auto opened = engine::ContentReader::FromText(kFileName, text);
+    if (!opened) return opened.error();
+    return Read(opened.value());
+}
+
+}  // namespace game::ItemCatalogueFile

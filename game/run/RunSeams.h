@@ -1,0 +1,95 @@
+#pragma once
+// The run's seams to the parts of the game that come later: the HUD, the
+// player and camera, two classmates, the world's physics queries and the
+// services. Each later class implements its interface and registers itself in
+// the slot below when it starts (for example the HUD in the hook that sets
+// UIManager's Instance). Until something registers, callers skip the work
+// that needs it and log it where a player would notice the gap.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/services/AnalyticsParameter.h"
+#include "game/foundation/SeamSlot.h"
+
+namespace game {
+
+class IHud {
+public:
+    virtual ~IHud() = default;
+    // A short line on screen for `seconds` of real time.
+    virtual void Notice(const std::string& text, float seconds) = 0;
+};
+
+class IPlayer {
+public:
+    virtual ~IPlayer() = default;
+    virtual engine::Vector3 Position() const = 0;
+    // Held in place by a classmate.
+    virtual bool IsLocking() const = 0;
+    // Scales the stamina that running costs, for `seconds` of game time.
+    virtual void ChangeStatminaMultiplier(float multiplier, float seconds) = 0;
+};
+
+class IPlayerCamera {
+public:
+    virtual ~IPlayerCamera() = default;
+    virtual engine::Vector3 Forward() const = 0;
+};
+
+class IFirstPrize {
+public:
+    virtual ~IFirstPrize() = default;
+    // Turns away from the pinned player.
+    virtual void Rotate() = 0;
+};
+
+class IPlaytime {
+public:
+    virtual ~IPlaytime() = default;
+    virtual void CutTheRope() = 0;
+};
+
+class IWorldQueries {
+public:
+    virtual ~IWorldQueries() = default;
+    // The first hit point of a ray no longer than `maxDistance` against the
+    // layers of `layerMask`, or nothing.
+    virtual std::optional<engine::Vector3> RaycastPoint(engine::Vector3 origin, engine::Vector3 direction,
+                                                        float maxDistance, int layerMask) const = 0;
+};
+
+class IAdState {
+public:
+    virtual ~IAdState() = default;
+    virtual bool IsShowingAds() const = 0;
+};
+
+class IAnalytics {
+public:
+    virtual ~IAnalytics() = default;
+    virtual void TryLog(const std::string& eventName, std::vector<engine::AnalyticsParameter> parameters) = 0;
+};
+
+class IServiceStarter {
+public:
+    virtual ~IServiceStarter() = default;
+    // Starts advertisements and analytics; GlobalData calls it once at start-up.
+    virtual void Init() = 0;
+};
+
+struct RunSeams {
+    RunSeams() = delete;
+
+    static inline SeamSlot<IHud> Hud;
+    static inline SeamSlot<IPlayer> Player;
+    static inline SeamSlot<IPlayerCamera> PlayerCamera;
+    static inline SeamSlot<IFirstPrize> FirstPrize;
+    static inline SeamSlot<IPlaytime> Playtime;
+    static inline SeamSlot<IWorldQueries> World;
+    static inline SeamSlot<IAdState> Ads;
+    static inline SeamSlot<IAnalytics> Analytics;
+};
+
+}  // namespace game

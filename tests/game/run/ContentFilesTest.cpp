@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/items/Alarm.h"
+#include "game/items/AnyItem.h"
+#include "game/items/Food.h"
+#include "game/items/Scissors.h"
+#include "game/run/ItemCatalogueFile.h"
+#include "game/run/TuningFile.h"
+
+using namespace game;
+
+namespace {
+
+const std::filesystem::path kContent = SH_CONTENT_DIR;
+
+std::string Entry(std::string_view kind, std::string_view cls, std::string_view price = "5",
+                  std::string_view extra = "") {
+    return std::string(R"({"kind": ")") + std::string(kind) + R"(", "class": ")" + std::string(cls) +
+           R"(", "name": "n", "description": "d", "shortDescription": "s", "icon": "i", "model": "m",)" +
+           R"( "sound": "c", "price": )" + std::string(price) + std::string(extra) + "}";
+}
+
+// A whole catalogue, with `replaced` standing in for the entry of the last kind.
+std::string Catalogue(const std::string& replaced = Entry("Spray", "AnyItem")) {
+    std::string text = R"({"items": [)";
+    for (const char* kind : {"Coin", "Soda", "CassetteTape", "Key"}) text += Entry(kind, "AnyItem") + ",";
+    text += Entry("Scissors", "Scissors") + "," + Entry("AlarmClock", "Alarm") + "," + Entry("Food", "Food") + ",";
+    return text + replaced + "]}";
+}
+
+}  // namespace
+
+TEST(ContentFiles, TheShippedTuningAndCatalogueLoad) {
+    auto tuning = TuningFile::Load(kContent / TuningFile::kFileName);
+    ASSERT_TRUE(tuning.ok()) << tuning.error().message;
+    EXPECT_EQ(tuning.value().MaxDetentionTime, 99);
+    EXPECT_FLOAT_EQ(tuning.value().SqrPlaytimeCollisionDistance, 15.5f);
+
+    auto catalogue = ItemCatalogueFile::Load(kContent / ItemCatalogueFile::kFileName);
+    ASSERT_TRUE(catalogue.ok()) << catalogue.error().message;
+    const ItemDefine& items = *catalogue.value();
+    EXPECT_EQ(items.itemDefines.Count(), 8);
+    for (const auto& kind : kItemKindNames) {
+        const Item* item = items.GetItem(kind.id);
+        ASSERT_NE(item, nullptr) << kind.name;
+        EXPECT_FALSE(item->itemName.empty());
+        EXPECT_NE(item->model.build, nullptr);
+    }
+    EXPECT_NE(dynamic_cast<const Scissors*>(items.GetItem(ItemIdentity::Scissors)), nullptr);
+    EXPECT_NE(dynamic_cast<const Alarm*>(items.GetItem(ItemIdentity::AlarmClock)), nullptr);
+    EXPECT_NE(dynamic_cast<const Food*>(items.GetItem(ItemIdentity::Food)), nullptr);
+    for (ItemIdentity usedOnTargets : {ItemIdentity::Coin, ItemIdentity::Soda, ItemIdentity::CassetteTape,
+                                       ItemIdentity::Key, ItemIdentity::Spray})
+        EXPECT_NE(dynamic_cast<const AnyItem*>(items.GetItem(usedOnTargets)), nullptr);
+}
+
+TEST(ContentFiles, TuningLeftOutKeepsItsDefaultAndBadValuesAreRefusedByName) {
+    auto partial = TuningFile::Parse(R"({"RunSpeed": 12, "PlaytimeTimes": 3})");
+    ASSERT_TRUE(partial.ok()) << partial.error().message;
+    EXPECT_EQ(partial.value().RunSpeed, 12);
+    EXPECT_EQ(partial.value().PlaytimeTimes, 3);
+    EXPECT_EQ(partial.value().MoveSpeed, 5);
+
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"RunSpeed": "fast"})", "tuning.json: RunSpeed: expected a number"},
+        {R"({"PlaytimeTimes": 2.5})", "tuning.json: PlaytimeTimes: expected a whole number"},
+        {R"({"MaxDetentionTime": -1})", "tuning.json: MaxDetentionTime: must not be negative"},
+        {R"({"RunSped": 3})", "tuning.json: RunSped: unknown field"},
+    };
+    for (auto [text, message] : refused) {
+        auto result = TuningFile::Parse(text);
+        ASSERT_FALSE(result.ok()) << text;
+        EXPECT_EQ(result.error().message, message);
+    }
+}
+
+TEST(ContentFiles, ABadCatalogueIsRefusedWithOneMessageNamingTheField) {
+    ASSERT_TRUE(ItemCatalogueFile::Parse(Catalogue()).ok());
+    const std::pair<std::string, std::string> refused[] = {
+        {Catalogue(Entry("Spray", "AnyItem", "5", R"(, "colour": "red")")), "items.json: items[7].colour: unknown field"},
+        {Catalogue(R"({"kind": "Spray", "class": "AnyItem"})"), "items.json: items[7].name: required field is missing"},
+        {Catalogue(Entry("Spray", "AnyItem", R"("cheap")")), "items.json: items[7].price: expected a whole number"},
+        {Catalogue(Entry("Spray", "AnyItem", "-5")), "items.json: items[7].price: must not be negative"},
+        {Catalogue(Entry("Spray", "Magic")),
+         "items.json: items[7].class: expected one of AnyItem, Alarm, Food, Scissors"},
+        {Catalogue(Entry("Coin", "AnyItem")), "items.json: items[7].kind: each kind is listed once"},
+        {R"({"items": []})", "items.json: items: every kind needs an entry; Coin has none"},
+        {R"({"items": {}})", "items.json: items: expected an array"},
+    };
+    for (const auto& [text, message] : refused) {
+        auto result = ItemCatalogueFile::Parse(text);
+        ASSERT_FALSE(result.ok()) << text;
+        EXPECT_EQ(result.error().message, message);
+    }
+}
