@@ -21,6 +21,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasStack.h"
 
 namespace engine {
 
@@ -43,6 +44,8 @@ public:
     TweenManager& tweens() { return *tweens_; }
     Prefs& prefs();
     InputState& input() { return input_; }
+    // The screens the app draws over the world and routes pointers to.
+    ui::CanvasStack& canvases() { return canvases_; }
 
     // Scenes.
     Scene& activeScene() { return *activeScene_; }
@@ -115,6 +118,7 @@ private:
     Time::State time_;
     Scheduler scheduler_;
     InputState input_;
+    ui::CanvasStack canvases_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Prefs> prefs_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
