@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
+#include "game/player/CameraController.h"
 #include "game/run/GlobalData.h"
 
 namespace game {
@@ -26,7 +27,7 @@ Vector3 Alarm::FlightPoint(Vector3 start, Vector3 end, float t) {
 
 void Alarm::SelfInteract() const {
     const IPlayer* player = RunSeams::Player.Get();
-    const IPlayerCamera* camera = RunSeams::PlayerCamera.Get();
+    const CameraController* camera = CameraController::Instance();
     const IWorldQueries* world = RunSeams::World.Get();
     const GlobalData* config = GlobalData::Instance();
     if (!player || !camera || !world || !config || !worldClock.build) {
@@ -34,7 +35,7 @@ void Alarm::SelfInteract() const {
         return;
     }
     const Vector3 from = player->Position();
-    const Vector3 landing = LandingPoint(*world, from, camera->Forward(), config->npcVisionObstacleLayer);
+    const Vector3 landing = LandingPoint(*world, from, camera->transform().forward(), config->npcVisionObstacleLayer);
     const Vector3 start = from + Vector3::up() * kStartHeight;
     engine::GameObject* clock = engine::Instantiate(worldClock, start, engine::Quaternion());
     engine::Ref<engine::GameObject> clockRef(clock);

@@ -10,14 +10,11 @@
 #include "game/foundation/SignalHub.h"
 #include "game/run/GlobalData.h"
 #include "game/run/RunSeams.h"
+#include "game/services/ServiceManager.h"
 
 namespace game {
 
 namespace {
-
-void LogEvent(const std::string& name, std::vector<engine::AnalyticsParameter> parameters = {}) {
-    if (IAnalytics* analytics = RunSeams::Analytics.Get()) analytics->TryLog(name, std::move(parameters));
-}
 
 void ShowNotice(const std::string& text) {
     if (IHud* hud = RunSeams::Hud.Get())
@@ -49,7 +46,7 @@ void GameplayCore::InitGame() {
     // Scaled time stands still while the loading interstitial is up, so the
     // run clock starts again once play really starts.
     Commons::SetTimeoutScaledTime(this, [] { gameStartTime = engine::Time::time(); }, 0.01f);
-    const IAdState* ads = RunSeams::Ads.Get();
+    const IAd* ads = ServiceManager::adProvider.get();
     if (!ads || !ads->IsShowingAds()) engine::Time::SetTimeScale(1);
     if (engine::Prefs::Current().GetInt(ExpulsionKey, 0) == 1) ExpelOne();
     Clear();
@@ -99,14 +96,14 @@ void GameplayCore::DoWrong() {
 void GameplayCore::CollectNotebook() {
     ++collectedNotebookCount_;
     SignalHub::OnNotebookCollected.Invoke();
-    LogEvent("notebook_collected", {{"count", int64_t{collectedNotebookCount_}}});
+    ServiceManager::TryLog("notebook_collected", "count", collectedNotebookCount_);
 }
 
 void GameplayCore::Lose() {
     if (isLose_) return;
     isLose_ = true;
     SignalHub::OnLose.Invoke();
-    LogEvent("lose_data", {{"collected_note", int64_t{collectedNotebookCount_}}});
+    ServiceManager::TryLog("lose_data", "collected_note", collectedNotebookCount_);
 }
 
 void GameplayCore::Revive() {
@@ -114,7 +111,7 @@ void GameplayCore::Revive() {
     engine::Time::SetTimeScale(1);
     SignalHub::OnPlayerRevive.Invoke();
     isRevived_ = true;
-    LogEvent("revive");
+    ServiceManager::TryLog("revive");
 }
 
 void GameplayCore::Win() {

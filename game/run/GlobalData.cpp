@@ -18,7 +18,7 @@ void GlobalData::Awake() {
     UIDefine::Publish(uiDefine.get());
     if (itemDefine) itemDefine->Init();
     UserConfig::Load();
-    if (IServiceStarter* services = serviceManager.Get())
+    if (ServiceManager* services = serviceManager.Get())
         services->Init();
     else
         engine::Log::Warning("GlobalData: no service manager; advertisements and analytics stay off");

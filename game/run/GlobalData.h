@@ -9,11 +9,10 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "game/foundation/SeamSlot.h"
 #include "game/run/GameDesign.h"
 #include "game/run/ItemDefine.h"
-#include "game/run/RunSeams.h"
 #include "game/run/UIDefine.h"
+#include "game/services/ServiceManager.h"
 
 namespace game {
 
@@ -22,7 +21,7 @@ public:
     std::shared_ptr<const GameDesign> gameDesign;
     std::shared_ptr<const UIDefine> uiDefine;
     std::shared_ptr<ItemDefine> itemDefine;
-    SeamSlot<IServiceStarter> serviceManager;
+    engine::Ref<ServiceManager> serviceManager;
 
     // What blocks the player's body (with doorLayer), the pin's wall test and
     // the panic run of the crafters.

@@ -1,16 +1,13 @@
 #pragma once
 // The run's seams to the parts of the game that come later: the HUD, the
-// player and camera, two classmates, the world's physics queries and the
-// services. Each later class implements its interface and registers itself in
-// the slot below when it starts (for example the HUD in the hook that sets
-// UIManager's Instance). Until something registers, callers skip the work
+// player, two classmates and the world's physics queries. Each later class
+// implements its interface and registers itself in the slot below when it
+// starts (for example the HUD in the hook that sets UIManager's Instance). Until something registers, callers skip the work
 // that needs it and log it where a player would notice the gap.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/math/Vector.h"
-#include "engine/services/AnalyticsParameter.h"
 #include "game/foundation/SeamSlot.h"
 
 namespace game {
@@ -30,12 +27,6 @@ public:
     virtual bool IsLocking() const = 0;
     // Scales the stamina that running costs, for `seconds` of game time.
     virtual void ChangeStatminaMultiplier(float multiplier, float seconds) = 0;
-};
-
-class IPlayerCamera {
-public:
-    virtual ~IPlayerCamera() = default;
-    virtual engine::Vector3 Forward() const = 0;
 };
 
 class IFirstPrize {
@@ -60,36 +51,14 @@ public:
                                                         float maxDistance, int layerMask) const = 0;
 };
 
-class IAdState {
-public:
-    virtual ~IAdState() = default;
-    virtual bool IsShowingAds() const = 0;
-};
-
-class IAnalytics {
-public:
-    virtual ~IAnalytics() = default;
-    virtual void TryLog(const std::string& eventName, std::vector<engine::AnalyticsParameter> parameters) = 0;
-};
-
-class IServiceStarter {
-public:
-    virtual ~IServiceStarter() = default;
-    // Starts advertisements and analytics; GlobalData calls it once at start-up.
-    virtual void Init() = 0;
-};
-
 struct RunSeams {
     RunSeams() = delete;
 
     static inline SeamSlot<IHud> Hud;
     static inline SeamSlot<IPlayer> Player;
-    static inline SeamSlot<IPlayerCamera> PlayerCamera;
     static inline SeamSlot<IFirstPrize> FirstPrize;
     static inline SeamSlot<IPlaytime> Playtime;
     static inline SeamSlot<IWorldQueries> World;
-    static inline SeamSlot<IAdState> Ads;
-    static inline SeamSlot<IAnalytics> Analytics;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/items/AnyItem.h"
 #include "game/items/Food.h"
 #include "game/items/Scissors.h"
+#include "game/player/CameraController.h"
 #include "game/run/GameplayCore.h"
 #include "tests/game/support/RunFakes.h"
 #include "tests/support/TestEngine.h"
@@ -61,7 +62,6 @@ protected:
         GameplayCore::Clear();
         player = Make("player")->AddComponent<testing_support::FakePlayer>();
         RunSeams::Player.Register(player);
-        RunSeams::PlayerCamera.Register(player);
         classmates = Make("classmates")->AddComponent<Classmates>();
         RunSeams::FirstPrize.Register(classmates);
         RunSeams::Playtime.Register(classmates);
@@ -165,6 +165,8 @@ TEST_F(ItemsTest, UsingTheAlarmThrowsANewClockFromAboveThePlayer) {
     walls->wallAt = 1.5f;
     RunSeams::World.Register(walls);
     player->position = {0, 0, 5};
+    Make("camera")->AddComponent<CameraController>();
+    Step(0.016f);  // the camera starts and becomes the Instance
 
     Alarm alarm = MakeItem<Alarm>(ItemIdentity::AlarmClock);
     alarm.Interact(nullptr);

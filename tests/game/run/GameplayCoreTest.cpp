@@ -11,17 +11,17 @@
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/NodeQueries.h"
+#include "tests/game/ServicesTestBed.h"
 #include "tests/game/support/RunFakes.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;
-using testing_support::FakeAnalytics;
 using testing_support::FakeHud;
 using testing_support::SignalLog;
 
 namespace {
 
-class GameplayCoreTest : public testing_support::EngineTest {
+class GameplayCoreTest : public testing_support::ServicesTestBed {
 protected:
     GameplayCoreTest() {
         GameplayCore::GameMode = 0;
@@ -37,8 +37,6 @@ protected:
         testing_support::MakeGlobalData();
         hud = Make("hud")->AddComponent<FakeHud>();
         RunSeams::Hud.Register(hud);
-        analytics = Make("analytics")->AddComponent<FakeAnalytics>();
-        RunSeams::Analytics.Register(analytics);
         Step(0.016f);
         log->heard.clear();
     }
@@ -56,7 +54,6 @@ protected:
     GameplayCore* core;
     engine::GameObject* others;
     FakeHud* hud = nullptr;
-    FakeAnalytics* analytics = nullptr;
 };
 
 std::vector<GameplayCore::ObjectRef> Refs(const std::vector<engine::GameObject*>& objects) {
@@ -87,25 +84,20 @@ TEST_F(GameplayCoreTest, TheRunStartsOnlyOnceTheConfigurationAndTheHudAreThere) 
     EXPECT_EQ(hud->notices[0], (std::pair<std::string, float>{"No ads available now!", 2.f}));
 }
 
-namespace {
-class ShowingAd : public engine::Component, public IAdState {
-public:
-    bool IsShowingAds() const override { return true; }
-};
-}  // namespace
-
 TEST_F(GameplayCoreTest, UnderTheLoadingAdTheRunLeavesTheTimeScaleAloneAndTimesFromTheResume) {
-    RunSeams::Ads.Register(Make("ads")->AddComponent<ShowingAd>());
-    Step(0.1f, 5);
-    engine::Time::SetTimeScale(0);  // the interstitial of the scene change is up
+    Start();
+    Run(1.f);
+    ServiceManager::ShowInter([] { engine::Time::SetTimeScale(1); });
+    ASSERT_TRUE(sdk_->IsShowingAd());
+    engine::Time::SetTimeScale(0);  // the scene change waits for the interstitial
     StartRun();
-    Step(0.1f, 20);
+    Run(1.f);
     EXPECT_EQ(engine::Time::timeScale(), 0.f) << "the run leaves the time scale to the advertisement";
+    const float frozenAt = engine::Time::time();
 
-    engine::Time::SetTimeScale(1);  // the advertisement's callback
-    const float resumedAt = engine::Time::time();
-    Step(0.016f, 2);
-    EXPECT_NEAR(GameplayCore::gameStartTime, resumedAt, 0.02f);
+    Run(kAdSeconds);
+    ASSERT_EQ(engine::Time::timeScale(), 1.f) << "the advertisement's callback";
+    EXPECT_NEAR(GameplayCore::gameStartTime, frozenAt, 0.05f) << "the time under the advertisement is not play";
 }
 
 TEST_F(GameplayCoreTest, ClearResetsTheRunAndAnnouncesItInOrder) {
@@ -133,14 +125,14 @@ TEST_F(GameplayCoreTest, WrongAnswersCountWakeTheOtherCharactersAndNotebooksAreL
     EXPECT_EQ(GameplayCore::WrongCount(), 2);
     GameplayCore::CollectNotebook();
     EXPECT_EQ(log->heard, (std::vector<std::string>{"Wrong", "Wrong", "NotebookCollected"}));
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"notebook_collected count=1"}));
 }
 
 TEST_F(GameplayCoreTest, LoseOnceReviveOnceThenTheSecondLossSticks) {
+    Start();
+    WaitForAnalytics();
     StartRun();
     GameplayCore::CollectNotebook();
     log->heard.clear();
-    analytics->events.clear();
     engine::Time::SetTimeScale(0);  // the HUD freezes the game on a loss
 
     GameplayCore::Lose();
@@ -157,8 +149,12 @@ TEST_F(GameplayCoreTest, LoseOnceReviveOnceThenTheSecondLossSticks) {
     EXPECT_TRUE(GameplayCore::IsLose());
     EXPECT_TRUE(GameplayCore::IsRevived()) << "the HUD shows the final screen";
     EXPECT_EQ(log->heard, (std::vector<std::string>{"Lose", "PlayerRevive", "Lose"}));
-    EXPECT_EQ(analytics->events,
-              (std::vector<std::string>{"lose_data collected_note=1", "revive", "lose_data collected_note=1"}));
+    auto records = AnalyticsRecords();
+    EXPECT_EQ(AnalyticsEventNames(),
+              (std::vector<std::string>{"notebook_collected", "lose_data", "revive", "lose_data"}));
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0]["params"].dump(), R"({"count":1})");
+    EXPECT_EQ(records[1]["params"].dump(), R"({"collected_note":1})");
 }
 
 TEST_F(GameplayCoreTest, WinFreezesTimeClearsTheRunFirstAndHappensOnce) {

@@ -12,12 +12,6 @@ using namespace game;
 
 namespace {
 
-class CountingServices : public engine::Component, public IServiceStarter {
-public:
-    void Init() override { ++starts; }
-    int starts = 0;
-};
-
 // A scene whose GlobalData carries a tuning with `runSpeed`, so the copies can
 // be told apart.
 engine::SceneRecipe SceneWithGlobalData(float runSpeed) {
@@ -30,11 +24,11 @@ engine::SceneRecipe SceneWithGlobalData(float runSpeed) {
                 items->itemDefines.Add(ItemIdentity::Key, std::make_shared<Food>());
                 items->itemDefines.Load();
                 engine::Instantiate(engine::Prefab{"GlobalData", [=](engine::GameObject& object) {
-                    auto* services = object.AddComponent<CountingServices>();
+                    auto* services = object.AddComponent<ServiceManager>();
                     auto* data = object.AddComponent<GlobalData>();
                     data->gameDesign = design;
                     data->itemDefine = items;
-                    data->serviceManager.Register(services);
+                    data->serviceManager = services;
                 }});
             }};
 }
@@ -50,14 +44,15 @@ TEST_F(GlobalDataTest, TheFirstCopySurvivesLoadsAndALaterCopyRemovesItself) {
     GlobalData* first = GlobalData::Instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(GameDesign::Instance().RunSpeed, 7);
-    EXPECT_EQ(first->gameObject().GetComponent<CountingServices>()->starts, 1);
+    ServiceManager* services = first->gameObject().GetComponent<ServiceManager>();
+    EXPECT_EQ(ServiceManager::Instance, services) << "the services were started";
 
     ASSERT_TRUE(eng().LoadScene(1));
     Step(0.016f);
     EXPECT_EQ(GlobalData::Instance(), first);
     EXPECT_EQ(GameDesign::Instance().RunSpeed, 7) << "the first copy's tuning stays published";
     EXPECT_EQ(eng().FindObjectsOfType<GlobalData>().size(), 1u);
-    EXPECT_EQ(first->gameObject().GetComponent<CountingServices>()->starts, 1) << "services start once";
+    EXPECT_EQ(ServiceManager::Instance, services) << "the copy's services never started";
 }
 
 TEST_F(GlobalDataTest, TheCatalogueIsPublishedWithEachItemKnowingItsKind) {

@@ -21,26 +21,14 @@ public:
     std::vector<std::pair<std::string, float>> notices;
 };
 
-class FakeAnalytics : public engine::Component, public game::IAnalytics {
-public:
-    void TryLog(const std::string& name, std::vector<engine::AnalyticsParameter> parameters) override {
-        std::string line = name;
-        for (const auto& p : parameters) line += " " + p.name + "=" + std::to_string(std::get<int64_t>(p.value));
-        events.push_back(line);
-    }
-    std::vector<std::string> events;
-};
-
-class FakePlayer : public engine::Component, public game::IPlayer, public game::IPlayerCamera {
+class FakePlayer : public engine::Component, public game::IPlayer {
 public:
     engine::Vector3 Position() const override { return position; }
-    engine::Vector3 Forward() const override { return forward; }
     bool IsLocking() const override { return locking; }
     void ChangeStatminaMultiplier(float multiplier, float seconds) override {
         staminaChanges.emplace_back(multiplier, seconds);
     }
     engine::Vector3 position;
-    engine::Vector3 forward = engine::Vector3::forward();
     bool locking = false;
     std::vector<std::pair<float, float>> staminaChanges;
 };
