@@ -30,7 +30,7 @@ struct SchoolRandomGroup {
 
 struct SchoolScene {
     engine::GameObject* root = nullptr;
-    // Index-aligned with LevelData::nodes; the PatrolNode components go here.
+    // Index-aligned with LevelData::nodes; each carries its PatrolNode, linked.
     std::vector<engine::GameObject*> patrolNodes;
     std::vector<SchoolDoor> doors;
     std::vector<engine::Transform*> itemPlaceholders;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Renderers.h"
+#include "game/ai/PatrolNode.h"
 #include "game/scenes/SchoolLayers.h"
 
 namespace game {
@@ -81,7 +82,14 @@ void PropsAndGroups(const LevelData& level, Transform& root, SchoolScene& scene)
 
 void SchoolSpotBuilder::Build(const LevelData& level, Transform& root, SchoolScene& scene) {
     Transform& nodes = Group("PatrolNodes", root);
-    for (const LevelPatrolNode& node : level.nodes) scene.patrolNodes.push_back(Spot(node.id, node.position, 0, nodes));
+    std::vector<PatrolNode*> graph;
+    for (const LevelPatrolNode& node : level.nodes) {
+        GameObject* object = Spot(node.id, node.position, 0, nodes);
+        scene.patrolNodes.push_back(object);
+        graph.push_back(object->AddComponent<PatrolNode>());
+    }
+    for (std::size_t i = 0; i < level.nodes.size(); ++i)
+        for (int n : level.nodes[i].neighbours) graph[i]->nearbyNode.emplace_back(graph[n]);
 
     scene.itemPlaceholders = Spots(level.itemPlaceholders, "ItemPlaceholders", root);
     scene.notebookSpots = Spots(level.notebooks, "Notebooks", root);

@@ -1,6 +1,6 @@
 #pragma once
 // The named points of the school as empty scene objects the game attaches its
-// behaviour to: patrol nodes, item places, notebook and coin spots, exits,
+// behaviour to: patrol nodes (with their PatrolNode and its neighbours), item places, notebook and coin spots, exits,
 // machines (with the body that stands in the way), where each character
 // begins, the detention spot, the player's start, and the props of the random
 // groups.

@@ -5,6 +5,7 @@
 
 #include "engine/nav/NavSystem.h"
 #include "engine/render/Renderers.h"
+#include "game/ai/PatrolNode.h"
 #include "game/scenes/LevelLoader.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/SchoolLightBuilder.h"
@@ -105,6 +106,11 @@ TEST_F(SchoolSceneBuilderTest, SpotsAreNamedWhereTheGameLooksForThem) {
     for (std::size_t i = 0; i < level().nodes.size(); ++i) {
         EXPECT_EQ(scene.patrolNodes[i]->name(), level().nodes[i].id);
         EXPECT_EQ(scene.patrolNodes[i]->transform().position(), level().nodes[i].position);
+        auto* node = scene.patrolNodes[i]->GetComponent<PatrolNode>();
+        ASSERT_NE(node, nullptr);
+        ASSERT_EQ(node->nearbyNode.size(), level().nodes[i].links.size());
+        for (std::size_t k = 0; k < node->nearbyNode.size(); ++k)
+            EXPECT_EQ(node->nearbyNode[k]->gameObject().name(), level().nodes[i].links[k]);
     }
     const LevelSpot& notebook = level().notebooks[4];
     engine::Transform* found = Find("Notebooks/" + notebook.id);
