@@ -3,9 +3,12 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
+#include "game/ai/PatrolNode.h"
 #include "game/foundation/CommonCollection.h"
+#include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GlobalData.h"
@@ -148,6 +151,26 @@ engine::Transform* GameplayCore::GetRoomPosition(Room room) const {
     const ObjectRef* mapped = roomPosition.TryGet(room);
     engine::GameObject* object = mapped ? mapped->Get() : nullptr;
     return object ? &object->transform() : nullptr;
+}
+
+PatrolNode* GameplayCore::GetNearestNode(engine::Vector3 position) const {
+    PatrolNode* nearest = nullptr;
+    float best = 0;
+    for (const auto& ref : patrolNodes) {
+        PatrolNode* node = ref.Get();
+        if (!node) continue;
+        const float d = CommonMath::SquareDistance(node->transform().position(), position);
+        if (!nearest || d < best) {
+            nearest = node;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+PatrolNode* GameplayCore::GetRandomNode() const {
+    if (patrolNodes.empty()) return nullptr;
+    return patrolNodes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(patrolNodes.size())))].Get();
 }
 
 void GameplayCore::OnAdsFailToShown() { ShowNotice("No ads available now!"); }

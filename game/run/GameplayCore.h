@@ -17,7 +17,6 @@
 #include "game/foundation/ValueKeyPair.h"
 #include "game/items/Item.h"
 #include "game/items/ItemIdentity.h"
-#include "game/run/NodeQueries.h"
 #include "game/run/Room.h"
 
 namespace game {
@@ -69,11 +68,9 @@ public:
     // Null when the room is not mapped or its object is gone.
     engine::Transform* GetRoomPosition(Room room) const;
     // Of equally near nodes the first listed wins; null for no nodes.
-    template <class Node = PatrolNode>
-    Node* GetNearestNode(engine::Vector3 position) const;
-    // Null for no nodes.
-    template <class Node = PatrolNode>
-    Node* GetRandomNode() const;
+    PatrolNode* GetNearestNode(engine::Vector3 position) const;
+    // Uniform over the nodes; null for no nodes.
+    PatrolNode* GetRandomNode() const;
 
     // Timed run states. Every assignment raises its signal, also when the value
     // does not change.
@@ -123,17 +120,5 @@ private:
     static inline bool isPhoneRinging_ = false;
     static inline bool isKabedoned_ = false;
 };
-
-// Templates, so this header needs no definition of the node type; callers
-// that ask for nodes have it.
-template <class Node>
-Node* GameplayCore::GetNearestNode(engine::Vector3 position) const {
-    return NodeQueries::Nearest<Node>(patrolNodes, position);
-}
-
-template <class Node>
-Node* GameplayCore::GetRandomNode() const {
-    return NodeQueries::Random<Node>(patrolNodes);
-}
 
 }  // namespace game

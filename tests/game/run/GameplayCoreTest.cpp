@@ -10,7 +10,7 @@
 #include "game/foundation/SignalHub.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
-#include "game/run/NodeQueries.h"
+#include "game/ai/PatrolNode.h"
 #include "tests/game/ServicesTestBed.h"
 #include "tests/game/support/RunFakes.h"
 #include "tests/support/TestEngine.h"
@@ -251,21 +251,16 @@ TEST_F(GameplayCoreTest, RoomsAndNotebookTotalsAnswerFromTheScene) {
     EXPECT_EQ(design.TotalNotebookCount(), 999);
 }
 
-namespace {
-class Node : public engine::Component {};
-}  // namespace
-
 TEST_F(GameplayCoreTest, NearestNodeKeepsTheFirstOfEquallyNearOnes) {
-    std::vector<engine::Ref<Node>> nodes;
-    EXPECT_EQ(NodeQueries::Nearest(nodes, {}), nullptr);
-    EXPECT_EQ(NodeQueries::Random(nodes), nullptr);
+    EXPECT_EQ(core->GetNearestNode({}), nullptr);
+    EXPECT_EQ(core->GetRandomNode(), nullptr);
     for (float x : {4.f, -2.f, 2.f, 9.f}) {
         engine::GameObject* object = Make("node");
         object->transform().SetPosition({x, 0, 0});
-        nodes.emplace_back(object->AddComponent<Node>());
+        core->patrolNodes.emplace_back(object->AddComponent<PatrolNode>());
     }
-    EXPECT_EQ(NodeQueries::Nearest(nodes, {0, 5, 0}), nodes[1].Get());
-    EXPECT_EQ(NodeQueries::Nearest(nodes, {8, 0, 0}), nodes[3].Get());
+    EXPECT_EQ(core->GetNearestNode({0, 5, 0}), core->patrolNodes[1].Get());
+    EXPECT_EQ(core->GetNearestNode({8, 0, 0}), core->patrolNodes[3].Get());
     engine::Random::SeedForTests(7);
-    EXPECT_NE(NodeQueries::Random(nodes), nullptr);
+    EXPECT_NE(core->GetRandomNode(), nullptr);
 }
