@@ -1,6 +1,18 @@
+// The headless runner: plays the game without a window (the autoplay bot, the
+// end-to-end tests, measurements), or renders frames of the desktop game into
+// a PNG under a virtual display.
+#include <chrono>
 #include <cstdio>
 
-int main() {
-    std::puts("school_headless: the game scene is not assembled yet");
-    return 0;
+#include "app/headless/HeadlessOptions.h"
+#include "app/headless/HeadlessRun.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::HeadlessOptions::Parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), app::HeadlessOptions::Usage());
+        return 2;
+    }
+    return options->screenshot.empty() ? app::RunSimulation(*options) : app::RunScreenshot(*options);
 }

@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 constexpr int kBoxFloats = 24;     // mat4 + colour + material
 constexpr int kSpriteFloats = 13;  // centre+width, rect, colour, height
-constexpr int kMaxLights = 16;
+constexpr int kMaxLights = 8;
 const glm::vec3 kFogColor{0.035f, 0.04f, 0.05f};
 
 glm::mat4 ModelOf(const Transform& t, Vector3 offset, Vector3 size) {
@@ -172,6 +172,7 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
     stats.lightsUsed = static_cast<int>(lightPos.size());
 
     boxData_.clear();
+    boxOrder_.clear();
     for (MeshRenderer* mr : eng.FindObjectsOfType<MeshRenderer>()) {
         mr->isVisible = false;
         if (!mr->enabled()) continue;
@@ -180,6 +181,16 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
         glm::vec3 centre = t.TransformPoint(mr->offset);
         if (!visible(centre, glm::length(scale) * 0.5f)) continue;
         mr->isVisible = true;
+        // Nearest surface first, so the depth test throws away what is hidden
+        // before it is shaded; the software renderer lives on that.
+        glm::vec3 half = scale * 0.5f;
+        glm::vec3 nearest = glm::clamp(camPos, centre - half, centre + half);
+        boxOrder_.push_back({glm::length(nearest - camPos), mr});
+    }
+    std::sort(boxOrder_.begin(), boxOrder_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [distance, mr] : boxOrder_) {
+        const Transform& t = mr->transform();
+        glm::vec3 scale = glm::vec3(Vector3::Scale(t.lossyScale(), mr->size));
         glm::mat4 m = ModelOf(t, mr->offset, mr->size);
         const float* mp = glm::value_ptr(m);
         boxData_.insert(boxData_.end(), mp, mp + 16);
@@ -189,7 +200,10 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
     stats.boxesDrawn = static_cast<int>(boxData_.size() / kBoxFloats);
 
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    // The flip into OpenGL's view space mirrors the screen, so outward faces wind clockwise.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     if (stats.boxesDrawn > 0) {
         boxShader_.Use();
@@ -215,6 +229,7 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
     }
     stats.spritesDrawn = static_cast<int>(spriteData_.size() / kSpriteFloats);
     if (stats.spritesDrawn > 0) {
+        glDisable(GL_CULL_FACE);
         spriteShader_.Use();
         glUniformMatrix4fv(spriteShader_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform3fv(spriteShader_.Uniform("uCameraRight"), 1, glm::value_ptr(camRight));

@@ -10,6 +10,7 @@
 #include "app/render/GlShader.h"
 #include "app/render/SpriteAtlas.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Renderers.h"
 
 namespace app {
 
@@ -33,6 +34,7 @@ private:
     GLuint spriteVao_ = 0, spriteQuad_ = 0, spriteInstances_ = 0;
     const SpriteAtlas* atlas_ = nullptr;
     std::vector<float> boxData_, spriteData_;
+    std::vector<std::pair<float, engine::MeshRenderer*>> boxOrder_;
 };
 
 }  // namespace app

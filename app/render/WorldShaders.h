@@ -36,8 +36,8 @@ inline constexpr const char* kLighting = R"(
 uniform vec3 uCameraPos;
 uniform vec3 uCameraForward;
 uniform int uLightCount;
-uniform vec4 uLightPos[16];   // xyz position, w range
-uniform vec4 uLightColor[16]; // rgb colour * intensity
+uniform vec4 uLightPos[8];   // xyz position, w range
+uniform vec4 uLightColor[8]; // rgb colour * intensity
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uAmbient;

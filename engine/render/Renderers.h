@@ -44,7 +44,7 @@ class Camera : public Component {
 public:
     float fieldOfView = 70;  // vertical, degrees
     float nearClip = 0.05f;
-    float farClip = 120;
+    float farClip = 70;  // the fog has swallowed everything by then
     Color background = {0.02f, 0.02f, 0.03f, 1};
     // The enabled camera drawn to the screen, or null.
     static Camera* main();

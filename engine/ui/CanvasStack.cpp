@@ -8,6 +8,7 @@ void CanvasStack::Add(std::shared_ptr<Canvas> canvas, int sortOrder) {
     if (!canvas) return;
     Remove(*canvas);
     canvas->SetScreenSize(screen_);
+    if (!canvas->font() && defaultFont_) canvas->SetFont(defaultFont_);
     entries_.push_back({std::move(canvas), sortOrder, addedCount_++});
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         return a.order != b.order ? a.order < b.order : a.added < b.added;

@@ -19,6 +19,8 @@ public:
     // Back to front.
     std::vector<Canvas*> Ordered() const;
     void SetScreenSize(Vector2 pixels);
+    // Given to every canvas added without a font of its own.
+    void SetDefaultFont(std::shared_ptr<const Font> font) { defaultFont_ = std::move(font); }
     Vector2 screenSize() const { return screen_; }
 
     // True when a canvas took the press (the world behind it should not).
@@ -38,6 +40,7 @@ private:
     std::vector<Entry> entries_;
     std::map<int, std::weak_ptr<Canvas>> captured_;
     Vector2 screen_{1920, 1080};
+    std::shared_ptr<const Font> defaultFont_;
     size_t addedCount_ = 0;
 };
 

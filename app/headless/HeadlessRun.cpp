@@ -1,0 +1,117 @@
+#include "app/headless/HeadlessRun.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/headless/RunTimeline.h"
+#include "app/platform/SdlWindow.h"
+#include "app/render/Presenter.h"
+#include "app/render/Screenshot.h"
+#include "app/shared/FrameStats.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/run/GameplayCore.h"
+
+namespace app {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+constexpr float kFrame = 1.f / 60.f;
+
+struct Session {
+    GameApp app;
+    RunTimeline* timeline = nullptr;
+};
+
+bool StartSession(const HeadlessOptions& options, Session& s) {
+    std::string error;
+    if (options.seed) engine::Random::SeedForTests(*options.seed);
+    game::GameplayCore::GameMode = options.mode;
+    AppOptions appOptions = options.app;
+    appOptions.quietLog = true;
+    if (!s.app.Start(appOptions, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    engine::GameObject* watcher = engine::CreateGameObject("RunTimeline");
+    s.app.engine().DontDestroyOnLoad(*watcher);
+    s.timeline = watcher->AddComponent<RunTimeline>();
+    return true;
+}
+
+void PrintSummary(const RunTimeline& t, double gameSeconds, bool capped) {
+    std::printf("\nsummary: %s after %.1f s of game time; notebooks %d, wrong answers %d, catches %d, detentions %d\n",
+                t.won ? "won" : t.lost ? "lost" : capped ? "time cap reached" : "stopped", gameSeconds, t.notebooks,
+                t.wrongAnswers, t.catches, t.detentions);
+}
+}  // namespace
+
+int RunSimulation(const HeadlessOptions& options) {
+    auto started = Clock::now();
+    Session s;
+    if (!StartSession(options, s)) return 1;
+    FrameStats stats;
+    const double capSeconds = options.minutes * 60.0;
+    // Real time runs on while the quiz or a screen stops the game; bound it too.
+    const double realCap = capSeconds * 4 + 60;
+    bool first = true;
+    double lostFor = 0;
+    while (engine::Time::time() < capSeconds && engine::Time::unscaledTime() < realCap) {
+        auto t0 = Clock::now();
+        s.app.Tick(kFrame, options.width, options.height);
+        double ms = Ms(Clock::now() - t0);
+        if (first) stats.SetStartupMs(Ms(Clock::now() - started));
+        first = false;
+        stats.AddFrame(ms, ms);
+        if (s.timeline->won) break;
+        lostFor = s.timeline->lost ? lostFor + kFrame : 0;
+        // A loss that nobody revives within a few seconds ends the run.
+        if (lostFor > 5) break;
+    }
+    bool capped = !s.timeline->won && !s.timeline->lost;
+    PrintSummary(*s.timeline, engine::Time::time(), capped);
+    if (options.report) std::printf("%s", stats.Report().c_str());
+    return 0;
+}
+
+int RunScreenshot(const HeadlessOptions& options) {
+    auto started = Clock::now();
+    Session s;
+    if (!StartSession(options, s)) return 1;
+    SdlWindow window;
+    std::string error;
+    if (!window.Open("School (screenshot)", options.width, options.height, false, error)) {
+        std::fprintf(stderr, "cannot open a window for the screenshot (is there a display?): %s\n", error.c_str());
+        return 1;
+    }
+    window.SetVsync(false);
+    Presenter presenter;
+    if (!presenter.Init(s.app.fontAtlas(), error)) {
+        std::fprintf(stderr, "renderer: %s\n", error.c_str());
+        return 1;
+    }
+    FrameStats stats;
+    for (int i = 0; i < options.frames; ++i) {
+        auto t0 = Clock::now();
+        window.PumpEvents(s.app.engine().input(), nullptr, nullptr);
+        s.app.Tick(kFrame, window.width(), window.height());
+        auto t1 = Clock::now();
+        presenter.Draw(s.app.engine(), window.width(), window.height());
+        glFinish();
+        auto t2 = Clock::now();
+        if (i == 0) stats.SetStartupMs(Ms(t2 - started));
+        stats.AddFrame(Ms(t2 - t0), Ms(t1 - t0));
+        if (i + 1 < options.frames) window.Swap();
+    }
+    if (!SaveScreenshot(options.screenshot, window.width(), window.height(), error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    std::printf("wrote %s (%dx%d) after %d frames\n", options.screenshot.c_str(), window.width(), window.height(),
+                options.frames);
+    if (options.report) std::printf("%s", stats.Report().c_str());
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#include "app/headless/RunTimeline.h"
+
+#include "engine/core/Time.h"
+#include "game/foundation/SignalHub.h"
+#include "game/run/GameplayCore.h"
+
+namespace app {
+
+using game::SignalHub;
+
+void RunTimeline::Start() {
+    SignalHub::OnNotebookCollected.AddListener(this, &RunTimeline::OnNotebook);
+    SignalHub::OnWrong.AddListener(this, &RunTimeline::OnWrong);
+    SignalHub::OnLose.AddListener(this, &RunTimeline::OnLose);
+    SignalHub::OnWin.AddListener(this, &RunTimeline::OnWin);
+    SignalHub::OnDetentionTimeChange.AddListener(this, &RunTimeline::OnDetention);
+    SignalHub::OnPlayerRevive.AddListener(this, &RunTimeline::OnRevive);
+}
+
+void RunTimeline::OnDestroy() {
+    SignalHub::OnNotebookCollected.RemoveListener(this, &RunTimeline::OnNotebook);
+    SignalHub::OnWrong.RemoveListener(this, &RunTimeline::OnWrong);
+    SignalHub::OnLose.RemoveListener(this, &RunTimeline::OnLose);
+    SignalHub::OnWin.RemoveListener(this, &RunTimeline::OnWin);
+    SignalHub::OnDetentionTimeChange.RemoveListener(this, &RunTimeline::OnDetention);
+    SignalHub::OnPlayerRevive.RemoveListener(this, &RunTimeline::OnRevive);
+}
+
+void RunTimeline::Note(const std::string& line) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "[%7.2f s] ", engine::Time::time());
+    lines_.push_back(stamp + line);
+    std::printf("%s\n", lines_.back().c_str());
+    std::fflush(stdout);
+}
+
+void RunTimeline::OnNotebook() {
+    // Clear raises it too, with the count back at 0.
+    int count = game::GameplayCore::CollectedNotebookCount();
+    if (count <= notebooks) return;
+    notebooks = count;
+    Note("notebook collected (" + std::to_string(count) + ")");
+}
+
+void RunTimeline::OnWrong() {
+    wrongAnswers = game::GameplayCore::WrongCount();
+    Note("wrong answer (" + std::to_string(wrongAnswers) + " so far)");
+}
+
+void RunTimeline::OnLose() {
+    ++catches;
+    lost = true;
+    Note("caught by the head teacher: the run is lost");
+}
+
+void RunTimeline::OnWin() {
+    won = true;
+    Note("reached the exit: the run is won");
+}
+
+void RunTimeline::OnRevive() {
+    lost = false;
+    Note("revived");
+}
+
+void RunTimeline::OnDetention() {
+    int left = game::GameplayCore::LeftDetentionTime();
+    if (left > 0 && lastDetention_ == 0) {
+        ++detentions;
+        Note("sent to detention for " + std::to_string(left) + " s");
+    } else if (left == 0 && lastDetention_ > 0) {
+        Note("detention over");
+    }
+    lastDetention_ = left;
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+// Draws one frame: the school from the main camera, then every screen of the
+// canvas stack back to front. Reads engine state only.
+#include <string>
+
+#include "app/render/FontAtlas.h"
+#include "app/render/SpriteAtlas.h"
+#include "app/render/UiRenderer.h"
+#include "app/render/WorldRenderer.h"
+
+namespace app {
+
+class Presenter {
+public:
+    // Needs a current OpenGL context.
+    bool Init(const FontAtlas& font, std::string& error);
+    WorldStats Draw(engine::Engine& eng, int width, int height);
+
+private:
+    SpriteAtlas atlas_;
+    WorldRenderer world_;
+    UiRenderer ui_;
+};
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include "game/scenes/GameContent.h"
+
+#include "game/items/ItemIdentity.h"
+#include "game/run/ItemCatalogueFile.h"
+#include "game/run/TuningFile.h"
+#include "game/scenes/LevelLoader.h"
+
+namespace game {
+
+std::filesystem::path GameContent::DefaultFolder() { return SH_CONTENT_DIR; }
+
+engine::ContentResult<GameContent> GameContent::Load(const std::filesystem::path& folder) {
+    GameContent content;
+    auto design = TuningFile::Load(folder / TuningFile::kFileName);
+    if (!design) return design.error();
+    content.design = std::make_shared<const GameDesign>(std::move(design).value());
+    content.uiDefine = std::make_shared<const UIDefine>();
+
+    auto items = ItemCatalogueFile::Load(folder / ItemCatalogueFile::kFileName);
+    if (!items) return items.error();
+    content.items = std::move(items).value();
+
+    LevelRequirements requirements;
+    // Vending machines name the kind they sell as the catalogue's kinds are named.
+    for (const auto& kind : kItemKindNames) requirements.itemNames.emplace_back(kind.name);
+    auto level = LevelLoader::LoadFile(folder / "school.json", requirements);
+    if (!level) return level.error();
+    content.level = std::make_shared<const LevelData>(std::move(level).value());
+
+    auto clips = engine::AudioClipLibrary::Load(folder / "sounds");
+    if (!clips) return clips.error();
+    content.clips = std::make_shared<const engine::AudioClipLibrary>(std::move(clips).value());
+    return content;
+}
+
+}  // namespace game

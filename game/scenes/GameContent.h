@@ -1,0 +1,30 @@
+#pragma once
+// Everything the game reads from content/ before the first frame: the tuning,
+// the HUD's looks, the item catalogue, the school and the sounds. Loaded once;
+// a bad file stops the start with one message naming the file, the field and
+// the rule, so the game never runs half-built.
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/content/ContentResult.h"
+#include "game/run/GameDesign.h"
+#include "game/run/ItemDefine.h"
+#include "game/run/UIDefine.h"
+#include "game/scenes/LevelData.h"
+
+namespace game {
+
+struct GameContent {
+    std::shared_ptr<const GameDesign> design;
+    std::shared_ptr<const UIDefine> uiDefine;
+    std::shared_ptr<ItemDefine> items;
+    std::shared_ptr<const LevelData> level;
+    std::shared_ptr<const engine::AudioClipLibrary> clips;
+
+    static engine::ContentResult<GameContent> Load(const std::filesystem::path& contentFolder);
+    // content/ of this build.
+    static std::filesystem::path DefaultFolder();
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Puts the game's behaviour onto the school the builder made: the run core,
+// the player and the view, and (as they come) the characters, the quiz and
+// the screens.
+#include "game/run/GlobalData.h"
+#include "game/scenes/GameContent.h"
+#include "game/scenes/SchoolScene.h"
+
+namespace game {
+
+namespace GameSceneAssembler {
+void SetLayerMasks(GlobalData& data);
+void Assemble(const GameContent& content, SchoolScene& school);
+}  // namespace GameSceneAssembler
+
+}  // namespace game
