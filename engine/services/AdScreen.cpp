@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ ui::Button& AddButton(ui::Widget& parent, const std::string& name, Color backgro
 }  // namespace
 
 AdScreen::AdScreen() {
-    auto& panel = canvas_.root().AddChild<ui::Image>("AdScreen");
+    auto& panel = canvas_->root().AddChild<ui::Image>("AdScreen");
     panel.rectTransform().Stretch();
     panel.SetColor({0.04f, 0.04f, 0.06f, 1});  // opaque: the game is hidden behind it
     panel.SetActive(false);
@@ -69,11 +70,16 @@ AdScreen::AdScreen() {
     });
 }
 
+AdScreen::~AdScreen() {
+    if (Engine::HasInstance()) Engine::Instance().canvases().Remove(*canvas_);
+}
+
 void AdScreen::Open(const AdShowing& ad, std::function<void()> onClose, std::function<void()> onClick) {
     onClose_ = std::move(onClose);
     onClick_ = std::move(onClick);
     creativeLabel_->SetText(ad.info.networkName + "<br><size=36>Tap to learn more</size>");
     panel_->SetActive(true);
+    Engine::Instance().canvases().Add(canvas_, kSortOrder);
     Refresh(ad);
 }
 
@@ -85,11 +91,12 @@ void AdScreen::Refresh(const AdShowing& ad) {
 
 void AdScreen::Close() {
     panel_->SetActive(false);
+    Engine::Instance().canvases().Remove(*canvas_);
     onClose_ = nullptr;
     onClick_ = nullptr;
 }
 
-void AdScreen::Tap(const ui::Widget& widget) { canvas_.Tap(widget.ScreenRect().center()); }
+void AdScreen::Tap(const ui::Widget& widget) { canvas_->Tap(widget.ScreenRect().center()); }
 
 void AdScreen::PressClose() { Tap(*close_); }
 void AdScreen::PressAd() { Tap(*creative_); }

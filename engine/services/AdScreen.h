@@ -2,10 +2,12 @@
 // The full-screen advertisement as the player sees it: a screen of its own
 // that says it is an advertisement, counts down on real time, and has a close
 // button (before the end of a rewarded one, closing forfeits the reward) and
-// the advertisement itself to tap. The SDK opens, refreshes and closes it; the
-// app draws its canvas above everything and sends it the pointers while it is
-// open. Viewers (tests, the bot) press the same buttons through the canvas.
+// the advertisement itself to tap. The SDK opens, refreshes and closes it; while
+// open, its canvas sits on top of the engine's canvas stack, so the app draws it
+// over everything and gives it the presses. Viewers (tests, the bot) press the
+// same buttons through the canvas.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/services/AdShowing.h"
@@ -17,7 +19,11 @@ namespace engine {
 
 class AdScreen {
 public:
+    // Above the HUD, the think pad and every menu.
+    static constexpr int kSortOrder = 1000;
+
     AdScreen();
+    ~AdScreen();
     AdScreen(const AdScreen&) = delete;
     AdScreen& operator=(const AdScreen&) = delete;
 
@@ -31,7 +37,7 @@ public:
     void PressClose();
     void PressAd();
 
-    ui::Canvas& canvas() { return canvas_; }
+    ui::Canvas& canvas() { return *canvas_; }
     const std::string& headline() const { return headline_->text(); }
     const std::string& countdown() const { return countdown_->text(); }
     const std::string& closeText() const { return closeLabel_->text(); }
@@ -39,7 +45,7 @@ public:
 private:
     void Tap(const ui::Widget& widget);
 
-    ui::Canvas canvas_;
+    std::shared_ptr<ui::Canvas> canvas_ = std::make_shared<ui::Canvas>();
     // Built once and kept: opening only switches the panel on.
     ui::Widget* panel_;
     ui::Label* headline_;

@@ -147,24 +147,36 @@ TEST_F(AdSdkTest, ClosingEarlyHidesWithoutRewardAndClicksAreReported) {
     }
 }
 
-TEST_F(AdSdkTest, ThePlayerClosesAnAdWithTheScreensCloseButton) {
+TEST_F(AdSdkTest, ThePlayerClosesAnAdWithTheCloseButtonOfTheTopmostScreen) {
     StartSdk();
     LoadReady(AdFormat::Interstitial, "inter");
+    auto hud = std::make_shared<ui::Canvas>();
+    auto& hudButton = hud->root().AddChild<ui::Button>("Everywhere");
+    hudButton.rectTransform().Stretch();
+    int hudPresses = 0;
+    hudButton.onClick.AddListener([&] { ++hudPresses; });
+    eng().canvases().Add(hud, 0);
+    eng().canvases().SetScreenSize({2340, 1080});  // a phone's shape: the button hangs from the right edge
+
     sdk_->ShowAd("inter");
     AdScreen& screen = sdk_->screen();
     EXPECT_EQ(screen.countdown(), "Ends in 3 s");
     EXPECT_EQ(screen.closeText(), "Close");
-    screen.canvas().SetScreenSize({2340, 1080});  // a phone's shape: the button hangs from the right edge
+    ASSERT_EQ(eng().canvases().Ordered().back(), &screen.canvas());
     Run(1.f);
     const ui::Widget* close = screen.canvas().root().Find("AdScreen/Close");
     ASSERT_NE(close, nullptr);
-    screen.canvas().Tap(close->ScreenRect().center());
+    const Vector2 at = close->ScreenRect().center();
+    eng().canvases().PointerDown(at, 0);
+    eng().canvases().PointerUp(at, 0);
     EXPECT_FALSE(sdk_->IsShowingAd());
+    EXPECT_EQ(hudPresses, 0) << "the ad screen covers the HUD";
     Step(0.016f);
     EXPECT_EQ(events_, (std::vector<std::string>{"INTER displayed", "INTER revenue", "INTER hidden"}));
-    screen.canvas().Tap(close->ScreenRect().center());  // the screen is gone: nothing more happens
-    Step(0.016f);
-    EXPECT_EQ(events_.size(), 3u);
+    EXPECT_EQ(eng().canvases().Ordered().back(), hud.get()) << "the closed screen left the stack";
+    eng().canvases().PointerDown(at, 0);
+    eng().canvases().PointerUp(at, 0);
+    EXPECT_EQ(hudPresses, 1);
 }
 
 TEST_F(AdSdkTest, ShowingWithNothingLoadedOrOverAnotherAdFailsToDisplay) {

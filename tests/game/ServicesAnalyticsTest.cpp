@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "game/run/GameplayCore.h"
+#include "game/run/GlobalData.h"
 #include "game/services/AnalyticsEventLogger.h"
 #include "tests/game/ServicesTestBed.h"
 
@@ -74,4 +76,33 @@ TEST_F(ServicesAnalyticsTest, EveryPaidImpressionIsLoggedWithItsSixParametersAnd
     revenue[0].erase("time");
     EXPECT_EQ(revenue[0].dump(), R"({"source":"source","revenue":0.015,"currency":"USD","network":"Net",)"
                                  R"("placement":"","adUnit":"android-reward-main"})");
+}
+
+TEST_F(ServicesAnalyticsTest, TheRunReachesTheServicesThroughItsSeams) {
+    ServiceManager* manager = nullptr;
+    engine::Instantiate(engine::Prefab{"Global", [&](engine::GameObject& go) {
+                            manager = go.AddComponent<ServiceManager>();
+                            go.AddComponent<GlobalData>()->serviceManager.Register(manager);
+                        }});
+    ASSERT_EQ(ServiceManager::Instance, manager) << "GlobalData started it";
+    WaitForAnalytics();
+    GameplayCore::Clear();
+    GameplayCore::CollectNotebook();
+    auto records = AnalyticsRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["event"], "notebook_collected");
+    EXPECT_EQ(records[0]["params"].dump(), R"({"count":1})");
+
+    Run(4.f);
+    ASSERT_NE(RunSeams::Ads.Get(), nullptr);
+    ASSERT_TRUE(ServiceManager::ShowReward([](bool) {}));
+    EXPECT_TRUE(RunSeams::Ads->IsShowingAds());
+    Run(kAdSeconds + 0.5f);
+    EXPECT_FALSE(RunSeams::Ads->IsShowingAds());
+    GameplayCore::Clear();
+
+    engine::Destroy(&manager->gameObject());
+    Step(0.016f);
+    EXPECT_EQ(RunSeams::Ads.Get(), nullptr);
+    EXPECT_EQ(RunSeams::Analytics.Get(), nullptr) << "nothing calls into a manager that is gone";
 }

@@ -1,0 +1,39 @@
+#pragma once
+// The game scene's shared sound player: one source and the clips other parts
+// play through it (praise and scolding after a subject, the jump scare, the
+// item pick-up), and the spoken door line once the head teacher is awake.
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+
+namespace game {
+
+class GlobalSound final : public engine::Component {
+public:
+    using Clip = std::shared_ptr<const engine::AudioClip>;
+
+    engine::Ref<engine::AudioSource> audioSource;
+    Clip goodJob;
+    Clip badJob;
+    Clip openDoor;
+    Clip jumpScare;
+    Clip itemCollected;
+    // Game time before which the door line is not spoken again.
+    float nextTimeSpeech = 0;
+
+    // Seconds of game time between two door lines.
+    static constexpr float kSpeechCooldown = 360;
+
+    static GlobalSound* Instance() { return instance_.Get(); }
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnDoorOpen();
+
+private:
+    static inline engine::Ref<GlobalSound> instance_;
+};
+
+}  // namespace game
