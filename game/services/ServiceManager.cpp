@@ -20,11 +20,8 @@ std::function<void()> ServiceManager::OnInterAction;
 std::function<void()> ServiceManager::OnAppOpenAction;
 float ServiceManager::interReadyTime = 0;
 std::deque<std::function<void()>> ServiceManager::waitingEvents;
-ServiceManager::AnalyticsSeam ServiceManager::analyticsSeam_;
 
 void ServiceManager::ResetStatics() {
-    if (Instance) RunSeams::Ads.Unregister(Instance);
-    RunSeams::Analytics.Unregister(&analyticsSeam_);
     Instance = nullptr;
     adProvider.reset();
     analyticsApp.reset();
@@ -41,8 +38,6 @@ void ServiceManager::Init() {
     // Once per process in the game; a fresh engine (a test) starts from nothing.
     ResetStatics();
     Instance = this;
-    RunSeams::Ads.Register(this);
-    RunSeams::Analytics.Register(&analyticsSeam_);
     AdInit();
     AnalyticsInit();
 }

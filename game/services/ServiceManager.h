@@ -9,9 +9,6 @@
 // returns false never calls back and has raised OnAdsFailedToShown. Analytics
 // events made before the analytics SDK is ready wait in order; after a failed
 // start they are dropped.
-//
-// The run reaches it through its seams: GlobalData starts it (IServiceStarter),
-// and from Init on it answers RunSeams::Ads and RunSeams::Analytics.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -23,12 +20,11 @@
 #include "engine/services/AnalyticsParameter.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "game/services/AdImpressionInfo.h"
-#include "game/run/RunSeams.h"
 #include "game/services/IAd.h"
 
 namespace game {
 
-class ServiceManager final : public engine::Component, public IServiceStarter, public IAdState {
+class ServiceManager final : public engine::Component {
 public:
     // Minimum real seconds between two interstitials.
     float interDelayTime = 46;
@@ -48,15 +44,13 @@ public:
     static float interReadyTime;
     static std::deque<std::function<void()>> waitingEvents;
 
-    void Init() override;
+    void Init();
     // Runs `action` after `delay` seconds of game time, owned by this component.
     void DelayMethod(std::function<void()> action, float delay);
 
     static bool IsInterReady();
     static bool IsRewardReady();
     static bool IsAnalyticsReady() { return analyticsApp.has_value(); }
-    // An advertisement is on screen (the run keeps time stopped behind it).
-    bool IsShowingAds() const override { return adProvider && adProvider->IsShowingAds(); }
 
     static void ShowInter(std::function<void()> onInterHide);
     static bool ShowReward(std::function<void(bool)> onReward);
@@ -80,14 +74,6 @@ public:
     void OnDestroy() override;
 
 private:
-    // The run's analytics seam; TryLog itself is static, so it cannot be the override.
-    struct AnalyticsSeam final : IAnalytics {
-        void TryLog(const std::string& eventName, std::vector<engine::AnalyticsParameter> parameters) override {
-            ServiceManager::TryLog(eventName, std::move(parameters));
-        }
-    };
-    static AnalyticsSeam analyticsSeam_;
-
     void AdInit();
     void AnalyticsInit();
     static void ResetStatics();

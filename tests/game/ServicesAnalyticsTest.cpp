@@ -78,31 +78,24 @@ TEST_F(ServicesAnalyticsTest, EveryPaidImpressionIsLoggedWithItsSixParametersAnd
                                  R"("placement":"","adUnit":"android-reward-main"})");
 }
 
-TEST_F(ServicesAnalyticsTest, TheRunReachesTheServicesThroughItsSeams) {
+TEST_F(ServicesAnalyticsTest, GlobalDataStartsTheServicesAndTheRunsEventsReachTheFile) {
     ServiceManager* manager = nullptr;
     engine::Instantiate(engine::Prefab{"Global", [&](engine::GameObject& go) {
                             manager = go.AddComponent<ServiceManager>();
-                            go.AddComponent<GlobalData>()->serviceManager.Register(manager);
+                            go.AddComponent<GlobalData>()->serviceManager = manager;
                         }});
     ASSERT_EQ(ServiceManager::Instance, manager) << "GlobalData started it";
     WaitForAnalytics();
     GameplayCore::Clear();
     GameplayCore::CollectNotebook();
+    GameplayCore::Clear();
     auto records = AnalyticsRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["event"], "notebook_collected");
     EXPECT_EQ(records[0]["params"].dump(), R"({"count":1})");
 
-    Run(4.f);
-    ASSERT_NE(RunSeams::Ads.Get(), nullptr);
-    ASSERT_TRUE(ServiceManager::ShowReward([](bool) {}));
-    EXPECT_TRUE(RunSeams::Ads->IsShowingAds());
-    Run(kAdSeconds + 0.5f);
-    EXPECT_FALSE(RunSeams::Ads->IsShowingAds());
-    GameplayCore::Clear();
-
     engine::Destroy(&manager->gameObject());
     Step(0.016f);
-    EXPECT_EQ(RunSeams::Ads.Get(), nullptr);
-    EXPECT_EQ(RunSeams::Analytics.Get(), nullptr) << "nothing calls into a manager that is gone";
+    EXPECT_EQ(ServiceManager::Instance, nullptr);
+    EXPECT_EQ(ServiceManager::adProvider, nullptr) << "nothing calls into a manager that is gone";
 }
