@@ -12,7 +12,9 @@ AdMediationSdk* AdMediationSdk::Current() {
     return Engine::HasInstance() ? Engine::Instance().GetSystem<AdMediationSdk>() : nullptr;
 }
 
-double AdMediationSdk::Now() const { return Engine::Instance().timeState().unscaledTime; }
+double AdMediationSdk::Now() const {
+    return Engine::Instance().timeState().unscaledTime;
+}
 
 void AdMediationSdk::InitializeSdk(const std::string& sdkKey) {
     if (initializing_ || initialized_) return;
@@ -82,7 +84,8 @@ void AdMediationSdk::ShowAd(const std::string& adUnitId, const std::string& plac
     showing.length = settings_.format(format).adSeconds;
     showing_ = showing;
     showingSinceFrame_ = Engine::Instance().timeState().frameCount;
-    screen_.Open(showing, [this] { CloseShowingAd(); }, [this] { ClickShowingAd(); });
+    screen_.Open(
+        showing, [this] { CloseShowingAd(); }, [this] { ClickShowingAd(); });
     Queue([this, format, info = showing.info] {
         if (auto& cb = callbacks(format).onDisplayed) cb(info);
         if (auto& cb = callbacks(format).onRevenuePaid) cb(info);
@@ -168,7 +171,8 @@ void AdMediationSdk::AnswerLoads(double now) {
         const auto& networks = settings_.networks;
         std::string network =
             networks.empty() ? "" : networks[Random::Range(0, static_cast<int>(networks.size()))];
-        unit.info = AdInfo{adUnitId, std::string(AdFormatLabel(unit.format)), std::move(network), "", s.revenue};
+        unit.info =
+            AdInfo{adUnitId, std::string(AdFormatLabel(unit.format)), std::move(network), "", s.revenue};
         Queue([this, format = unit.format, info = unit.info] {
             if (auto& cb = callbacks(format).onLoaded) cb(info);
         });
@@ -187,9 +191,14 @@ void AdMediationSdk::AdvanceShowing() {
     screen_.Refresh(*showing_);
     if (viewer_) {
         switch (viewer_->Act(*showing_)) {
-            case AdViewerAction::Watch: break;
-            case AdViewerAction::Click: screen_.PressAd(); break;
-            case AdViewerAction::Close: screen_.PressClose(); break;
+            case AdViewerAction::Watch:
+                break;
+            case AdViewerAction::Click:
+                screen_.PressAd();
+                break;
+            case AdViewerAction::Close:
+                screen_.PressClose();
+                break;
         }
     }
     if (showing_ && showing_->elapsed >= showing_->length) EndShowing(true);

@@ -28,7 +28,7 @@
 namespace engine {
 
 class AdMediationSdk final : public EngineSystem {
-public:
+  public:
     explicit AdMediationSdk(AdNetworkSettings settings);
 
     // The SDK of the current engine; null when the game has not installed one.
@@ -53,7 +53,8 @@ public:
 
     // Banners: created (and loaded) once, then shown and hidden.
     void CreateBanner(const std::string& adUnitId, BannerPosition position);
-    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value);
+    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                 const std::string& value);
     void SetBannerBackgroundColor(const std::string& adUnitId, Color color);
     void ShowBanner(const std::string& adUnitId);
     void HideBanner(const std::string& adUnitId);
@@ -68,7 +69,7 @@ public:
 
     void Frame() override;
 
-private:
+  private:
     enum class UnitState { Idle, Loading, Loaded };
     struct Unit {
         AdFormat format = AdFormat::Interstitial;

@@ -96,9 +96,15 @@ void AdScreen::Close() {
     onClick_ = nullptr;
 }
 
-void AdScreen::Tap(const ui::Widget& widget) { canvas_->Tap(widget.ScreenRect().center()); }
+void AdScreen::Tap(const ui::Widget& widget) {
+    canvas_->Tap(widget.ScreenRect().center());
+}
 
-void AdScreen::PressClose() { Tap(*close_); }
-void AdScreen::PressAd() { Tap(*creative_); }
+void AdScreen::PressClose() {
+    Tap(*close_);
+}
+void AdScreen::PressAd() {
+    Tap(*creative_);
+}
 
 }  // namespace engine

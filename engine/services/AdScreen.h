@@ -18,7 +18,7 @@
 namespace engine {
 
 class AdScreen {
-public:
+  public:
     // Above the HUD, the think pad and every menu.
     static constexpr int kSortOrder = 1000;
 
@@ -42,7 +42,7 @@ public:
     const std::string& countdown() const { return countdown_->text(); }
     const std::string& closeText() const { return closeLabel_->text(); }
 
-private:
+  private:
     void Tap(const ui::Widget& widget);
 
     std::shared_ptr<ui::Canvas> canvas_ = std::make_shared<ui::Canvas>();

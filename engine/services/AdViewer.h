@@ -13,7 +13,7 @@ enum class AdViewerAction {
 };
 
 class AdViewer {
-public:
+  public:
     virtual ~AdViewer() = default;
     // Asked once per frame while `ad` is on screen, after its clock moved.
     virtual AdViewerAction Act(const AdShowing& ad) = 0;

@@ -9,8 +9,10 @@ namespace engine {
 
 std::string_view DependencyStatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailablePermission:
+            return "UnavailablePermission";
     }
     return "Unknown";
 }

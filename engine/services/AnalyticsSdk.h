@@ -32,7 +32,7 @@ struct AnalyticsApp {
 };
 
 class AnalyticsSdk final : public EngineSystem {
-public:
+  public:
     explicit AnalyticsSdk(std::filesystem::path folder);
     ~AnalyticsSdk() override;
 
@@ -51,7 +51,7 @@ public:
 
     void Frame() override;
 
-private:
+  private:
     static DependencyStatus CheckFolder(const std::filesystem::path& folder);
 
     std::filesystem::path folder_;

@@ -19,7 +19,7 @@ struct AdRevenueRecord {
 };
 
 class AttributionSdk final : public EngineSystem {
-public:
+  public:
     explicit AttributionSdk(const std::filesystem::path& folder) : records_(folder / "revenue.jsonl") {}
 
     static AttributionSdk* Current();
@@ -28,7 +28,7 @@ public:
     bool TrackAdRevenue(const AdRevenueRecord& record, std::string& error);
     const std::filesystem::path& recordsFile() const { return records_.path(); }
 
-private:
+  private:
     JsonLinesFile records_;
 };
 

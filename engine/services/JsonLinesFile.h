@@ -10,7 +10,7 @@
 namespace engine {
 
 class JsonLinesFile {
-public:
+  public:
     explicit JsonLinesFile(std::filesystem::path path) : path_(std::move(path)) {}
 
     // Writes {"time": ..., <record's fields in their order>}. False with the
@@ -18,7 +18,7 @@ public:
     bool Append(const nlohmann::ordered_json& record, std::string& error);
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::ofstream out_;
 };

@@ -10,21 +10,23 @@
 namespace engine {
 
 class ScriptedAdViewer final : public AdViewer {
-public:
+  public:
     struct Step {
         float atSecond;
         AdViewerAction action;
     };
 
     explicit ScriptedAdViewer(std::vector<Step> steps) : steps_(std::move(steps)) {}
-    static std::unique_ptr<ScriptedAdViewer> WatchToEnd() { return std::make_unique<ScriptedAdViewer>(std::vector<Step>{}); }
+    static std::unique_ptr<ScriptedAdViewer> WatchToEnd() {
+        return std::make_unique<ScriptedAdViewer>(std::vector<Step>{});
+    }
     static std::unique_ptr<ScriptedAdViewer> CloseAfter(float seconds) {
         return std::make_unique<ScriptedAdViewer>(std::vector<Step>{{seconds, AdViewerAction::Close}});
     }
 
     AdViewerAction Act(const AdShowing& ad) override;
 
-private:
+  private:
     std::vector<Step> steps_;
     uint64_t serial_ = 0;  // the advertisement the plan is running for
     std::size_t next_ = 0;

@@ -26,7 +26,8 @@ engine::ContentResult<AdConfig> AdConfig::Read(engine::ContentReader& reader) {
     AdConfig c;
     c.AdTimeDelay = root.Int("AdTimeDelay");
     c.MediationSdkKey = root.String("MediationSdkKey");
-    if (!reader.failed() && c.MediationSdkKey.empty()) root.Fail("MediationSdkKey", "the SDK key must not be empty");
+    if (!reader.failed() && c.MediationSdkKey.empty())
+        root.Fail("MediationSdkKey", "the SDK key must not be empty");
     c.AdNetworkAppId_Android = root.String("AdNetworkAppId_Android");
     c.AdNetworkAppId_IOS = root.String("AdNetworkAppId_IOS");
     c.Android_Banner = root.String("Android_Banner");

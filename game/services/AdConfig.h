@@ -12,7 +12,7 @@
 namespace game {
 
 class AdConfig {
-public:
+  public:
     int AdTimeDelay = 0;
     std::string MediationSdkKey;
     std::string AdNetworkAppId_Android;

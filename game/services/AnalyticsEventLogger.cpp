@@ -4,6 +4,8 @@
 
 namespace game {
 
-void AnalyticsEventLogger::LogEvent() { ServiceManager::TryLog(eventName); }
+void AnalyticsEventLogger::LogEvent() {
+    ServiceManager::TryLog(eventName);
+}
 
 }  // namespace game

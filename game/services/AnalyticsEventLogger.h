@@ -7,7 +7,7 @@
 namespace game {
 
 class AnalyticsEventLogger final : public engine::Component {
-public:
+  public:
     std::string eventName;
 
     void LogEvent();

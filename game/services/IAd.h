@@ -8,7 +8,7 @@
 namespace game {
 
 class IAd {
-public:
+  public:
     using Callback = std::function<void()>;
     using RevenueCallback = std::function<void(const AdImpressionInfo&)>;
 

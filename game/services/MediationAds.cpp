@@ -21,7 +21,9 @@ static auto Forward(IAd::RevenueCallback onRevenuePaid) {
     };
 }
 
-engine::AdMediationSdk* MediationAds::Sdk() const { return engine::AdMediationSdk::Current(); }
+engine::AdMediationSdk* MediationAds::Sdk() const {
+    return engine::AdMediationSdk::Current();
+}
 
 template <class F>
 auto MediationAds::Guarded(F callback) const {
@@ -30,17 +32,20 @@ auto MediationAds::Guarded(F callback) const {
     };
 }
 
-void MediationAds::Init(bool isremoveads, Callback /*onAppOpenAd*/, Callback onInter, Callback onRewardSuccess,
-                        Callback onRewardFail, RevenueCallback onRevenuePaid, Callback onCompleteInitAd) {
+void MediationAds::Init(bool isremoveads, Callback /*onAppOpenAd*/, Callback onInter,
+                        Callback onRewardSuccess, Callback onRewardFail, RevenueCallback onRevenuePaid,
+                        Callback onCompleteInitAd) {
     auto config = AdConfig::Load();
     if (!config) {
         engine::Log::Error("Ads: " + config.error().message + "; ads stay off");
         return;
     }
-    config.value().OnChangeAdsConfig(BannerAdUnitId, InterstitialAdUnitId, RewardedAdUnitId, AppOpenAdUnitId, SdkKey);
+    config.value().OnChangeAdsConfig(BannerAdUnitId, InterstitialAdUnitId, RewardedAdUnitId, AppOpenAdUnitId,
+                                     SdkKey);
     engine::AdMediationSdk* sdk = Sdk();
-    if (!sdk) sdk = &engine::Engine::Instance().AddSystem(
-                  std::make_unique<engine::AdMediationSdk>(config.value().network));
+    if (!sdk)
+        sdk = &engine::Engine::Instance().AddSystem(
+            std::make_unique<engine::AdMediationSdk>(config.value().network));
 
     sdk->OnSdkInitialized(Guarded([this, isremoveads, onInter, onRewardSuccess, onRewardFail, onRevenuePaid] {
         if (isremoveads) {

@@ -22,7 +22,7 @@ class AdMediationSdk;
 namespace game {
 
 class MediationAds final : public IAd {
-public:
+  public:
     // Runs an action after a delay in seconds; ServiceManager sets it to its
     // DelayMethod (game time). Unset, nothing is retried.
     using DelayService = std::function<void(std::function<void()> action, float delay)>;
@@ -38,8 +38,8 @@ public:
     std::string BannerAdUnitId;
     std::string AppOpenAdUnitId;
 
-    void Init(bool isremoveads, Callback onAppOpenAd, Callback onInter, Callback onRewardSuccess, Callback onRewardFail,
-              RevenueCallback onRevenuePaid, Callback onCompleteInitAd) override;
+    void Init(bool isremoveads, Callback onAppOpenAd, Callback onInter, Callback onRewardSuccess,
+              Callback onRewardFail, RevenueCallback onRevenuePaid, Callback onCompleteInitAd) override;
     bool IsInterReady() override;
     void ShowInter() override;
     bool IsRewardReady() override;
@@ -59,7 +59,7 @@ public:
     void InitializeAppOpen(Callback OnHidden, RevenueCallback OnRevenuePaid);
     void InitializeBannerAds(RevenueCallback OnRevenuePaid);
 
-private:
+  private:
     // Waits 2^min(6, ++attempt) seconds, then runs `load`.
     static void RetryLater(int& attempt, std::function<void()> load);
     // Wraps an SDK callback so it does nothing once this provider is gone.

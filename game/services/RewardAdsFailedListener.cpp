@@ -12,6 +12,8 @@ void RewardAdsFailedListener::OnDisable() {
     SignalHub::OnAdsFailedToShown.RemoveListener(this, &RewardAdsFailedListener::OnAdsFailShow);
 }
 
-void RewardAdsFailedListener::OnAdsFailShow() { onAdsFailToShow.Invoke(); }
+void RewardAdsFailedListener::OnAdsFailShow() {
+    onAdsFailToShow.Invoke();
+}
 
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 class RewardAdsFailedListener final : public engine::Component {
-public:
+  public:
     // What the scene wants done; raised each time no advertisement could be shown.
     Signal<> onAdsFailToShow;
 

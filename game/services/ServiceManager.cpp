@@ -54,8 +54,8 @@ void ServiceManager::DelayMethod(std::function<void()> action, float delay) {
 
 void ServiceManager::AdInit() {
     auto provider = std::make_unique<MediationAds>();
-    MediationAds::DelayExecuteMethod = [self = engine::Ref<ServiceManager>(this)](std::function<void()> action,
-                                                                                  float delay) {
+    MediationAds::DelayExecuteMethod = [self = engine::Ref<ServiceManager>(this)](
+                                           std::function<void()> action, float delay) {
         if (ServiceManager* manager = self.Get()) manager->DelayMethod(std::move(action), delay);
     };
     adProvider = std::move(provider);
@@ -63,12 +63,15 @@ void ServiceManager::AdInit() {
                      [] { engine::Log::Info("Ads: initialised"); });
     // Revenue records need the attribution SDK; the platform may have installed it.
     if (!engine::AttributionSdk::Current())
-        engine::Engine::Instance().AddSystem(std::make_unique<engine::AttributionSdk>(engine::DataFolder::Path()));
+        engine::Engine::Instance().AddSystem(
+            std::make_unique<engine::AttributionSdk>(engine::DataFolder::Path()));
 }
 
 void ServiceManager::AnalyticsInit() {
     engine::AnalyticsSdk* sdk = engine::AnalyticsSdk::Current();
-    if (!sdk) sdk = &engine::Engine::Instance().AddSystem(std::make_unique<engine::AnalyticsSdk>(engine::DataFolder::Path()));
+    if (!sdk)
+        sdk = &engine::Engine::Instance().AddSystem(
+            std::make_unique<engine::AnalyticsSdk>(engine::DataFolder::Path()));
     sdk->CheckAndFixDependenciesAsync([](engine::DependencyStatus status) {
         // Delivered on the main thread, so the queue needs no lock.
         if (status == engine::DependencyStatus::Available) {
@@ -85,8 +88,12 @@ void ServiceManager::AnalyticsInit() {
 
 // --- advertisements ---------------------------------------------------------
 
-bool ServiceManager::IsInterReady() { return adProvider && adProvider->IsInterReady(); }
-bool ServiceManager::IsRewardReady() { return adProvider && adProvider->IsRewardReady(); }
+bool ServiceManager::IsInterReady() {
+    return adProvider && adProvider->IsInterReady();
+}
+bool ServiceManager::IsRewardReady() {
+    return adProvider && adProvider->IsRewardReady();
+}
 
 void ServiceManager::ShowInter(std::function<void()> onInterHide) {
     const bool staging = Instance && Instance->isStaging;
@@ -103,9 +110,12 @@ void ServiceManager::ShowInter(std::function<void()> onInterHide) {
 
 bool ServiceManager::ShowReward(std::function<void(bool)> onReward) {
     if (Instance && Instance->isStaging) {
-        Commons::SetTimeoutUnscaledTime(Instance, [onReward] {
-            if (onReward) onReward(true);
-        }, 1);
+        Commons::SetTimeoutUnscaledTime(
+            Instance,
+            [onReward] {
+                if (onReward) onReward(true);
+            },
+            1);
         return true;
     }
     if (!IsRewardReady()) {
@@ -129,8 +139,12 @@ void ServiceManager::OnAppOpenAds() {
 void ServiceManager::OnInterHide() {
     if (OnInterAction) OnInterAction();
 }
-void ServiceManager::OnRewardSuccess() { OnReward(true); }
-void ServiceManager::OnRewardFail() { OnReward(false); }
+void ServiceManager::OnRewardSuccess() {
+    OnReward(true);
+}
+void ServiceManager::OnRewardFail() {
+    OnReward(false);
+}
 void ServiceManager::OnReward(bool rewarded) {
     if (OnRewardAction) OnRewardAction(rewarded);
 }
@@ -139,9 +153,9 @@ void ServiceManager::OnRevenuePaid(const AdImpressionInfo& info) {
     Analytics_SendEvent_ViewAds(info);
     engine::AttributionSdk* attribution = engine::AttributionSdk::Current();
     std::string error = "the attribution SDK is not installed";
-    if (!attribution || !attribution->TrackAdRevenue({"source", info.revenue, "USD", info.networkName,
-                                                      info.placement, info.adUnitId},
-                                                     error))
+    if (!attribution ||
+        !attribution->TrackAdRevenue(
+            {"source", info.revenue, "USD", info.networkName, info.placement, info.adUnitId}, error))
         engine::Log::Error("Exception: ad revenue not recorded: " + error);
 }
 
@@ -156,7 +170,9 @@ void ServiceManager::Analytics_SendEvent_ViewAds(const AdImpressionInfo& info) {
 
 // --- analytics --------------------------------------------------------------
 
-void ServiceManager::TryLog(const std::string& eventName) { TryLog(eventName, {}); }
+void ServiceManager::TryLog(const std::string& eventName) {
+    TryLog(eventName, {});
+}
 
 void ServiceManager::TryLog(const std::string& eventName, const std::string& key, int value) {
     TryLog(eventName, {{key, int64_t{value}}});
@@ -166,16 +182,19 @@ void ServiceManager::TryLog(const std::string& eventName, const std::string& key
     TryLog(eventName, {{key, value}});
 }
 
-void ServiceManager::TryLog(const std::string& eventName, std::vector<engine::AnalyticsParameter> parameters) {
+void ServiceManager::TryLog(const std::string& eventName,
+                            std::vector<engine::AnalyticsParameter> parameters) {
     if (failedInitAnalytics) return;
     if (analyticsApp) {
         LogNow(eventName, parameters);
         return;
     }
-    waitingEvents.push_back([eventName, parameters = std::move(parameters)] { LogNow(eventName, parameters); });
+    waitingEvents.push_back(
+        [eventName, parameters = std::move(parameters)] { LogNow(eventName, parameters); });
 }
 
-void ServiceManager::LogNow(const std::string& eventName, const std::vector<engine::AnalyticsParameter>& parameters) {
+void ServiceManager::LogNow(const std::string& eventName,
+                            const std::vector<engine::AnalyticsParameter>& parameters) {
     if (auto* sdk = engine::AnalyticsSdk::Current()) sdk->LogEvent(eventName, parameters);
 }
 

@@ -25,7 +25,7 @@
 namespace game {
 
 class ServiceManager final : public engine::Component {
-public:
+  public:
     // Minimum real seconds between two interstitials.
     float interDelayTime = 46;
     // Test mode: no advertisement is shown; rewarded requests succeed after 1 s.
@@ -73,11 +73,12 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void AdInit();
     void AnalyticsInit();
     static void ResetStatics();
-    static void LogNow(const std::string& eventName, const std::vector<engine::AnalyticsParameter>& parameters);
+    static void LogNow(const std::string& eventName,
+                       const std::vector<engine::AnalyticsParameter>& parameters);
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 class BGMControl final : public engine::Component {
-public:
+  public:
     engine::Ref<engine::AudioSource> bgm;
     bool fadeOnWrong = false;
 

@@ -11,7 +11,9 @@ void GlobalSound::Start() {
     SignalHub::OnDoorOpenByPlayer.AddListener(this, &GlobalSound::OnDoorOpen);
 }
 
-void GlobalSound::OnDestroy() { SignalHub::OnDoorOpenByPlayer.RemoveListener(this, &GlobalSound::OnDoorOpen); }
+void GlobalSound::OnDestroy() {
+    SignalHub::OnDoorOpenByPlayer.RemoveListener(this, &GlobalSound::OnDoorOpen);
+}
 
 void GlobalSound::OnDoorOpen() {
     // Before the first wrong answer the school is still calm.

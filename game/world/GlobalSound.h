@@ -11,7 +11,7 @@
 namespace game {
 
 class GlobalSound final : public engine::Component {
-public:
+  public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
 
     engine::Ref<engine::AudioSource> audioSource;
@@ -32,7 +32,7 @@ public:
     void OnDestroy() override;
     void OnDoorOpen();
 
-private:
+  private:
     static inline engine::Ref<GlobalSound> instance_;
 };
 

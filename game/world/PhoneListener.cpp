@@ -5,9 +5,13 @@
 
 namespace game {
 
-void PhoneListener::Start() { SignalHub::OnPhoneRing.AddListener(this, &PhoneListener::OnPhoneRing); }
+void PhoneListener::Start() {
+    SignalHub::OnPhoneRing.AddListener(this, &PhoneListener::OnPhoneRing);
+}
 
-void PhoneListener::OnDestroy() { SignalHub::OnPhoneRing.RemoveListener(this, &PhoneListener::OnPhoneRing); }
+void PhoneListener::OnDestroy() {
+    SignalHub::OnPhoneRing.RemoveListener(this, &PhoneListener::OnPhoneRing);
+}
 
 void PhoneListener::OnPhoneRing() {
     engine::AudioSource* source = audioSource.Get();

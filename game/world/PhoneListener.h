@@ -6,7 +6,7 @@
 namespace game {
 
 class PhoneListener final : public engine::Component {
-public:
+  public:
     engine::Ref<engine::AudioSource> audioSource;
 
     void Start() override;

@@ -15,7 +15,7 @@ namespace {
 
 // Records every callback of every format as "<FORMAT> <event>".
 class AdSdkTest : public testing_support::EngineTest {
-protected:
+  protected:
     AdSdkTest() {
         AdNetworkSettings settings;
         settings.networks = {"Net"};
@@ -24,24 +24,29 @@ protected:
         for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner}) {
             const std::string label(AdFormatLabel(format));
             auto log = [this, label](std::string what) { events_.push_back(label + " " + what); };
-            sdk_->SetCallbacks(format, {
-                .onLoaded = [log](const AdInfo&) { log("loaded"); },
-                .onLoadFailed = [log](const std::string&, const AdError& e) {
-                    log(e.code == AdErrorCode::NoFill ? "load failed: no fill" : "load failed: not initialised");
-                },
-                .onDisplayed = [log](const AdInfo&) { log("displayed"); },
-                .onDisplayFailed = [log](const AdError& e, const AdInfo&) {
-                    log(e.code == AdErrorCode::NotReady ? "display failed: not ready"
-                                                        : "display failed: already showing");
-                },
-                .onClicked = [log](const AdInfo&) { log("clicked"); },
-                .onHidden = [log](const AdInfo&) { log("hidden"); },
-                .onRewardReceived = [log](const AdInfo&) { log("reward"); },
-                .onRevenuePaid = [log, this](const AdInfo& info) {
-                    log("revenue");
-                    lastPaid_ = info;
-                },
-            });
+            sdk_->SetCallbacks(
+                format, {
+                            .onLoaded = [log](const AdInfo&) { log("loaded"); },
+                            .onLoadFailed =
+                                [log](const std::string&, const AdError& e) {
+                                    log(e.code == AdErrorCode::NoFill ? "load failed: no fill"
+                                                                      : "load failed: not initialised");
+                                },
+                            .onDisplayed = [log](const AdInfo&) { log("displayed"); },
+                            .onDisplayFailed =
+                                [log](const AdError& e, const AdInfo&) {
+                                    log(e.code == AdErrorCode::NotReady ? "display failed: not ready"
+                                                                        : "display failed: already showing");
+                                },
+                            .onClicked = [log](const AdInfo&) { log("clicked"); },
+                            .onHidden = [log](const AdInfo&) { log("hidden"); },
+                            .onRewardReceived = [log](const AdInfo&) { log("reward"); },
+                            .onRevenuePaid =
+                                [log, this](const AdInfo& info) {
+                                    log("revenue");
+                                    lastPaid_ = info;
+                                },
+                        });
         }
         sdk_->OnSdkInitialized([this] { events_.push_back("initialised"); });
     }
@@ -135,15 +140,15 @@ TEST_F(AdSdkTest, ARewardedAdWatchedToTheEndRewardsThenHidesOnRealTime) {
 
 TEST_F(AdSdkTest, ClosingEarlyHidesWithoutRewardAndClicksAreReported) {
     StartSdk();
-    sdk_->SetViewer(std::make_unique<ScriptedAdViewer>(std::vector<ScriptedAdViewer::Step>{
-        {0.5f, AdViewerAction::Click}, {1.f, AdViewerAction::Close}}));
+    sdk_->SetViewer(std::make_unique<ScriptedAdViewer>(
+        std::vector<ScriptedAdViewer::Step>{{0.5f, AdViewerAction::Click}, {1.f, AdViewerAction::Close}}));
     for (int round = 0; round < 2; ++round) {  // the plan replays for every new ad
         SCOPED_TRACE(round);
         LoadReady(AdFormat::Rewarded, "reward");
         sdk_->ShowAd("reward");
         Run(1.2f);
-        EXPECT_EQ(events_, (std::vector<std::string>{"REWARDED displayed", "REWARDED revenue", "REWARDED clicked",
-                                                     "REWARDED hidden"}));
+        EXPECT_EQ(events_, (std::vector<std::string>{"REWARDED displayed", "REWARDED revenue",
+                                                     "REWARDED clicked", "REWARDED hidden"}));
     }
 }
 

@@ -14,7 +14,7 @@ using testing_support::ReadJsonLines;
 
 namespace {
 class AnalyticsSdkTest : public testing_support::EngineTest {
-protected:
+  protected:
     AnalyticsSdk& Install(const std::filesystem::path& folder) {
         return eng().AddSystem(std::make_unique<AnalyticsSdk>(folder));
     }
@@ -77,8 +77,9 @@ TEST_F(AnalyticsSdkTest, RevenueRecordsGoToTheirOwnFileAndAFailedWriteIsReported
     auto records = ReadJsonLines(dataFolder() / "revenue.jsonl");
     ASSERT_EQ(records.size(), 1u);
     records[0].erase("time");
-    EXPECT_EQ(records[0].dump(),
-              R"({"source":"source","revenue":0.25,"currency":"USD","network":"Net","placement":"revive","adUnit":"unit-1"})");
+    EXPECT_EQ(
+        records[0].dump(),
+        R"({"source":"source","revenue":0.25,"currency":"USD","network":"Net","placement":"revive","adUnit":"unit-1"})");
 
     const auto blocker = dataFolder() / "file";
     std::ofstream(blocker) << "x";

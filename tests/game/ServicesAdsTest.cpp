@@ -15,7 +15,7 @@ namespace {
 
 // Counts how often a scene's "no advertisement" reaction ran.
 class FailedCounter : public engine::Component {
-public:
+  public:
     void Count() { ++count; }
     int count = 0;
 };

@@ -31,8 +31,8 @@ TEST_F(ServicesAnalyticsTest, EventsMadeBeforeTheServiceIsReadyArriveInOrderThen
     ServiceManager::TryLog("lose_data", "collected_note", 2);
     auto records = AnalyticsRecords();
     ASSERT_EQ(records.size(), 5u);
-    EXPECT_EQ(AnalyticsEventNames(),
-              (std::vector<std::string>{"notebook_collected", "use_item", "settings_opened", "revive", "lose_data"}));
+    EXPECT_EQ(AnalyticsEventNames(), (std::vector<std::string>{"notebook_collected", "use_item",
+                                                               "settings_opened", "revive", "lose_data"}));
     EXPECT_EQ(records[0]["params"].dump(), R"({"count":1})");
     EXPECT_EQ(records[1]["params"].dump(), R"({"item":"Soda"})");
     EXPECT_EQ(records[4]["params"].dump(), R"({"collected_note":2})");
@@ -81,9 +81,9 @@ TEST_F(ServicesAnalyticsTest, EveryPaidImpressionIsLoggedWithItsSixParametersAnd
 TEST_F(ServicesAnalyticsTest, GlobalDataStartsTheServicesAndTheRunsEventsReachTheFile) {
     ServiceManager* manager = nullptr;
     engine::Instantiate(engine::Prefab{"Global", [&](engine::GameObject& go) {
-                            manager = go.AddComponent<ServiceManager>();
-                            go.AddComponent<GlobalData>()->serviceManager = manager;
-                        }});
+                                           manager = go.AddComponent<ServiceManager>();
+                                           go.AddComponent<GlobalData>()->serviceManager = manager;
+                                       }});
     ASSERT_EQ(ServiceManager::Instance, manager) << "GlobalData started it";
     WaitForAnalytics();
     GameplayCore::Clear();

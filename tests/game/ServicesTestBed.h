@@ -18,7 +18,7 @@
 namespace testing_support {
 
 class ServicesTestBed : public EngineTest {
-protected:
+  protected:
     static constexpr float kLatency = 0.25f;
     static constexpr float kAdSeconds = 5;
 

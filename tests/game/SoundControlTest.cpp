@@ -18,7 +18,7 @@ using engine::AudioSource;
 namespace {
 
 class SoundControlTest : public testing_support::EngineTest {
-protected:
+  protected:
     SoundControlTest() { GameplayCore::Clear(); }
     ~SoundControlTest() override { GameplayCore::Clear(); }
 
