@@ -1,0 +1,37 @@
+#include "game/quiz/ThinkPadScreenBuilder.h"
+
+#include "engine/ui/Image.h"
+#include "game/quiz/QuizWidgets.h"
+#include "game/quiz/YouCanThinkPad.h"
+
+namespace game::ThinkPadScreenBuilder {
+
+using engine::ui::Image;
+using QuizWidgets::Pin;
+
+engine::ui::Widget& Build(YouCanThinkPad& pad, engine::ui::Widget& uiRoot) {
+    auto& screen = uiRoot.AddChild<Image>(kScreenName);
+    screen.rectTransform().Stretch();
+    screen.SetColor({0, 0, 0, 0.85f});  // the world shows faintly behind, frozen
+    screen.SetActive(false);            // the pad shows it while its object is active
+    pad.screen = &screen;
+
+    auto& board = screen.AddChild<Image>(kBoardName);
+    auto& r = board.rectTransform();
+    r.Stretch();
+    r.sizeDelta = {-160, -120};  // 80 units free at the sides, 60 above and below
+    board.SetSprite(engine::ui::Sprite("panel"));
+    board.SetColor({0.13f, 0.19f, 0.16f, 1});
+    board.SetRaycastTarget(false);
+
+    // Red when the teacher is near, green when he is far.
+    auto& gauge = board.AddChild<Image>("DangerGauge");
+    Pin(gauge, {0.5f, 1}, {0, -24}, {96, 96});
+    gauge.SetSprite(engine::ui::Sprite("circle"));
+    gauge.SetColor(YouCanThinkPad::DangerColor(YouCanThinkPad::kFarDistance));
+    gauge.SetRaycastTarget(false);
+    pad.distance = &gauge;
+    return board;
+}
+
+}  // namespace game::ThinkPadScreenBuilder

@@ -1,0 +1,80 @@
+#pragma once
+// The think pad: the screen a notebook opens. It stops the world (time scale
+// 0), shows one subject panel, and shows how close the head teacher is on the
+// danger gauge. The subject closes it after its third answer; closing counts
+// the notebook and lets the world run again.
+//
+// It also deals the subjects to the notebooks: each notebook takes the next
+// one of a shuffled deal when it starts, and a fresh shuffle follows once the
+// deal is used up, so every run of as many notebooks as there are subjects
+// meets each subject once.
+#include <memory>
+#include <queue>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/WidgetRef.h"
+#include "game/foundation/ValueKeyPair.h"
+
+namespace game {
+
+class Subject;
+
+class YouCanThinkPad : public engine::Component {
+  public:
+    // Key: the look a notebook with that subject puts on; Value: the subject's panel.
+    using SubjectPair = ValueKeyPair<engine::Prefab, engine::Ref<Subject>>;
+
+    static constexpr float kNearDistance = 5;  // pure red up to here
+    static constexpr float kFarDistance = 80;  // pure green from here
+
+    ~YouCanThinkPad() override;
+
+    engine::ui::WidgetRef<engine::ui::Image> distance;  // the danger gauge
+    std::vector<SubjectPair> subjects;
+    std::queue<SubjectPair> subjectQueue;
+    engine::Ref<Subject> currentSubject;
+    // The pad's screen, shown while the pad's object is active.
+    engine::ui::WidgetRef<engine::ui::Widget> screen;
+    // The head teacher, whose distance the gauge shows; the game scene points
+    // it at him. Without him (or without a player) the gauge keeps its colour.
+    engine::Ref<engine::GameObject> gorvo;
+    // The verdict after the third answer: praise when all three were right,
+    // a scolding otherwise. The source must live on an object that stays
+    // active when the pad closes, or the voice is cut off with it.
+    engine::Ref<engine::AudioSource> audioSource;
+    std::shared_ptr<const engine::AudioClip> goodJob;
+    std::shared_ptr<const engine::AudioClip> badJob;
+
+    static YouCanThinkPad* Instance() { return instance_.Get(); }
+
+    // Opens the pad with `subject`'s panel and stops the world.
+    void Show(Subject& subject);
+    // Closes the pad, counts the notebook and lets the world run again.
+    void Hide();
+    // The next pair of the deal; a default pair (no subject) when the pad lists none.
+    SubjectPair GetRandomSubject();
+    void PlayVerdict(bool allRight) const;
+    bool IsShown() const { return gameObject().activeInHierarchy(); }
+
+    // Red near the teacher, green far away, in between on a straight line.
+    static engine::Color DangerColor(float teacherDistance);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+  private:
+    void ShowSubJect(Subject& subject);
+
+    static inline engine::Ref<YouCanThinkPad> instance_;
+};
+
+}  // namespace game
