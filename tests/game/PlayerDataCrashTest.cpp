@@ -74,13 +74,16 @@ TEST_F(PlayerDataCrashTest, KilledSavesLeaveTheOldOrTheNewWallet) {
             SaveForever(first, fds[1]);
         }
         ::close(fds[1]);
+        // Wait for the child's first finished save, so that even on a busy
+        // machine the kill lands while it is saving, not while it starts up.
+        std::int32_t finished = lastFinished;
+        ASSERT_EQ(::read(fds[0], &finished, sizeof finished), static_cast<ssize_t>(sizeof finished));
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
 
-        std::int32_t finished = lastFinished;
         for (std::int32_t n = 0; ::read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n);)
             finished = n;
         ::close(fds[0]);
