@@ -1,0 +1,58 @@
+#include "game/ai/SodaThrow.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/tween/TweenManager.h"
+#include "game/run/RunSeams.h"
+
+namespace game {
+
+using engine::Vector3;
+
+Vector3 SodaThrow::ArcPoint(Vector3 start, Vector3 end, float t) {
+    return Vector3::LerpUnclamped(start, end, t) + Vector3::up() * (4 * kArcHeight * t * (1 - t));
+}
+
+void SodaThrow::Throw(const Item& item, const engine::Transform& target) {
+    const IPlayer* player = RunSeams::Player.Get();
+    if (!player || !item.model.build) {
+        engine::Log::Warning("SodaThrow: no player or no soda look to throw; the soda still counts");
+        return;
+    }
+    const Vector3 start = player->Position() + Vector3::up() * kLift;
+    const Vector3 end = target.position() + Vector3::up() * kLift;
+    engine::GameObject* copy = engine::Instantiate(item.model, start, engine::Quaternion());
+    engine::TweenManager& tweens = engine::Engine::Instance().tweens();
+
+    if (copy->transform().childCount() > 0) {
+        engine::Transform* look = copy->transform().GetChild(0);
+        const Vector3 spin(static_cast<float>(engine::Random::Range(0, 360)),
+                           static_cast<float>(engine::Random::Range(0, 360)),
+                           static_cast<float>(engine::Random::Range(0, 360)));
+        tweens.To<engine::Quaternion>(
+            copy, [look] { return look->localRotation(); },
+            [look](engine::Quaternion r) { look->SetLocalRotation(r); }, engine::Quaternion::Euler(spin),
+            kSpinSeconds);
+    }
+
+    engine::Ref<engine::GameObject> copyRef(copy);
+    auto progress = std::make_shared<float>(0.f);
+    tweens
+        .To<float>(
+            copy, [progress] { return *progress; },
+            [progress, copyRef, start, end](float t) {
+                *progress = t;
+                if (engine::GameObject* c = copyRef.Get()) c->transform().SetPosition(ArcPoint(start, end, t));
+            },
+            1.f, kFlightSeconds)
+        ->SetEase(engine::Ease::Linear)
+        .OnComplete([copyRef] {
+            if (engine::GameObject* c = copyRef.Get()) engine::Destroy(c);
+        });
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// The soda the player throws at a walker: a copy of the item's look starts a
+// unit above the player, spins, flies in one low arc to a unit above the
+// target and is gone when it lands. Only the look; what the soda does is up
+// to the walker hit.
+#include "engine/core/Transform.h"
+#include "game/items/Item.h"
+
+namespace game {
+
+class SodaThrow {
+public:
+    static constexpr float kLift = 1;             // above the player and the target
+    static constexpr float kSpinSeconds = 0.4f;
+    static constexpr float kArcHeight = 1;
+    static constexpr float kFlightSeconds = 0.5f;
+
+    static void Throw(const Item& item, const engine::Transform& target);
+    // The copy's place `t` (0 to 1) into its flight.
+    static engine::Vector3 ArcPoint(engine::Vector3 start, engine::Vector3 end, float t);
+};
+
+}  // namespace game
