@@ -1,7 +1,12 @@
 #include "game/scenes/GameSceneAssembler.h"
 
 #include "engine/core/Engine.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Renderers.h"
+#include "game/world/BGMControl.h"
+#include "game/world/GlobalSound.h"
+#include "game/world/PhoneListener.h"
 #include "game/run/GameplayCore.h"
 #include "game/scenes/SchoolLayers.h"
 
@@ -40,14 +45,57 @@ void AddView(SchoolScene& school) {
         view->transform().SetRotation(school.playerStart->rotation());
     }
     view->AddComponent<engine::Camera>();
+    view->AddComponent<engine::AudioListener>();
+}
+
+engine::AudioSource* AddSource(engine::GameObject& go, const engine::AudioClipLibrary& clips, const char* clip,
+                               bool loop, bool playOnAwake) {
+    auto* source = go.AddComponent<engine::AudioSource>();
+    source->SetClip(clips.Get(clip));
+    source->SetLoop(loop);
+    source->SetPlayOnAwake(playOnAwake);
+    return source;
+}
+
+void AddSound(const GameContent& content, SchoolScene& school) {
+    const engine::AudioClipLibrary& clips = *content.clips;
+    engine::Prefab shared{"GlobalSound", [&clips](engine::GameObject& go) {
+                              auto* sound = go.AddComponent<GlobalSound>();
+                              sound->audioSource = AddSource(go, clips, "ui_click", false, false);
+                              sound->goodJob = clips.Get("gorvo_praise");
+                              sound->badJob = clips.Get("gorvo_scolding");
+                              sound->openDoor = clips.Get("gorvo_door_line");
+                              sound->jumpScare = clips.Get("jump_scare");
+                              sound->itemCollected = clips.Get("item_pickup");
+                          }};
+    engine::Instantiate(shared);
+
+    engine::Prefab music{"BackgroundMusic", [&clips](engine::GameObject& go) {
+                             auto* bgm = go.AddComponent<BGMControl>();
+                             bgm->bgm = AddSource(go, clips, "music_calm", true, true);
+                             bgm->bgm->SetVolume(0.6f);
+                             // The calm music dies away with the first wrong answer.
+                             bgm->fadeOnWrong = true;
+                         }};
+    engine::Instantiate(music);
+
+    if (school.payPhone) {
+        engine::Prefab phone{"PhoneRing", [&clips](engine::GameObject& go) {
+                                 auto* listener = go.AddComponent<PhoneListener>();
+                                 listener->audioSource = AddSource(go, clips, "phone_ring", true, false);
+                                 listener->audioSource->SetSpatialBlend(1);
+                                 listener->audioSource->SetMaxDistance(60);
+                             }};
+        engine::Instantiate(phone, school.payPhone->position(), school.payPhone->rotation());
+    }
 }
 
 }  // namespace
 
 void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& school) {
-    (void)content;
     AddRunCore(school);
     AddView(school);
+    AddSound(content, school);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/run/GlobalData.h"
+#include "game/services/ServiceManager.h"
 #include "game/scenes/GameSceneAssembler.h"
 #include "game/scenes/SchoolSceneBuilder.h"
 
@@ -21,7 +22,11 @@ public:
 void GameScenes::Register(engine::Engine& engine, std::shared_ptr<const GameContent> content) {
     engine.RegisterScene(kFirstScene, {"First", [content](engine::Scene&) {
                                            engine::Prefab globals{"GlobalData", [content](engine::GameObject& go) {
+                                                                      // The services live on the same
+                                                                      // object and survive loads with it.
+                                                                      auto* services = go.AddComponent<ServiceManager>();
                                                                       auto* data = go.AddComponent<GlobalData>();
+                                                                      data->serviceManager = services;
                                                                       data->gameDesign = content->design;
                                                                       data->uiDefine = content->uiDefine;
                                                                       data->itemDefine = content->items;
