@@ -53,6 +53,7 @@ void GameplayCore::InitGame() {
     if (!ads || !ads->IsShowingAds()) engine::Time::SetTimeScale(1);
     if (engine::Prefs::Current().GetInt(ExpulsionKey, 0) == 1) ExpelOne();
     Clear();
+    InitItemObject();
     ActiveRandomObject();
     ApplySetting();
     SignalHub::OnGameInited.Invoke();

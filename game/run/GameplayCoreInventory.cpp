@@ -1,0 +1,143 @@
+// The run's inventory: picking items up within the five-kind limit, using
+// them (the run's own before the bought ones), coin pickups, and placing the
+// run's items in the school at the start of a run.
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/foundation/CommonCollection.h"
+#include "game/foundation/PlayerData.h"
+#include "game/foundation/SignalHub.h"
+#include "game/items/ItemObject.h"
+#include "game/run/GameplayCore.h"
+#include "game/run/ItemDefine.h"
+#include "game/world/GlobalSound.h"
+
+namespace game {
+
+namespace {
+
+// More kinds than this and a new kind is refused; more of a held kind is not.
+constexpr size_t kMaxHeldKinds = 5;
+// A can of spray silences this many doors.
+constexpr int kSprayUses = 4;
+// A coin pickup pays between these, both included.
+constexpr int kLeastCoinsFound = 1;
+constexpr int kMostCoinsFound = 49;
+
+void PlayItemCollected() {
+    GlobalSound* sound = GlobalSound::Instance();
+    engine::AudioSource* source = sound ? sound->audioSource.Get() : nullptr;
+    if (!source) {
+        engine::Log::Warning("GameplayCore: no shared sound player in the scene, the pick-up is silent");
+        return;
+    }
+    source->PlayOneShot(sound->itemCollected);
+}
+
+// A slot shows run and store items together; a huge stored count stops at the
+// top of the range instead of wrapping round to a negative number.
+int HeldCount(int shortTerm, int longTerm) {
+    return static_cast<int>(
+        std::min<int64_t>(int64_t{shortTerm} + longTerm, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+std::map<ItemIdentity, std::int32_t>& GameplayCore::longTermItemList() {
+    return PlayerData::Data().itemList;
+}
+
+std::set<ItemIdentity> GameplayCore::GetAllItemUniqueKey() {
+    return CommonCollection::GetAllUniqueKey(shortTermItemList, longTermItemList());
+}
+
+bool GameplayCore::LootItem(const Item& item) {
+    const std::set<ItemIdentity> held = GetAllItemUniqueKey();
+    if (!held.contains(item.Id()) && held.size() >= kMaxHeldKinds) return false;
+    PlayItemCollected();
+    CommonCollection::AddOrInit(shortTermItemList, item.Id(),
+                                item.Id() == ItemIdentity::Spray ? kSprayUses : 1);
+    SignalHub::OnItemCollectedUpdate.Invoke();
+    return true;
+}
+
+void GameplayCore::Loot(ItemObject& itemObject) {
+    const Item* item = itemObject.Item();
+    if (!item || !LootItem(*item)) return;
+    std::erase_if(initedItemObject,
+                  [&](const engine::Ref<ItemObject>& placed) { return placed.Raw() == &itemObject; });
+    engine::Destroy(&itemObject.gameObject());
+}
+
+void GameplayCore::LootMoney() {
+    PlayItemCollected();
+    PlayerData::AddCoin(engine::Random::Range(kLeastCoinsFound, kMostCoinsFound + 1));
+}
+
+// The same path as a store purchase, so the store's counts follow it too.
+void GameplayCore::Purchase(const Item& item) {
+    PlayerData::GainItem(item, 1);
+}
+
+bool GameplayCore::OnItemUse(const Item& item) {
+    // Run items are used first: they are lost at the end of the run anyway.
+    if (CommonCollection::ReduceOrRemove(shortTermItemList, item.Id(), 1)) return true;
+    if (!CommonCollection::ReduceOrRemove(longTermItemList(), item.Id(), 1)) return false;
+    PlayerData::Save();
+    return true;
+}
+
+bool GameplayCore::TryUseItem(const Item* item, IItemInteractor* interactor) {
+    if (!item || !OnItemUse(*item)) return false;
+    SignalHub::OnItemCollectedUpdate.Invoke();
+    // The item is gone before it acts, whatever the target makes of it.
+    item->Interact(interactor);
+    return true;
+}
+
+void GameplayCore::ForeachItem(const std::function<void(const Item&, int)>& action) {
+    const std::map<ItemIdentity, std::int32_t>& longTerm = longTermItemList();
+    for (const auto& [id, item] : ItemDefine::Instance().itemDefines) {
+        if (!item) continue;
+        action(*item, HeldCount(CommonCollection::GetOrDefault(shortTermItemList, id, 0),
+                                CommonCollection::GetOrDefault(longTerm, id, 0)));
+    }
+}
+
+void GameplayCore::InitItemObject() {
+    CommonCollection::Shuffle(itemPlaceholder);
+    for (const auto& [item, chance] : itemListDefine) {
+        // A chance of 0 or less places the item always, like a chance of 1.
+        if (chance > 0 && engine::Random::Range(0.f, 1.f) > chance) continue;
+        if (!item) {
+            engine::Log::Error("GameplayCore: an item to place is missing from the catalogue");
+            continue;
+        }
+        engine::GameObject* object = engine::Instantiate(itemObjectTemplate);
+        ItemObject* itemObject = object->GetComponent<ItemObject>();
+        if (!itemObject) {
+            engine::Log::Error("GameplayCore: the item template \"" + itemObjectTemplate.name +
+                               "\" has no ItemObject; no items are placed");
+            engine::Destroy(object);
+            return;
+        }
+        itemObject->Init(*item);
+        initedItemObject.emplace_back(itemObject);
+        if (itemPlaceholder.size() < initedItemObject.size()) {
+            engine::Log::Error("Not enough piegonhole for item object.");
+            continue;
+        }
+        engine::GameObject* placeholder = itemPlaceholder[initedItemObject.size() - 1].Get();
+        if (!placeholder) {
+            engine::Log::Error("GameplayCore: an item placeholder is gone; \"" + item->itemName +
+                               "\" lies where it was made");
+            continue;
+        }
+        object->transform().SetParent(&placeholder->transform());
+        object->transform().SetLocalPosition(engine::Vector3::zero());
+    }
+}
+
+}  // namespace game
