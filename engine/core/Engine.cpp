@@ -63,7 +63,7 @@ void Engine::Tick(float realSeconds) {
     // 4. timers, waits, routines, then tweens, then systems
     scheduler_.RunFrame();
     tweens_->Update(t.deltaTime, t.unscaledDeltaTime);
-    for (auto& s : systems_) s->Frame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Frame();
 
     // 5. LateUpdate, end of frame
     RunLateUpdates();
@@ -78,7 +78,8 @@ void Engine::RunFixedStep() {
         Component* c = components_[i];
         if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->FixedUpdate();
     }
-    for (auto& s : systems_) s->FixedStep(Time::kFixedDeltaTime);
+    // Index loops: a system may be added from inside another system's hook.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::kFixedDeltaTime);
     scheduler_.RunAfterPhysics(step);
     time_.inFixedStep = false;
 }
@@ -190,7 +191,7 @@ void Engine::DestroyComponentNow(Component& c) {
 }
 
 void Engine::EndOfFrame() {
-    for (auto& s : systems_) s->EndOfFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
     // Destroy hooks may ask for more destruction; keep going until none is left.
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
         auto comps = std::move(destroyComponents_);

@@ -12,6 +12,14 @@ static Vector3 SafeInverse(Vector3 s) {
     return {inv(s.x), inv(s.y), inv(s.z)};
 }
 
+// Stamps come from one counter, so a stamp given later is always larger.
+static uint64_t NextStamp() {
+    static uint64_t counter = 1;
+    return ++counter;
+}
+
+void Transform::Touch() { version_ = NextStamp(); }
+
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
     Touch();
@@ -148,9 +156,9 @@ void Transform::SetAsLastSibling() {
 }
 
 uint64_t Transform::HierarchyVersion() const {
-    uint64_t sum = 0;
-    for (const Transform* t = this; t; t = t->parent_) sum += t->version_;
-    return sum;
+    uint64_t newest = 0;
+    for (const Transform* t = this; t; t = t->parent_) newest = std::max(newest, t->version_);
+    return newest;
 }
 
 }  // namespace engine

@@ -69,15 +69,16 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    // Rises on every change of this transform; HierarchyVersion() also rises
-    // when any ancestor changes, so caches of world poses know when to refresh.
+    // A new, larger stamp on every change of this transform; HierarchyVersion()
+    // (the largest stamp up the chain) rises whenever this transform or any
+    // ancestor changes, so caches of world poses know when to refresh.
     uint64_t version() const { return version_; }
     uint64_t HierarchyVersion() const;
 
 private:
     friend class GameObject;
     friend class Engine;
-    void Touch() { ++version_; }
+    void Touch();
     void DetachFromParent();
 
     GameObject* gameObject_;
