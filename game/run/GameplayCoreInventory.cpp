@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-// More kinds than this and a new kind is refused; more of a held kind is not.
+// With this many kinds held a new kind is refused; more of a held kind is not.
 constexpr size_t kMaxHeldKinds = 5;
 // A can of spray silences this many doors.
 constexpr int kSprayUses = 4;
