@@ -5,6 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Renderers.h"
 #include "game/world/BGMControl.h"
+#include "game/world/ExitPoint.h"
+#include "game/world/ExitSign.h"
 #include "game/world/GlobalSound.h"
 #include "game/world/PhoneListener.h"
 #include "game/run/GameplayCore.h"
@@ -57,6 +59,25 @@ engine::AudioSource* AddSource(engine::GameObject& go, const engine::AudioClipLi
     return source;
 }
 
+engine::GameObject* SignLight(engine::Transform& parent, const char* name, engine::Color colour) {
+    engine::GameObject* sign = engine::CreateGameObject(name, &parent);
+    sign->transform().SetLocalPosition({0, 2.9f, 0});
+    auto* look = sign->AddComponent<engine::MeshRenderer>();
+    look->size = {1.2f, 0.35f, 0.1f};
+    look->material = "glow";
+    look->color = colour;
+    return sign;
+}
+
+void AddExits(SchoolScene& school) {
+    for (engine::Transform* spot : school.exits) {
+        spot->gameObject().AddComponent<ExitPoint>();
+        auto* sign = spot->gameObject().AddComponent<ExitSign>();
+        sign->redSign = SignLight(*spot, "RedSign", {0.9f, 0.1f, 0.1f, 1});
+        sign->blueSign = SignLight(*spot, "BlueSign", {0.2f, 0.45f, 1, 1});
+    }
+}
+
 void AddSound(const GameContent& content, SchoolScene& school) {
     const engine::AudioClipLibrary& clips = *content.clips;
     engine::Prefab shared{"GlobalSound", [&clips](engine::GameObject& go) {
@@ -96,6 +117,7 @@ void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& schoo
     AddRunCore(school);
     AddView(school);
     AddSound(content, school);
+    AddExits(school);
 }
 
 }  // namespace game

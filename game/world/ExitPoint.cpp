@@ -1,0 +1,35 @@
+#include "game/world/ExitPoint.h"
+
+#include "game/foundation/CommonMath.h"
+#include "game/foundation/Commons.h"
+#include "game/foundation/SignalHub.h"
+#include "game/run/GameDesign.h"
+#include "game/run/GameplayCore.h"
+#include "game/run/RunSeams.h"
+
+namespace game {
+
+void ExitPoint::Start() { SignalHub::OnNotebookCollected.AddListener(this, &ExitPoint::OnCollectedNote); }
+
+void ExitPoint::OnDestroy() { SignalHub::OnNotebookCollected.RemoveListener(this, &ExitPoint::OnCollectedNote); }
+
+void ExitPoint::OnCollectedNote() {
+    if (GameplayCore::CollectedNotebookCount() < GameDesign::Instance().TotalNotebookCount()) return;
+    Commons::SetInterval(this, [this] { CheckPlayer(); }, kCheckSeconds);
+    Commons::SetInterval(
+        this,
+        [] {
+            if (IHud* hud = RunSeams::Hud.Get()) hud->Notice(kReminder, kReminderShownSeconds);
+        },
+        kReminderSeconds);
+}
+
+void ExitPoint::CheckPlayer() {
+    const IPlayer* player = RunSeams::Player.Get();
+    if (!player) return;
+    if (CommonMath::SquareDistance(transform().position(), player->Position()) >= sqrDistanceToPlayer) return;
+    GameplayCore::Win();
+    Commons::CancelAllTimers(this);
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "game/foundation/SignalHub.h"
+#include "game/run/GameDesign.h"
+#include "game/run/GameplayCore.h"
+#include "game/run/RunSeams.h"
+#include "game/world/ExitPoint.h"
+#include "game/world/ExitSign.h"
+#include "tests/support/TestEngine.h"
+
+using namespace game;
+
+namespace {
+struct StandInPlayer : engine::Component, IPlayer {
+    engine::Vector3 at;
+    engine::Vector3 Position() const override { return at; }
+    bool IsLocking() const override { return false; }
+    void ChangeStatminaMultiplier(float, float) override {}
+};
+struct NoticeBoard : engine::Component, IHud {
+    std::vector<std::string> notices;
+    void Notice(const std::string& text, float) override { notices.push_back(text); }
+};
+
+class ExitPointTest : public testing_support::EngineTest {
+protected:
+    ExitPointTest() {
+        GameplayCore::Clear();
+        player = Make("player")->AddComponent<StandInPlayer>();
+        player->at = {0, 0, 10};
+        RunSeams::Player.Register(player);
+        hud = Make("hud")->AddComponent<NoticeBoard>();
+        RunSeams::Hud.Register(hud);
+        exitPoint = Make("exit")->AddComponent<ExitPoint>();
+        Step(0.02f);
+    }
+    ~ExitPointTest() override { GameplayCore::Clear(); }
+    void CollectAll() {
+        for (int i = 0; i < GameDesign::Instance().TotalNotebookCount(); ++i) GameplayCore::CollectNotebook();
+    }
+    StandInPlayer* player;
+    NoticeBoard* hud;
+    ExitPoint* exitPoint;
+};
+}  // namespace
+
+TEST_F(ExitPointTest, OpensAfterTheLastNotebookRemindsEveryTwoSecondsAndWinsWithinReach) {
+    GameplayCore::GameMode = 0;
+    player->at = {0, 0, 0.5f};
+    for (int i = 0; i < 6; ++i) GameplayCore::CollectNotebook();
+    Run(1.0f);
+    EXPECT_FALSE(GameplayCore::IsWin()) << "six of seven: the exit stays shut";
+    GameplayCore::CollectNotebook();
+    player->at = {0, 0, 10};
+    Run(4.1f);
+    EXPECT_EQ(std::count(hud->notices.begin(), hud->notices.end(), "Go to exit point"), 2);
+    EXPECT_FALSE(GameplayCore::IsWin());
+    player->at = {0.5f, 0, 0.5f};  // 0.5 squared distance: within 1
+    Run(0.2f);
+    EXPECT_TRUE(GameplayCore::IsWin());
+    size_t shown = hud->notices.size();
+    Run(3.f);
+    EXPECT_EQ(hud->notices.size(), shown) << "a won exit stops reminding";
+}
+
+TEST_F(ExitPointTest, SignTurnsBlueOnlyAtTheExactTotal) {
+    auto* red = Make("red");
+    auto* blue = Make("blue");
+    auto* sign = Make("sign")->AddComponent<ExitSign>();
+    sign->redSign = red;
+    sign->blueSign = blue;
+    Step(0.02f);
+    EXPECT_TRUE(red->activeSelf());
+    EXPECT_FALSE(blue->activeSelf());
+    CollectAll();
+    EXPECT_FALSE(red->activeSelf());
+    EXPECT_TRUE(blue->activeSelf());
+    GameplayCore::Clear();
+    EXPECT_TRUE(red->activeSelf()) << "a new run turns it red again";
+}
