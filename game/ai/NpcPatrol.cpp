@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/ai/CarriedBy.h"
 #include "game/ai/SodaThrow.h"
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr float kSqrReachDistance = 1;
 // Within this of a waypoint it goes on to the next one.
 constexpr float kWaypointReach = 0.1f;
-// How far in front of its holder a held walker is carried, and how much of
-// the way there it closes each frame.
-constexpr float kHoldDistance = 2;
-constexpr float kHoldFollow = 0.8f;
 }  // namespace
 
 void NpcPatrol::SetStartNode(PatrolNode* start, PatrolNode* cameFrom) {
@@ -63,17 +60,11 @@ void NpcPatrol::Update() {
         // from; walking it after the release would go through walls.
         movingPath.reset();
         currentWaypointIndex = 0;
-        FollowHolder(*holder);
+        CarriedBy::Follow(transform(), *holder);
         return;
     }
     if (isAutoMoving) WalkStep();
     OnUpdate();
-}
-
-void NpcPatrol::FollowHolder(const engine::Transform& holder) {
-    const Vector3 p = transform().position();
-    const Vector3 g = holder.position() + holder.forward() * kHoldDistance;
-    transform().SetPosition(p + (g - p) * kHoldFollow);
 }
 
 void NpcPatrol::WalkStep() {

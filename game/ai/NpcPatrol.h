@@ -91,7 +91,6 @@ protected:
 
 private:
     void AdvanceToNextNode();
-    void FollowHolder(const engine::Transform& holder);
     void WalkStep();
     void UpdatePath();
 
