@@ -1,0 +1,87 @@
+#pragma once
+// The player's controller. Each frame it turns the on-screen joystick (or the
+// keyboard, which wins) into a walking or running velocity relative to where
+// the camera looks, and keeps the stamina running spends. Several times a
+// second it scans what the player looks at, to arm the interact button, and
+// what lies at the player's feet, to pick it up. NPCs hold the player still
+// with its position lock or send it elsewhere with its teleport.
+#include "engine/input/Input.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/WidgetRef.h"
+#include "game/foundation/SeamSlot.h"
+#include "game/foundation/TimerHandle.h"
+#include "game/player/CameraController.h"
+#include "game/player/Character.h"
+#include "game/player/Controller.h"
+#include "game/run/RunSeams.h"
+
+namespace game {
+
+class PlayerController : public Controller, public IPlayer {
+public:
+    // Scene fields.
+    SeamSlot<engine::IJoystick> joystick;
+    engine::Ref<CameraController> cameraController;
+    engine::ui::WidgetRef<engine::ui::Image> statminaBar;
+    engine::Color staminaColor = engine::Color::white();            // running costs the usual
+    engine::Color staminaMultiplyingColor = engine::Color::white();  // any other cost
+    engine::ui::WidgetRef<engine::ui::Label> txtStamina;             // time left at the changed cost
+
+    // Game time of the last stamina cost change; the principal reads it.
+    float staminaMultiplierChangedTime = 0;
+
+    static Character* Player() { return player_.Get(); }
+    static PlayerController* Instance() { return instance_.Get(); }
+    // The player's transform, or null without a player.
+    static engine::Transform* Transform();
+    // Whether the player ran in the last frame its movement input was read.
+    static bool IsRunningCached() { return isRunningCached_; }
+
+    float Stamina() const { return stamina_; }
+    // Clamped to [0, MaxStamina]; the bar follows.
+    void SetStamina(float value);
+    void RegenStamina();
+    // Running costs `multiplier` stamina per second for `duration` seconds;
+    // a later call replaces an earlier one.
+    void ChangeStatminaMultiplier(float multiplier, float duration) override;
+
+    // Pins the player to `position` each frame; the zero vector releases the pin.
+    void LockPosition(engine::Vector3 position) { lockPosition = position; }
+    bool IsLocking() const override { return lockPosition != engine::Vector3::zero(); }
+    // Frees the player from every hold and puts it on the floor at `position`.
+    void LockAndTeleport(engine::Vector3 position);
+    engine::Vector3 Position() const override;
+
+    void OnBinded() override;
+    engine::Vector3 GetDirection() override;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool IsRunning(engine::Vector3 moveDirection);
+    void SetStaminaCostMultiplier(float multiplier);
+    void ResetStaminaCost();
+    void RefreshStaminaText(float duration);
+    void SetStaminaText(const std::string& text);
+    void OnOpenDoor();
+    void CheckInteract();
+    void CheckLoot();
+
+    TimerHandle resetMultiplier;
+    TimerHandle updateStaminaText;
+    engine::Vector3 lockPosition;
+
+    // Process-wide, as NPCs and items read the player between scenes.
+    static inline engine::Ref<Character> player_;
+    static inline engine::Ref<PlayerController> instance_;
+    static inline float stamina_ = 0;
+    static inline float doorOpenTime_ = 0;
+    static inline float staminaCostMultiplier_ = 1;
+    static inline bool isRunningCached_ = false;
+};
+
+}  // namespace game
