@@ -17,6 +17,7 @@
 #include "game/player/CameraController.h"
 #include "game/player/Character.h"
 #include "game/player/DragComponent.h"
+#include "game/player/PlayerBuilder.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHudSeam.h"
 #include "game/run/GameplayCore.h"
@@ -150,33 +151,21 @@ protected:
         return rig;
     }
 
-    // The player's body at `at`, driven by a scripted controller unless
-    // `withPlayerController`, with speed factor 1.
+    // The player as the game builds it, standing at `at` and looking along +z;
+    // driven by a scripted controller unless `withPlayerController`.
     PlayerRig MakePlayer(engine::Vector3 at, bool withPlayerController = false) {
+        game::PlayerParts parts = game::PlayerBuilder::Build(at, 0, game::SchoolLayers::kPlayer);
         PlayerRig rig;
-        rig.body = Make("player");
-        rig.body->SetTag("Player");
-        rig.body->SetLayer(game::SchoolLayers::kPlayer);
-        rig.body->transform().SetPosition(at);
-        rig.rb = rig.body->AddComponent<engine::Rigidbody>();
-        auto* capsule = rig.body->AddComponent<engine::CapsuleCollider>(0.3f, 1.8f);
-        capsule->SetCenter({0, 0.9f, 0});
-        rig.pivot = Make("pivot", &rig.body->transform());
-        engine::GameObject* view = Make("view", &rig.pivot->transform());
-        view->transform().SetLocalPosition({0, 1.5f, 0});
-        view->AddComponent<engine::Camera>();
-        rig.drag = Make("look panel")->AddComponent<game::DragComponent>();
-        rig.camera = view->AddComponent<game::CameraController>();
-        rig.camera->dragComponent = rig.drag;
-        rig.camera->SetTarget(&rig.pivot->transform());
-        rig.character = rig.body->AddComponent<game::Character>();
-        rig.character->rb = rig.rb;
-        rig.character->SetSpeed(1);
+        rig.body = parts.body;
+        rig.rb = parts.body->GetComponent<engine::Rigidbody>();
+        rig.character = parts.character;
+        rig.pivot = parts.pivot;
+        rig.camera = parts.camera;
+        rig.drag = parts.drag;
         if (withPlayerController) {
-            rig.controller = rig.body->AddComponent<game::PlayerController>();
-            rig.controller->cameraController = rig.camera;
-            rig.character->controller = rig.controller;
+            rig.controller = parts.controller;
         } else {
+            engine::Destroy(parts.controller);
             rig.scripted = rig.body->AddComponent<ScriptedController>();
             rig.character->controller = rig.scripted;
         }
