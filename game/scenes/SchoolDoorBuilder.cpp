@@ -1,5 +1,6 @@
 #include "game/scenes/SchoolDoorBuilder.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderers.h"
 #include "game/scenes/SchoolLayers.h"
 
@@ -10,11 +11,14 @@ using engine::Vector3;
 
 namespace {
 
-GameObject* Volume(const char* name, engine::Transform& parent, Vector3 size, int layer) {
+// A box standing on the threshold, centred in the doorway.
+engine::BoxCollider* Volume(const char* name, engine::Transform& parent, Vector3 size, int layer) {
     GameObject* object = engine::CreateGameObject(name, &parent);
     object->transform().SetLocalPosition({0, size.y / 2, 0});
     object->SetLayer(layer);
-    return object;
+    auto* box = object->AddComponent<engine::BoxCollider>(size);
+    box->SetStatic(true);
+    return box;
 }
 
 engine::Transform* Leaf(const LevelDoor& door, const LevelDoorLeaf& data, std::size_t index,
@@ -44,12 +48,19 @@ std::vector<SchoolDoor> SchoolDoorBuilder::Build(const LevelData& level, engine:
         door.root = engine::CreateGameObject(data.id, &group);
         door.root->transform().SetPositionAndRotation(data.position, engine::Quaternion::Euler(0, data.facing, 0));
         door.root->SetLayer(SchoolLayers::kDoor);
-        door.hitbox = Volume("Hitbox", door.root->transform(), data.hitboxSize, SchoolLayers::kDoor);
-        door.trigger = Volume("Trigger", door.root->transform(), data.triggerSize, SchoolLayers::kDoorTrigger);
+        door.hitbox = &Volume("Hitbox", door.root->transform(), data.hitboxSize, SchoolLayers::kDoor)->gameObject();
+        engine::BoxCollider* trigger =
+            Volume("Trigger", door.root->transform(), data.triggerSize, SchoolLayers::kDoorTrigger);
+        trigger->SetTrigger(true);
+        door.trigger = &trigger->gameObject();
         for (std::size_t i = 0; i < data.leaves.size(); ++i)
             door.leaves.push_back(Leaf(data, data.leaves[i], i, door.root->transform()));
         if (data.kind == DoorKind::Locked) {
-            door.detentionBar = Volume("DetentionBar", door.root->transform(), data.hitboxSize, SchoolLayers::kDoor);
+            // Off until a detention starts; LockedDoor switches it.
+            engine::BoxCollider* bar =
+                Volume("DetentionBar", door.root->transform(), data.hitboxSize, SchoolLayers::kDoor);
+            bar->SetEnabled(false);
+            door.detentionBar = &bar->gameObject();
         }
         doors.push_back(door);
     }

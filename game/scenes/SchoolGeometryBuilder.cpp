@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderers.h"
 #include "game/scenes/SchoolLayers.h"
 
@@ -14,13 +15,19 @@ namespace {
 
 Color Hex(const char* hex) { return *Color::FromHex(hex); }
 
-// A box object: placed at the box's centre, turned by its yaw, drawn with the
-// given look and put on `layer`.
-GameObject* AddBox(const std::string& name, const LevelBox& box, engine::Transform& parent, int layer,
-                   const char* material, Color colour) {
+// A solid box that never moves, at the box's centre and turned by its yaw, on `layer`.
+GameObject* AddSolid(const std::string& name, const LevelBox& box, engine::Transform& parent, int layer) {
     GameObject* object = engine::CreateGameObject(name, &parent);
     object->transform().SetPositionAndRotation(box.center, engine::Quaternion::Euler(0, box.yaw, 0));
     object->SetLayer(layer);
+    object->AddComponent<engine::BoxCollider>(box.size)->SetStatic(true);
+    return object;
+}
+
+// The same, drawn with the given look.
+GameObject* AddBox(const std::string& name, const LevelBox& box, engine::Transform& parent, int layer,
+                   const char* material, Color colour) {
+    GameObject* object = AddSolid(name, box, parent, layer);
     auto* look = object->AddComponent<engine::MeshRenderer>();
     look->size = box.size;
     look->material = material;
@@ -96,14 +103,12 @@ void SchoolGeometryBuilder::Build(const LevelData& level, engine::Transform& roo
                furniture, layer, MaterialOf(f.kind), ColourOf(f.kind));
     }
 
-    // The volumes are never drawn: only the hallway tests ask about them.
+    // Never drawn; only the hallway tests ask about them. They are solid, not
+    // triggers, so a line cast on the not-the-hall mask meets them whatever
+    // the world's trigger setting is; nothing else has them in its mask.
     engine::Transform& notTheHall = engine::CreateGameObject("NotTheHall", &root)->transform();
-    for (std::size_t i = 0; i < level.notTheHall.size(); ++i) {
-        GameObject* volume = engine::CreateGameObject("Volume " + std::to_string(i), &notTheHall);
-        volume->transform().SetPositionAndRotation(level.notTheHall[i].center,
-                                                   engine::Quaternion::Euler(0, level.notTheHall[i].yaw, 0));
-        volume->SetLayer(SchoolLayers::kNotTheHall);
-    }
+    for (std::size_t i = 0; i < level.notTheHall.size(); ++i)
+        AddSolid("Volume " + std::to_string(i), level.notTheHall[i], notTheHall, SchoolLayers::kNotTheHall);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The school's static world as scene objects: walls, floors, ceilings and
-// furniture as boxes on their layers (with their looks for the renderer), and
-// the volumes of the not-the-hall layer.
+// furniture as static box colliders on their layers (with their looks for the
+// renderer), and the volumes of the not-the-hall layer.
 #include "engine/core/GameObject.h"
 #include "game/scenes/LevelData.h"
 

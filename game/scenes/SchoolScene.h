@@ -20,7 +20,7 @@ struct SchoolDoor {
     engine::GameObject* hitbox = nullptr;        // blocks the doorway while closed
     engine::GameObject* trigger = nullptr;       // opens the door for whoever walks in
     std::vector<engine::Transform*> leaves;      // pivots on the hinges, in data->leaves order
-    engine::GameObject* detentionBar = nullptr;  // the locked door's bar, only on the office door
+    engine::GameObject* detentionBar = nullptr;  // the office door's bar; its collider starts disabled
 };
 
 struct SchoolRandomGroup {

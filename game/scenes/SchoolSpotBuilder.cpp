@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderers.h"
 #include "game/ai/PatrolNode.h"
 #include "game/scenes/SchoolLayers.h"
@@ -37,6 +38,7 @@ void Machines(const LevelData& level, Transform& root, SchoolScene& scene) {
         GameObject* body = engine::CreateGameObject("Body", &machine->transform());
         body->transform().SetLocalPosition({0, LevelVendingMachine::kSize.y / 2, 0});
         body->SetLayer(SchoolLayers::kTallFurniture);
+        body->AddComponent<engine::BoxCollider>(LevelVendingMachine::kSize)->SetStatic(true);
         auto* look = body->AddComponent<engine::MeshRenderer>();
         look->size = LevelVendingMachine::kSize;
         look->material = "metal";
