@@ -1,6 +1,7 @@
 #include "game/scenes/GameContent.h"
 
 #include "game/items/ItemIdentity.h"
+#include "game/quiz/QuizContentFile.h"
 #include "game/run/ItemCatalogueFile.h"
 #include "game/run/TuningFile.h"
 #include "game/scenes/LevelLoader.h"
@@ -30,6 +31,10 @@ engine::ContentResult<GameContent> GameContent::Load(const std::filesystem::path
     auto clips = engine::AudioClipLibrary::Load(folder / "sounds");
     if (!clips) return clips.error();
     content.clips = std::make_shared<const engine::AudioClipLibrary>(std::move(clips).value());
+
+    auto quiz = QuizContentFile::Load(folder / QuizContentFile::kFileName);
+    if (!quiz) return quiz.error();
+    content.quiz = std::make_shared<const QuizContent>(std::move(quiz).value());
     return content;
 }
 

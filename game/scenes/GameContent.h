@@ -1,6 +1,6 @@
 #pragma once
 // Everything the game reads from content/ before the first frame: the tuning,
-// the HUD's looks, the item catalogue, the school and the sounds. Loaded once;
+// the HUD's looks, the item catalogue, the school, the sounds and the quiz. Loaded once;
 // a bad file stops the start with one message naming the file, the field and
 // the rule, so the game never runs half-built.
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "engine/content/ContentResult.h"
 #include "game/run/GameDesign.h"
 #include "game/run/ItemDefine.h"
+#include "game/quiz/QuizContent.h"
 #include "game/run/UIDefine.h"
 #include "game/scenes/LevelData.h"
 
@@ -21,6 +22,7 @@ struct GameContent {
     std::shared_ptr<ItemDefine> items;
     std::shared_ptr<const LevelData> level;
     std::shared_ptr<const engine::AudioClipLibrary> clips;
+    std::shared_ptr<const QuizContent> quiz;
 
     static engine::ContentResult<GameContent> Load(const std::filesystem::path& contentFolder);
     // content/ of this build.

@@ -9,7 +9,11 @@
 #include "game/world/ExitSign.h"
 #include "game/world/GlobalSound.h"
 #include "game/world/PhoneListener.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/quiz/NoteBookBuilder.h"
+#include "game/quiz/ThinkPadBuilder.h"
 #include "game/run/GameplayCore.h"
+#include "game/scenes/ScreenCanvas.h"
 #include "game/scenes/SchoolLayers.h"
 
 namespace game {
@@ -69,6 +73,24 @@ engine::GameObject* SignLight(engine::Transform& parent, const char* name, engin
     return sign;
 }
 
+// The think pad draws over the HUD.
+constexpr int kQuizScreenOrder = 100;
+
+void AddQuiz(const GameContent& content, SchoolScene& school) {
+    engine::GameObject* screen = engine::CreateGameObject("QuizScreen");
+    engine::ui::Canvas& canvas = screen->AddComponent<ScreenCanvas>(kQuizScreenOrder)->canvas();
+    ThinkPadBuilder::Build(&screen->transform(), canvas.root(), *content.quiz, content.clips.get());
+    for (engine::Transform* spot : school.notebookSpots) {
+        NoteBookBuilder::Attach(*spot);
+        // What the player's look scan hits; it blocks nobody's way. The view
+        // never pitches, so the box reaches up past eye height.
+        auto* hitbox = spot->gameObject().AddComponent<engine::BoxCollider>(engine::Vector3(0.9f, 2.2f, 0.9f));
+        hitbox->SetCenter({0, 1.1f, 0});
+        hitbox->SetStatic(true);
+        spot->gameObject().SetLayer(SchoolLayers::kInteractable);
+    }
+}
+
 void AddExits(SchoolScene& school) {
     for (engine::Transform* spot : school.exits) {
         spot->gameObject().AddComponent<ExitPoint>();
@@ -118,6 +140,7 @@ void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& schoo
     AddView(school);
     AddSound(content, school);
     AddExits(school);
+    AddQuiz(content, school);
 }
 
 }  // namespace game
