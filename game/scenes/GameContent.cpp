@@ -21,7 +21,12 @@ engine::ContentResult<GameContent> GameContent::Load(const std::filesystem::path
     if (!items) return items.error();
     content.items = std::move(items).value();
 
+    auto placements = ItemPlacementFile::Load(folder / ItemPlacementFile::kFileName);
+    if (!placements) return placements.error();
+    content.placements = std::move(placements).value();
+
     LevelRequirements requirements;
+    requirements.itemPlaceholders = static_cast<int>(content.placements.size());
     // Vending machines name the kind they sell as the catalogue's kinds are named.
     for (const auto& kind : kItemKindNames) requirements.itemNames.emplace_back(kind.name);
     auto level = LevelLoader::LoadFile(folder / "school.json", requirements);

@@ -12,6 +12,7 @@
 #include "game/run/ItemDefine.h"
 #include "game/quiz/QuizContent.h"
 #include "game/run/UIDefine.h"
+#include "game/scenes/ItemPlacementFile.h"
 #include "game/scenes/LevelData.h"
 
 namespace game {
@@ -23,6 +24,7 @@ struct GameContent {
     std::shared_ptr<const LevelData> level;
     std::shared_ptr<const engine::AudioClipLibrary> clips;
     std::shared_ptr<const QuizContent> quiz;
+    std::vector<ItemPlacement> placements;
 
     static engine::ContentResult<GameContent> Load(const std::filesystem::path& contentFolder);
     // content/ of this build.

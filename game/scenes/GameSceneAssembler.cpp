@@ -10,6 +10,9 @@
 #include "game/world/GlobalSound.h"
 #include "game/world/PhoneListener.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/items/ItemObject.h"
+#include "game/items/Money.h"
 #include "game/quiz/NoteBookBuilder.h"
 #include "game/quiz/ThinkPadBuilder.h"
 #include "game/run/GameplayCore.h"
@@ -31,9 +34,13 @@ void GameSceneAssembler::SetLayerMasks(GlobalData& data) {
 
 namespace {
 
-void AddRunCore(SchoolScene& school) {
-    engine::Prefab core{"GameplayCore", [&school](engine::GameObject& go) {
+void AddRunCore(const GameContent& content, SchoolScene& school) {
+    engine::Prefab core{"GameplayCore", [&content, &school](engine::GameObject& go) {
                             auto* run = go.AddComponent<GameplayCore>();
+                            run->itemObjectTemplate = ItemObject::Template();
+                            for (const ItemPlacement& placement : content.placements)
+                                if (const Item* item = content.items->GetItem(placement.kind))
+                                    run->itemListDefine.emplace_back(item, placement.chance);
                             for (engine::Transform* spot : school.itemPlaceholders)
                                 run->itemPlaceholder.emplace_back(&spot->gameObject());
                             for (const SchoolRandomGroup& group : school.randomGroups) {
@@ -91,6 +98,27 @@ void AddQuiz(const GameContent& content, SchoolScene& school) {
     }
 }
 
+// One coin that turns up at a coin spot as notebooks come in.
+void AddCoin(SchoolScene& school) {
+    if (school.coinSpots.empty()) return;
+    engine::Prefab coin{"Coin", [&school](engine::GameObject& go) {
+                            go.SetLayer(SchoolLayers::kPickup);
+                            auto* trigger = go.AddComponent<engine::SphereCollider>(0.6f);
+                            trigger->SetTrigger(true);
+                            trigger->SetCenter({0, 0.9f, 0});
+                            engine::GameObject* body = engine::CreateGameObject("Body", &go.transform());
+                            auto* look = body->AddComponent<engine::SpriteRenderer>();
+                            look->sprite = "coin";
+                            look->size = {0.5f, 0.5f};
+                            auto* money = go.AddComponent<Money>();
+                            money->body = body;
+                            money->collider = trigger;
+                            for (engine::Transform* spot : school.coinSpots)
+                                money->possibleLocation.emplace_back(&spot->gameObject());
+                        }};
+    engine::Instantiate(coin);
+}
+
 void AddExits(SchoolScene& school) {
     for (engine::Transform* spot : school.exits) {
         spot->gameObject().AddComponent<ExitPoint>();
@@ -136,11 +164,12 @@ void AddSound(const GameContent& content, SchoolScene& school) {
 }  // namespace
 
 void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& school) {
-    AddRunCore(school);
+    AddRunCore(content, school);
     AddView(school);
     AddSound(content, school);
     AddExits(school);
     AddQuiz(content, school);
+    AddCoin(school);
 }
 
 }  // namespace game
