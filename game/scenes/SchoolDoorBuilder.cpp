@@ -47,12 +47,14 @@ std::vector<SchoolDoor> SchoolDoorBuilder::Build(const LevelData& level, engine:
         door.data = &data;
         door.root = engine::CreateGameObject(data.id, &group);
         door.root->transform().SetPositionAndRotation(data.position, engine::Quaternion::Euler(0, data.facing, 0));
-        door.root->SetLayer(SchoolLayers::kDoor);
-        door.hitbox = &Volume("Hitbox", door.root->transform(), data.hitboxSize, SchoolLayers::kDoor)->gameObject();
-        engine::BoxCollider* trigger =
-            Volume("Trigger", door.root->transform(), data.triggerSize, SchoolLayers::kDoorTrigger);
+        // The trigger sits on the root itself: trigger hooks reach the
+        // components of the collider's own object, and the Door goes there.
+        door.root->SetLayer(SchoolLayers::kDoorTrigger);
+        auto* trigger = door.root->AddComponent<engine::BoxCollider>(data.triggerSize);
+        trigger->SetCenter({0, data.triggerSize.y / 2, 0});
         trigger->SetTrigger(true);
-        door.trigger = &trigger->gameObject();
+        trigger->SetStatic(true);
+        door.hitbox = &Volume("Hitbox", door.root->transform(), data.hitboxSize, SchoolLayers::kDoor)->gameObject();
         for (std::size_t i = 0; i < data.leaves.size(); ++i)
             door.leaves.push_back(Leaf(data, data.leaves[i], i, door.root->transform()));
         if (data.kind == DoorKind::Locked) {

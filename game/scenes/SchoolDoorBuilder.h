@@ -1,7 +1,7 @@
 #pragma once
-// Door objects: a root at the middle of the threshold facing into the room,
-// its leaves on their hinges (closed), the hitbox that blocks the doorway and
-// the trigger in front of and behind it. The office's locked door also gets
+// Door objects: a root at the middle of the threshold facing into the room
+// with the trigger in front of and behind it, its leaves on their hinges
+// (closed) and the hitbox that blocks the doorway. The office's locked door also gets
 // the bar that holds it shut during detention (LockedDoor switches its
 // collider on and off). The Door and LockedDoor
 // components are added on the root by the world code, from SchoolDoor.

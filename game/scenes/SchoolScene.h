@@ -13,12 +13,12 @@
 namespace game {
 
 // A door as built: its root at the middle of the threshold facing into the
-// room, with the Door component still to come on `root`.
+// room, carrying the trigger that opens the door for whoever walks in. The
+// Door component (and the LockedDoor on the office) is still to come on `root`.
 struct SchoolDoor {
     const LevelDoor* data = nullptr;
     engine::GameObject* root = nullptr;
     engine::GameObject* hitbox = nullptr;        // blocks the doorway while closed
-    engine::GameObject* trigger = nullptr;       // opens the door for whoever walks in
     std::vector<engine::Transform*> leaves;      // pivots on the hinges, in data->leaves order
     engine::GameObject* detentionBar = nullptr;  // the office door's bar; its collider starts disabled
 };

@@ -6,6 +6,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/scenes/LevelLoader.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/SchoolSceneBuilder.h"
@@ -16,6 +18,13 @@ using engine::Physics;
 using engine::Vector3;
 
 namespace {
+
+// Stands in for the Door on a door's root: counts who walked into its trigger.
+class TriggerCount : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider*) override { ++entered; }
+    int entered = 0;
+};
 
 class SchoolPhysicsTest : public testing_support::EngineTest {
 protected:
@@ -85,11 +94,24 @@ TEST_F(SchoolPhysicsTest, TheHallwayTestSeesRoomsOnlyAndDoorsHaveTheirTriggers) 
         Physics::OverlapSphere({33, 1, 22.8f}, 0.3f, Mask(SchoolLayers::Bit(SchoolLayers::kDoorTrigger)),
                                engine::QueryTriggers::Hit);
     ASSERT_EQ(inTrigger.size(), 1u);
-    EXPECT_EQ(&inTrigger[0]->gameObject(), door.trigger);
+    EXPECT_EQ(&inTrigger[0]->gameObject(), door.root);
     EXPECT_TRUE(inTrigger[0]->isTrigger());
 
     // The office's bar is only there during detention.
     const SchoolDoor& office = Door("door_office_s");
     ASSERT_NE(office.detentionBar, nullptr);
     EXPECT_FALSE(office.detentionBar->GetComponent<engine::Collider>()->enabled());
+}
+
+TEST_F(SchoolPhysicsTest, SomeoneWalkingIntoADoorwayReachesTheComponentsOnTheDoorsRoot) {
+    const SchoolDoor& door = Door("door_classroom_1a_s");
+    auto* count = door.root->AddComponent<TriggerCount>();
+    engine::GameObject* walker = Make("walker");
+    walker->transform().SetPosition({33, 1, 19});
+    walker->AddComponent<engine::SphereCollider>(0.4f);
+    walker->AddComponent<engine::Rigidbody>()->SetVelocity({0, 0, 2});
+    Run(1.0f);
+    EXPECT_EQ(count->entered, 0) << "still in the hallway";
+    Run(1.5f);
+    EXPECT_EQ(count->entered, 1);
 }

@@ -79,7 +79,7 @@ TEST_F(SchoolSceneBuilderTest, DoorsHangTheirLeavesOnTheHingesInTheClosedPose) {
         float rad = data.facing * 3.14159265f / 180;
         EXPECT_EQ(door.root->transform().forward(), Vector3(std::sin(rad), 0, std::cos(rad))) << data.id;
         EXPECT_EQ(door.hitbox->layer(), SchoolLayers::kDoor);
-        EXPECT_EQ(door.trigger->layer(), SchoolLayers::kDoorTrigger);
+        EXPECT_EQ(door.root->layer(), SchoolLayers::kDoorTrigger);
         EXPECT_EQ(door.hitbox->transform().position(), data.position + Vector3(0, data.hitboxSize.y / 2, 0));
         ASSERT_EQ(door.leaves.size(), data.leaves.size());
         for (std::size_t i = 0; i < data.leaves.size(); ++i) {
