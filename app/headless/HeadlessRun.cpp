@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessRun.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/headless/RunTimeline.h"
@@ -38,6 +39,26 @@ bool StartSession(const HeadlessOptions& options, Session& s) {
     s.app.engine().DontDestroyOnLoad(*watcher);
     s.timeline = watcher->AddComponent<RunTimeline>();
     return true;
+}
+
+// Every text on screen with its box in image pixels (top left origin), so a
+// check of the picture knows where to look.
+void PrintScreenText(engine::Engine& eng, int height) {
+    for (engine::ui::Canvas* canvas : eng.canvases().Ordered())
+        for (const engine::ui::DrawCommand& cmd : canvas->BuildDrawList()) {
+            if (cmd.kind != engine::ui::DrawCommand::Kind::Text || cmd.runs.empty()) continue;
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+            std::string text;
+            for (const engine::ui::DrawTextRun& run : cmd.runs) {
+                text += (text.empty() ? "" : " ") + run.text;
+                x0 = std::min(x0, run.origin.x);
+                x1 = std::max(x1, run.origin.x + run.width);
+                y0 = std::min(y0, run.origin.y - run.fontSize * 0.3f);
+                y1 = std::max(y1, run.origin.y + run.fontSize * 0.8f);
+            }
+            std::printf("text \"%s\" at %d %d %d %d\n", text.c_str(), int(x0), int(float(height) - y1), int(x1 - x0),
+                        int(y1 - y0));
+        }
 }
 
 void PrintSummary(const RunTimeline& t, double gameSeconds, bool capped) {
@@ -110,6 +131,7 @@ int RunScreenshot(const HeadlessOptions& options) {
     }
     std::printf("wrote %s (%dx%d) after %d frames\n", options.screenshot.c_str(), window.width(), window.height(),
                 options.frames);
+    PrintScreenText(s.app.engine(), window.height());
     if (options.report) std::printf("%s", stats.Report().c_str());
     return 0;
 }

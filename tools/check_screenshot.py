@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Checks a screenshot of the game: the picture is not blank, and a text the
+runner reported drawing ("text "<s>" at x y w h") really shows in its box.
+
+    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt TEXT_PATTERN
+"""
+import re
+import struct
+import sys
+import zlib
+
+
+def read_png(path):
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG file")
+    pos, idat, width, height, colour = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour not in (2, 6):
+                raise ValueError("only 8-bit RGB or RGBA images are read")
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    channels = 4 if colour == 6 else 3
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if f == 1:
+                line[i] = (line[i] + a) & 255
+            elif f == 2:
+                line[i] = (line[i] + b) & 255
+            elif f == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        previous = line
+    lum = [[(r[x * channels] * 3 + r[x * channels + 1] * 6 + r[x * channels + 2]) // 10 for x in range(width)]
+           for r in rows]
+    return width, height, lum
+
+
+def main():
+    image, output, pattern = sys.argv[1], sys.argv[2], sys.argv[3]
+    width, height, lum = read_png(image)
+    flat = [v for row in lum[::4] for v in row[::4]]
+    mean = sum(flat) / len(flat)
+    spread = (sum((v - mean) ** 2 for v in flat) / len(flat)) ** 0.5
+    if spread < 4:
+        sys.exit(f"FAIL: the picture is blank (mean {mean:.1f}, spread {spread:.1f})")
+    boxes = [m for m in re.finditer(r'^text "(.*)" at (-?\d+) (-?\d+) (\d+) (\d+)$', open(output).read(), re.M)
+             if re.fullmatch(pattern, m.group(1))]
+    if not boxes:
+        sys.exit(f"FAIL: the runner drew no text matching {pattern!r}")
+    text, x, y, w, h = boxes[0].group(1), *map(int, boxes[0].groups()[1:])
+    region = [lum[j][i] for j in range(max(0, y), min(height, y + h)) for i in range(max(0, x), min(width, x + w))]
+    if not region:
+        sys.exit(f"FAIL: the box of {text!r} lies outside the picture")
+    bright = max(region) - min(region)
+    if bright < 60:
+        sys.exit(f"FAIL: nothing legible where {text!r} should be (contrast {bright})")
+    print(f"ok: picture spread {spread:.1f}; {text!r} drawn at {x},{y} {w}x{h} with contrast {bright}")
+
+
+if __name__ == "__main__":
+    main()
