@@ -70,13 +70,18 @@ void Math::OnResetState() {
 
 std::vector<std::string> Math::AnswerPlan() const {
     if (currentQuestionIndex >= kQuestionCount) return {};
+    const std::string wanted = std::to_string(requiredAnswer);
+    const std::string entered = currentAnswer == 0 ? std::string() : std::to_string(currentAnswer);
     std::vector<std::string> steps;
-    if (currentAnswer != requiredAnswer) {
-        if (currentAnswer != 0) steps.push_back(PathOf(clearButton.Get()));
-        for (char digit : std::to_string(requiredAnswer)) {
-            const size_t index = static_cast<size_t>(digit - '0');
-            if (index < inputDigits.size()) steps.push_back(PathOf(inputDigits[index].Get()));
-        }
+    // Go on from a right start; clear anything else first.
+    size_t from = entered.size();
+    if (wanted.compare(0, entered.size(), entered) != 0 || entered.size() > wanted.size()) {
+        steps.push_back(PathOf(clearButton.Get()));
+        from = 0;
+    }
+    for (char digit : wanted.substr(from)) {
+        const size_t index = static_cast<size_t>(digit - '0');
+        if (index < inputDigits.size()) steps.push_back(PathOf(inputDigits[index].Get()));
     }
     return WithConfirm(std::move(steps));
 }

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MonospaceFont.h"
@@ -37,6 +38,7 @@ class QuizTest : public testing_support::EngineTest {
   protected:
     QuizTest() : canvas({3120, 1440}) {  // a 19.5:9 phone: wider than the reference and scaled up
         canvas.SetFont(std::make_shared<engine::ui::MonospaceFont>());
+        engine::Random::SeedForTests(20261222);  // the same deals on every run
         game::GameplayCore::GameMode = 0;
         core = Make("Run")->AddComponent<game::GameplayCore>();
         Make("Ears")->AddComponent<engine::AudioListener>();
