@@ -1,0 +1,19 @@
+#include "game/hud/HudBuilder.h"
+
+#include "engine/core/Scene.h"
+#include "game/hud/HudScreenBuilder.h"
+
+namespace game {
+
+UIManager* HudBuilder::Build(std::shared_ptr<const engine::AudioClipLibrary> clips) {
+    UIManager* hud = nullptr;
+    // Fields and widgets are in place before the object wakes and shows its canvas.
+    engine::Instantiate(engine::Prefab{"HUD", [&](engine::GameObject& object) {
+                                           hud = object.AddComponent<UIManager>();
+                                           hud->clips = std::move(clips);
+                                           HudScreenBuilder::Build(*hud);
+                                       }});
+    return hud;
+}
+
+}  // namespace game

@@ -1,0 +1,220 @@
+#include "game/hud/HudScreenBuilder.h"
+
+#include <string>
+
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "game/hud/ItemSlot.h"
+#include "game/hud/OnScreenJoystick.h"
+#include "game/run/UIDefine.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+constexpr Color kShade{0, 0, 0, 0.45f};
+constexpr Color kHighlight{1, 0.85f, 0.2f, 1};
+constexpr Color kStamina{0.35f, 0.85f, 0.4f, 1};
+
+// A fixed-size widget hung from one point of its parent.
+void Pin(ui::Widget& w, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
+    auto& r = w.rectTransform();
+    r.anchorMin = r.anchorMax = anchor;
+    r.pivot = pivot;
+    r.anchoredPosition = position;
+    r.sizeDelta = size;
+}
+
+// Decoration: drawn, but presses go to the control under it or the look panel.
+ui::Image& AddImage(ui::Widget& parent, const std::string& name, const std::string& sprite, Color color) {
+    auto& image = parent.AddChild<ui::Image>(name);
+    image.rectTransform().Stretch();
+    if (!sprite.empty()) image.SetSprite(ui::Sprite(sprite));
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+ui::Label& AddLabel(ui::Widget& parent, const std::string& name, const std::string& text, float size,
+                    ui::TextAnchor alignment) {
+    auto& label = parent.AddChild<ui::Label>(name, text);
+    label.rectTransform().Stretch();
+    label.SetFontSize(size);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+template <class T>
+T& AddControl(ui::Widget& parent, const std::string& name, const std::string& sprite, Color color) {
+    auto& control = parent.AddChild<T>(name);
+    control.SetTargetGraphic(&AddImage(control, "Background", sprite, color));
+    return control;
+}
+
+ui::Button& AddCaptionButton(ui::Widget& parent, const std::string& name, const std::string& caption) {
+    auto& button = AddControl<ui::Button>(parent, name, "panel", {0.15f, 0.15f, 0.2f, 0.9f});
+    AddLabel(button, "Caption", caption, 52, ui::TextAnchor::MiddleCenter);
+    return button;
+}
+
+void BuildNotebookCounter(UIManager& hud, ui::Widget& root) {
+    auto& counter = root.AddChild<ui::Widget>("NotebookCounter");
+    Pin(counter, {0, 1}, {0, 1}, {40, -30}, {300, 100});
+    AddImage(counter, "Background", "panel", kShade);
+    hud.txtCollectedNotebook = &AddLabel(counter, "Text", "", 56, ui::TextAnchor::MiddleCenter);
+}
+
+// The player's controller fills the bar and writes the text.
+void BuildStamina(ui::Widget& root) {
+    auto& stamina = root.AddChild<ui::Widget>("Stamina");
+    Pin(stamina, {0, 1}, {0, 1}, {40, -150}, {420, 36});
+    AddImage(stamina, "Background", "panel", kShade);
+    auto& bar = AddImage(stamina, "Bar", "white", kStamina);
+    bar.rectTransform().sizeDelta = {-8, -8};
+    bar.SetFillMethod(ui::FillMethod::Horizontal);
+    auto& text = AddLabel(stamina, "Text", "", 30, ui::TextAnchor::UpperLeft);
+    auto& r = text.rectTransform();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 0};
+    r.pivot = {0, 1};
+    r.anchoredPosition = {0, -8};
+    r.sizeDelta = {0, 44};
+}
+
+void BuildSlots(UIManager& hud, ui::Widget& root) {
+    constexpr float kSize = 140, kSpacing = 20;
+    auto& description = AddLabel(root, "ItemDescription", "", 36, ui::TextAnchor::MiddleCenter);
+    Pin(description, {0.5f, 0}, {0.5f, 0}, {0, 200}, {800, 60});
+
+    auto& row = root.AddChild<ui::Widget>("Slots");
+    Pin(row, {0.5f, 0}, {0.5f, 0}, {0, 40},
+        {HudScreenBuilder::kSlotCount * kSize + (HudScreenBuilder::kSlotCount - 1) * kSpacing, kSize});
+    auto& layout = row.SetLayoutGroup<ui::HorizontalLayoutGroup>();
+    layout.spacing = kSpacing;
+    layout.childAlignment = ui::TextAnchor::MiddleLeft;
+
+    for (int i = 0; i < HudScreenBuilder::kSlotCount; ++i) {
+        auto& slot = AddControl<ItemSlot>(row, "Slot" + std::to_string(i), "square", kShade);
+        slot.rectTransform().sizeDelta = {kSize, kSize};
+        auto& icon = AddImage(slot, "Icon", "", Color::white());
+        icon.rectTransform().sizeDelta = {-30, -30};
+        slot.imgIcon = &icon;
+        slot.selectedImg = &AddImage(slot, "Selected", "ring", kHighlight);
+        auto& count = AddLabel(slot, "Count", "", 34, ui::TextAnchor::LowerRight);
+        Pin(count, {1, 0}, {1, 0}, {-8, 4}, {90, 44});
+        slot.txtCount = &count;
+        slot.Unfocus();
+        hud.holdingItems.emplace_back(&slot);
+    }
+    hud.itemDesText = &description;
+}
+
+void BuildJoystick(UIManager& hud, ui::Widget& root) {
+    auto& stick = root.AddChild<OnScreenJoystick>(HudPaths::kJoystick);
+    Pin(stick, {0, 0}, {0.5f, 0.5f}, {250, 250}, {340, 340});
+    AddImage(stick, "Background", "circle", {1, 1, 1, 0.25f});
+    auto& knob = AddImage(stick, "Handle", "circle", {1, 1, 1, 0.6f});
+    Pin(knob, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 150});
+    stick.handle = &knob;
+    hud.joystick = &stick;
+}
+
+void BuildActionButtons(UIManager& hud, ui::Widget& root) {
+    auto& interact = AddControl<ui::Button>(root, HudPaths::kInteract, "circle", kShade);
+    Pin(interact, {1, 0}, {1, 0}, {-60, 60}, {240, 240});
+    auto& icon = AddImage(interact, "Icon", UIDefine::Instance().DefaultInteractIcon, Color::white());
+    Pin(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 150});
+    interact.SetInteractable(false);  // nothing to do until a scan finds something
+    interact.onClick.AddListener([&hud] { hud.Interact(); });
+    hud.btnInteract = &interact;
+    hud.imgInteractIcon = &icon;
+
+    auto& run = AddControl<ui::Toggle>(root, HudPaths::kRun, "circle", kShade);
+    Pin(run, {1, 0}, {1, 0}, {-330, 80}, {170, 170});
+    auto& runIcon = AddImage(run, "Icon", "arrow", Color::white());
+    Pin(runIcon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    run.SetCheckmark(&AddImage(run, "Checkmark", "ring", kHighlight));
+    hud.tglRun = &run;
+}
+
+void BuildOverlay(UIManager& hud, ui::Widget& root) {
+    auto& overlay = AddLabel(root, HudPaths::kOverlay, "", 52, ui::TextAnchor::MiddleCenter);
+    Pin(overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {1600, 600});
+    overlay.SetActive(false);
+    hud.overlayText = &overlay;
+
+    // They never show together: a detention ends the jump-rope game.
+    auto& jump = AddCaptionButton(root, HudPaths::kJump, "Jump!");
+    Pin(jump, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -220}, {360, 140});
+    jump.SetActive(false);
+    jump.onClick.AddListener([&hud] { hud.Jump(); });
+    hud.jumpBtn = &jump;
+
+    auto& escape = AddCaptionButton(root, HudPaths::kEscape, "Watch ad");
+    Pin(escape, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -220}, {360, 140});
+    escape.SetActive(false);
+    escape.onClick.AddListener([&hud] { hud.Escape(); });
+    hud.escapeBtn = &escape;
+}
+
+void BuildNotice(UIManager& hud, ui::Widget& root) {
+    auto& notice = AddLabel(root, HudPaths::kNotice, "", 48, ui::TextAnchor::MiddleCenter);
+    Pin(notice, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1400, 90});
+    notice.SetAlpha(0);  // each notice fades in
+    notice.SetActive(false);
+    hud.noticeText = &notice;
+}
+
+void BuildPause(UIManager& hud, ui::Widget& root) {
+    auto& pause = AddControl<ui::Button>(root, HudPaths::kPause, "panel", kShade);
+    Pin(pause, {1, 1}, {1, 1}, {-40, -30}, {120, 120});
+    AddLabel(pause, "Caption", "II", 56, ui::TextAnchor::MiddleCenter);
+    pause.onClick.AddListener([&hud] { hud.PauseGame(); });
+
+    // Covers the whole HUD, so nothing behind it can be pressed while paused.
+    auto& panel = root.AddChild<ui::Image>(HudPaths::kPausePanel);
+    panel.rectTransform().Stretch();
+    panel.SetColor({0, 0, 0, 0.7f});
+    panel.SetActive(false);
+    auto& window = AddImage(panel, "Window", "panel", {0.12f, 0.12f, 0.15f, 0.95f});
+    Pin(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 420});
+    auto& title = AddLabel(window, "Title", "PAUSED", 64, ui::TextAnchor::MiddleCenter);
+    Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -40}, {600, 100});
+    auto& resume = AddCaptionButton(window, "Resume", "Resume");
+    Pin(resume, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {420, 130});
+    resume.onClick.AddListener([&hud] { hud.ResumeGame(); });
+    hud.pausePanel = &panel;
+}
+
+void BuildFade(UIManager& hud, ui::Widget& root) {
+    // Catches presses while it covers the screen.
+    auto& fade = root.AddChild<ui::Image>(HudPaths::kLoadFX);
+    fade.rectTransform().Stretch();
+    fade.SetColor(Color::black());
+    fade.AddCanvasGroup();
+    hud.loadFX = &fade;
+}
+
+}  // namespace
+
+void HudScreenBuilder::Build(UIManager& hud) {
+    ui::Widget& root = hud.canvas().root();
+    auto& look = root.AddChild<ui::Widget>(HudPaths::kLookPanel);
+    look.rectTransform().Stretch();
+    look.SetRaycastTarget(true);
+    BuildNotebookCounter(hud, root);
+    BuildStamina(root);
+    BuildSlots(hud, root);
+    BuildJoystick(hud, root);
+    BuildActionButtons(hud, root);
+    BuildOverlay(hud, root);
+    BuildNotice(hud, root);
+    BuildPause(hud, root);
+    BuildFade(hud, root);
+}
+
+}  // namespace game

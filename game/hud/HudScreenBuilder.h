@@ -1,0 +1,51 @@
+#pragma once
+// Builds the HUD's widgets on the UIManager's canvas and fills its widget
+// fields, laid out on the 1920 x 1080 reference matched by height and
+// anchored to the screen's edges, so wider phones only spread the corners:
+//   bottom left   the walking stick
+//   bottom right  the interact button, the run toggle left of it
+//   bottom centre the item slots, the selected item's description above them
+//   top left      the notebook counter, the stamina bar and its text below
+//   top centre    the notice line
+//   top right     the pause button
+//   centre        the detention / jump-rope overlay with the jump and escape buttons
+// over everything the pause menu, and over that the fade layer. Behind it all
+// lies the look panel: presses that miss every control turn the view.
+//
+// The paths below are for the player's controller, the autoplay bot and tests
+// (canvas.root().Find(path)).
+#include "game/hud/UIManager.h"
+
+namespace game {
+
+struct HudPaths {
+    static constexpr const char* kLookPanel = "LookPanel";
+    static constexpr const char* kJoystick = "Joystick";
+    static constexpr const char* kRun = "Run";
+    static constexpr const char* kInteract = "Interact";
+    // Its children are the slots in screen order, filled ones first; their
+    // names (Slot0 ...) stay with the widget when it moves.
+    static constexpr const char* kSlots = "Slots";
+    static constexpr const char* kItemDescription = "ItemDescription";
+    static constexpr const char* kNotebookCounter = "NotebookCounter/Text";
+    static constexpr const char* kStaminaBar = "Stamina/Bar";
+    static constexpr const char* kStaminaText = "Stamina/Text";
+    static constexpr const char* kNotice = "Notice";
+    static constexpr const char* kOverlay = "Overlay";
+    static constexpr const char* kJump = "Jump";
+    static constexpr const char* kEscape = "Escape";
+    static constexpr const char* kPause = "Pause";
+    static constexpr const char* kPausePanel = "PausePanel";
+    static constexpr const char* kResume = "PausePanel/Window/Resume";
+    static constexpr const char* kLoadFX = "LoadFX";
+};
+
+class HudScreenBuilder {
+  public:
+    // One per kind the run's inventory can hold at once.
+    static constexpr int kSlotCount = 5;
+
+    static void Build(UIManager& hud);
+};
+
+}  // namespace game

@@ -1,0 +1,90 @@
+// The item slots, the selected slot and the interact button.
+#include <algorithm>
+
+#include "game/hud/UIManager.h"
+#include "game/run/GameplayCore.h"
+#include "game/run/UIDefine.h"
+#include "game/services/ServiceManager.h"
+#include "game/world/GlobalSound.h"
+
+namespace game {
+
+void UIManager::UpdateItemSlots() {
+    GameplayCore::ForeachItem([this](const Item& item, int count) {
+        auto held =
+            std::find_if(holdingItems.begin(), holdingItems.end(),
+                         [&](const WidgetRef<ItemSlot>& slot) { return slot && slot->GetItem() == &item; });
+        if (held != holdingItems.end()) {
+            ItemSlot* slot = held->Get();
+            slot->SetCount(count);
+            if (count > 0) return;
+            // Emptied: behind the filled slots, in the list and on screen.
+            const WidgetRef<ItemSlot> emptied = *held;
+            holdingItems.erase(held);
+            holdingItems.push_back(emptied);
+            slot->SetAsLastSibling();
+            if (FocusingItem() == slot) SetFocusingItem(nullptr);
+            return;
+        }
+        if (count <= 0) return;
+        // More kinds than slots: the extra kinds wait for a slot to empty.
+        auto free = std::find_if(holdingItems.begin(), holdingItems.end(),
+                                 [](const WidgetRef<ItemSlot>& slot) { return slot && slot->IsEmpty(); });
+        if (free != holdingItems.end()) (*free)->SetValue(&item, count);
+    });
+}
+
+void UIManager::SetFocusingItem(ItemSlot* slot) {
+    if (ItemSlot* old = FocusingItem()) old->Unfocus();
+    focusingItem_ = slot;
+    if (slot) slot->Focus();
+    OnInteractingTargetChange();
+    if (auto* label = itemDesText.Get()) {
+        const Item* item = slot ? slot->GetItem() : nullptr;
+        label->SetText(item ? item->itemShortDesscription : std::string());
+    }
+}
+
+void UIManager::OverrideInteractButton(const IInteractable* interactable) {
+    if (interactingObject.Same(interactable)) return;
+    interactingObject = LiveTarget<const IInteractable>(interactable);
+    OnInteractingTargetChange();
+}
+
+void UIManager::DectectInteractor(IItemInteractor* interactor) {
+    if (itemInteractor.Same(interactor)) return;
+    itemInteractor = LiveTarget<IItemInteractor>(interactor);
+    OnInteractingTargetChange();
+}
+
+void UIManager::OnInteractingTargetChange() {
+    const IInteractable* target = interactingObject.Get();
+    const ItemSlot* slot = FocusingItem();
+    const Item* held = slot ? slot->GetItem() : nullptr;
+    std::string icon = target ? target->InteractIcon() : held ? held->InteractIcon() : std::string();
+    if (icon.empty()) icon = UIDefine::Instance().DefaultInteractIcon;
+    if (auto* image = imgInteractIcon.Get()) image->SetSprite(engine::ui::Sprite(icon));
+    if (auto* button = btnInteract.Get())
+        button->SetInteractable(target != nullptr || (held && held->CanInteractBy(itemInteractor.Get())));
+}
+
+void UIManager::Interact() {
+    if (const IInteractable* target = interactingObject.Get()) {
+        target->Interact(nullptr);
+        return;
+    }
+    const ItemSlot* slot = FocusingItem();
+    const Item* item = slot ? slot->GetItem() : nullptr;
+    if (!item) return;
+    // The use redraws the slots, which may empty this one; the item is the
+    // catalogue's and stays.
+    if (!GameplayCore::TryUseItem(item, itemInteractor.Get())) return;
+    if (item->interactSound.empty()) return;
+    const GlobalSound* sound = GlobalSound::Instance();
+    engine::AudioSource* source = sound ? sound->audioSource.Get() : nullptr;
+    if (auto clip = clips ? clips->Get(item->interactSound) : nullptr; clip && source)
+        source->PlayOneShot(clip);
+    ServiceManager::TryLog("use_item", "item", item->itemName);
+}
+
+}  // namespace game
