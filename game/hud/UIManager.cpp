@@ -35,6 +35,8 @@ void UIManager::Start() {
     // The run core waits for this before it starts the run, so every listener
     // above hears the run's first signals.
     RunSeams::Hud.Register(this);
+    PlayerHudSeam::Hud.Register(this);
+    AiSeams::Fade.Register(this);
     UpdateNotebookCounter();
     OnInteractingTargetChange();
     FadeInOnStart();
@@ -50,6 +52,9 @@ void UIManager::OnDestroy() {
     SignalHub::OnLose.RemoveListener(this, &UIManager::OnLose);
     SignalHub::OnWin.RemoveListener(this, &UIManager::OnWin);
     RunSeams::Hud.Unregister(this);
+    PlayerHudSeam::Hud.Unregister(this);
+    AiSeams::Fade.Unregister(this);
+    if (PlayerController* controller = stickReader_.Get()) controller->joystick.Unregister(joystick.Raw());
     if (instance_.Raw() == this) instance_.Reset();
 }
 

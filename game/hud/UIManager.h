@@ -24,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/WidgetRef.h"
+#include "game/ai/AiSeams.h"
 #include "game/foundation/SeamSlot.h"
 #include "game/foundation/TimerHandle.h"
 #include "game/hud/IEndScreens.h"
@@ -32,11 +33,14 @@
 #include "game/hud/OnScreenJoystick.h"
 #include "game/items/IInteractable.h"
 #include "game/items/IItemInteractor.h"
+#include "game/player/DragComponent.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHudSeam.h"
 #include "game/run/RunSeams.h"
 
 namespace game {
 
-class UIManager : public engine::Component, public IHud {
+class UIManager : public engine::Component, public IHud, public IPlayerHud, public IScreenFade {
   public:
     template <class T>
     using WidgetRef = engine::ui::WidgetRef<T>;
@@ -71,12 +75,16 @@ class UIManager : public engine::Component, public IHud {
 
     engine::ui::Canvas& canvas() { return *canvas_; }
 
+    // Hands the player's controller the stick, the stamina bar and its text,
+    // and turns the view with drags on the look panel.
+    void ConnectPlayer(PlayerController& controller, DragComponent& drag);
+
     // The run toggle is on.
-    bool IsRunning() const;
+    bool IsRunning() const override;
     // What the player looks at within reach, and what an item could be used
     // on; each refreshes the interact button only when it changed.
-    void OverrideInteractButton(const IInteractable* interactable);
-    void DectectInteractor(IItemInteractor* interactor);
+    void OverrideInteractButton(const IInteractable* interactable) override;
+    void DectectInteractor(IItemInteractor* interactor) override;
     // The interact button: the looked-at target first, else the selected item.
     void Interact();
 
@@ -93,6 +101,7 @@ class UIManager : public engine::Component, public IHud {
     void LoadScene(int index);
     // Fades to black and back on real time; either callback may be empty.
     void FadeThen(std::function<void()> callbackMid, std::function<void()> callbackEnd);
+    void FadeThen(std::function<void()> callbackMid) override { FadeThen(std::move(callbackMid), nullptr); }
     // A negative duration keeps the notice until the next one.
     void Notice(const std::string& content, float duration) override;
 
@@ -116,6 +125,8 @@ class UIManager : public engine::Component, public IHud {
     engine::TweenPtr FadeNotice(float alpha);
 
     std::shared_ptr<engine::ui::Canvas> canvas_;
+    // Reads the stick, which dies with this HUD's canvas.
+    engine::Ref<PlayerController> stickReader_;
     WidgetRef<ItemSlot> focusingItem_;
     LiveTarget<const IInteractable> interactingObject;
     LiveTarget<IItemInteractor> itemInteractor;

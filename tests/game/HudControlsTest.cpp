@@ -99,3 +99,37 @@ TEST_F(HudControlsTest, ControlsHoldToTheirEdgesOnAWidePhoneAndNeverOverlap) {
             }
     }
 }
+
+TEST_F(HudControlsTest, ThePlayerGetsTheStickTheStaminaBarTheLookPanelAndTheRunToggle) {
+    auto* controller = Make("Player")->AddComponent<PlayerController>();
+    auto* drag = Make("Look drag")->AddComponent<DragComponent>();
+    hud->ConnectPlayer(*controller, *drag);
+    Step(0.016f);
+    EXPECT_EQ(controller->joystick.Get(), Find<OnScreenJoystick>(HudPaths::kJoystick));
+    EXPECT_EQ(controller->statminaBar.Get(), Find(HudPaths::kStaminaBar));
+    EXPECT_EQ(controller->txtStamina.Get(), Find(HudPaths::kStaminaText));
+    ASSERT_EQ(PlayerHudSeam::Hud.Get(), hud);
+    EXPECT_EQ(AiSeams::Fade.Get(), hud) << "the principal's catch fades the screen";
+
+    std::vector<Vector2> turns;
+    struct Turns : engine::Component {
+        std::vector<Vector2>* out = nullptr;
+        void Turned(Vector2 delta) { out->push_back(delta); }
+    };
+    auto* listener = Make("Camera")->AddComponent<Turns>();
+    listener->out = &turns;
+    drag->onDelta.AddListener(listener, &Turns::Turned);
+    auto& screens = eng().canvases();
+    screens.PointerDown({960, 600}, 0);
+    screens.PointerMove({1010, 600}, 0);
+    screens.PointerUp({1010, 600}, 0);
+    EXPECT_EQ(turns.size(), 1u) << "a drag on the open screen turns the view";
+
+    Tap(HudPaths::kRun);
+    EXPECT_TRUE(PlayerHudSeam::Hud->IsRunning());
+
+    engine::Destroy(&hud->gameObject());
+    Step(0.016f);
+    EXPECT_EQ(controller->joystick.Get(), nullptr) << "the stick went with the HUD";
+    EXPECT_EQ(PlayerHudSeam::Hud.Get(), nullptr);
+}
