@@ -4,10 +4,13 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Renderers.h"
+#include "game/player/PlayerBuilder.h"
 #include "game/world/BGMControl.h"
+#include "game/world/Door.h"
 #include "game/world/ExitPoint.h"
 #include "game/world/ExitSign.h"
 #include "game/world/GlobalSound.h"
+#include "game/world/LockedDoor.h"
 #include "game/world/PhoneListener.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -51,14 +54,13 @@ void AddRunCore(const GameContent& content, SchoolScene& school) {
     engine::Instantiate(core);
 }
 
-void AddView(SchoolScene& school) {
-    engine::GameObject* view = engine::CreateGameObject("View");
-    if (school.playerStart) {
-        view->transform().SetPosition(school.playerStart->position() + engine::Vector3(0, 1.6f, 0));
-        view->transform().SetRotation(school.playerStart->rotation());
-    }
-    view->AddComponent<engine::Camera>();
-    view->AddComponent<engine::AudioListener>();
+// The player stands on the start spot, looking the way the spot faces; the
+// listener hears the school from the player's eyes.
+void AddPlayer(SchoolScene& school) {
+    const engine::Transform* start = school.playerStart;
+    PlayerParts player = PlayerBuilder::Build(start ? start->position() : engine::Vector3::zero(),
+                                              start ? start->eulerAngles().y : 0, SchoolLayers::kPlayer);
+    player.camera->gameObject().AddComponent<engine::AudioListener>();
 }
 
 engine::AudioSource* AddSource(engine::GameObject& go, const engine::AudioClipLibrary& clips, const char* clip,
@@ -82,6 +84,29 @@ engine::GameObject* SignLight(engine::Transform& parent, const char* name, engin
 
 // The think pad draws over the HUD.
 constexpr int kQuizScreenOrder = 100;
+
+// Every door swings its leaves between the level's poses and sounds from
+// its threshold; the office door also gets the lock that holds its bar.
+void AddDoors(const GameContent& content, SchoolScene& school) {
+    for (const SchoolDoor& built : school.doors) {
+        auto* door = built.root->AddComponent<Door>();
+        door->doorHitbox = built.hitbox;
+        for (std::size_t i = 0; i < built.leaves.size(); ++i) {
+            const LevelDoorLeaf& leaf = built.data->leaves[i];
+            door->closeDoorEulerAngle.emplace_back(&built.leaves[i]->gameObject(), leaf.closedEuler);
+            door->openDoorEulerAngle.emplace_back(&built.leaves[i]->gameObject(), leaf.openEuler);
+        }
+        door->audioSource = built.root->AddComponent<engine::AudioSource>();
+        door->audioSource->SetSpatialBlend(1);
+        door->openClip = content.clips->Get("door_open");
+        door->closeClip = content.clips->Get("door_close");
+        if (built.detentionBar) {
+            auto* lock = built.root->AddComponent<LockedDoor>();
+            lock->door = door;
+            lock->doorCollider = built.detentionBar->GetComponent<engine::BoxCollider>();
+        }
+    }
+}
 
 void AddQuiz(const GameContent& content, SchoolScene& school) {
     engine::GameObject* screen = engine::CreateGameObject("QuizScreen");
@@ -165,7 +190,8 @@ void AddSound(const GameContent& content, SchoolScene& school) {
 
 void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& school) {
     AddRunCore(content, school);
-    AddView(school);
+    AddPlayer(school);
+    AddDoors(content, school);
     AddSound(content, school);
     AddExits(school);
     AddQuiz(content, school);

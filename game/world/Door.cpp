@@ -88,19 +88,6 @@ void Door::OnTriggerStay(engine::Collider* other) {
     if (other) TryOpenDoor(&other->gameObject());
 }
 
-void Door::ListenToTrigger(engine::GameObject& volume) {
-    if (&volume == &gameObject()) return;
-    volume.AddComponent<TriggerRelay>()->door = this;
-}
-
-void Door::TriggerRelay::OnTriggerEnter(engine::Collider* other) {
-    if (Door* d = door.Get()) d->OnTriggerEnter(other);
-}
-
-void Door::TriggerRelay::OnTriggerStay(engine::Collider* other) {
-    if (Door* d = door.Get()) d->OnTriggerStay(other);
-}
-
 void Door::OnDestroy() {
     for (const auto* pose : {&openDoorEulerAngle, &closeDoorEulerAngle})
         for (const LeafPose& entry : *pose)

@@ -42,19 +42,6 @@ public:
     // The spray: the next opening by the player makes no sound and alerts nobody.
     bool Interact(const Item& item) override;
 
-    // Hears the trigger of a volume object below the door (a trigger on the
-    // door's own object is heard anyway): the physics tells only the object
-    // that carries the collider.
-    void ListenToTrigger(engine::GameObject& volume);
-
-    // Sits on such a volume and hands its contacts to the door.
-    class TriggerRelay final : public engine::Component {
-    public:
-        engine::Ref<Door> door;
-        void OnTriggerEnter(engine::Collider* other) override;
-        void OnTriggerStay(engine::Collider* other) override;
-    };
-
     void Start() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerStay(engine::Collider* other) override;

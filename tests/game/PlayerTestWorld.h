@@ -128,20 +128,18 @@ protected:
     DoorRig MakeDoor(float z, bool withTrigger = true) {
         DoorRig rig;
         engine::GameObject* root = Make("door");
-        root->SetLayer(game::SchoolLayers::kDoor);
         root->transform().SetPosition({0, 0, z});
         rig.leaf = Make("leaf", &root->transform());
         rig.hitbox = Make("hitbox", &root->transform());
         rig.hitbox->SetLayer(game::SchoolLayers::kDoor);
         rig.hitbox->transform().SetLocalPosition({0, 1.5f, 0});
         rig.hitbox->AddComponent<engine::BoxCollider>(engine::Vector3{2, 3, 0.2f});
-        engine::GameObject* volume = nullptr;
         if (withTrigger) {
-            // As the school builds it: the trigger is a volume of its own below the door.
-            volume = Make("trigger", &root->transform());
-            volume->SetLayer(game::SchoolLayers::kDoorTrigger);
-            volume->transform().SetLocalPosition({0, 1.5f, 0});
-            volume->AddComponent<engine::BoxCollider>(engine::Vector3{2, 3, 2.4f})->SetTrigger(true);
+            // As the school builds it: the trigger on the door's own object.
+            root->SetLayer(game::SchoolLayers::kDoorTrigger);
+            auto* trigger = root->AddComponent<engine::BoxCollider>(engine::Vector3{2, 3, 2.4f});
+            trigger->SetCenter({0, 1.5f, 0});
+            trigger->SetTrigger(true);
         }
         rig.audio = root->AddComponent<engine::AudioSource>();
         rig.door = root->AddComponent<game::Door>();
@@ -151,7 +149,6 @@ protected:
         rig.door->audioSource = rig.audio;
         rig.door->openClip = engine::AudioClip::Silence("door_open", 0.3);
         rig.door->closeClip = engine::AudioClip::Silence("door_close", 0.3);
-        if (volume) rig.door->ListenToTrigger(*volume);
         return rig;
     }
 
