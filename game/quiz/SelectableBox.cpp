@@ -12,6 +12,10 @@ SelectableBox::SelectableBox(std::string name, const Look& look) : Button(std::m
     shape.rectTransform().Stretch();
     shape.SetSprite(look.sprite);
     SetTargetGraphic(&shape);
+    // The colour is the question: a press or hover must not shade it, or a
+    // held finger would turn one shade into its neighbour.
+    const engine::Color plain = engine::Color::white();
+    SetColors({plain, plain, plain, plain});
     image = &shape;
 
     auto& mark = AddChild<Image>("Tick");

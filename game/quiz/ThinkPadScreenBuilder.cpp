@@ -24,11 +24,12 @@ engine::ui::Widget& Build(YouCanThinkPad& pad, engine::ui::Widget& uiRoot) {
     board.SetColor({0.13f, 0.19f, 0.16f, 1});
     board.SetRaycastTarget(false);
 
-    // Red when the teacher is near, green when he is far.
+    // Red when the teacher is near, green when he is far; grey until the pad
+    // knows where he and the player are, rather than a reassuring green.
     auto& gauge = board.AddChild<Image>("DangerGauge");
     Pin(gauge, {0.5f, 1}, {0, -24}, {96, 96});
     gauge.SetSprite(engine::ui::Sprite("circle"));
-    gauge.SetColor(YouCanThinkPad::DangerColor(YouCanThinkPad::kFarDistance));
+    gauge.SetColor({0.5f, 0.5f, 0.5f, 1});
     gauge.SetRaycastTarget(false);
     pad.distance = &gauge;
     return board;

@@ -105,6 +105,15 @@ TEST_F(QuizArtTest, TappingABoxTwiceLeavesItUnticked) {
     EXPECT_EQ(art.selectableBoxes.size(), 4u);
 }
 
+TEST_F(QuizArtTest, AFingerHeldOnABoxDoesNotShadeItsColour) {
+    Open();
+    SelectableBox* box = Boxes()[0];
+    canvas.UpdateLayout();
+    canvas.PointerDown(box->ScreenRect().center());
+    EXPECT_EQ(box->image->DrawColor(box->image->color(), 1), box->image->color());
+    canvas.PointerUp(box->ScreenRect().center());
+}
+
 TEST_F(QuizArtTest, TheHardQuestionShowsNineShadesAndAnUntouchedGridIsRightWhenNoneIsPure) {
     GameplayCore::CollectNotebook();
     Art& art = Open();
