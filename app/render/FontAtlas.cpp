@@ -2,8 +2,13 @@
 
 #include <stb/stb_truetype.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace app {
 
@@ -12,9 +17,35 @@ constexpr int kPadding = 5;
 constexpr unsigned char kOnEdge = 128;
 constexpr float kPixelDistScale = 128.f / kPadding;
 stbtt_fontinfo* Info(std::vector<uint8_t>& storage) { return reinterpret_cast<stbtt_fontinfo*>(storage.data()); }
+
+uint32_t BigEndian(const std::vector<uint8_t>& b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | b[at + size_t(i)];
+    return v;
+}
+
+// The rasteriser trusts the file completely, so look at its table directory
+// first: a TrueType header, and every table the rasteriser reads present and
+// inside the file.
+bool LooksLikeTrueType(const std::vector<uint8_t>& b) {
+    if (b.size() < 12) return false;
+    uint32_t version = BigEndian(b, 0, 4);
+    if (version != 0x00010000 && version != 0x74727565 /* "true" */) return false;
+    size_t tables = BigEndian(b, 4, 2);
+    if (12 + tables * 16 > b.size()) return false;
+    int found = 0;
+    for (size_t t = 0; t < tables; ++t) {
+        size_t at = 12 + t * 16;
+        uint64_t offset = BigEndian(b, at + 8, 4), length = BigEndian(b, at + 12, 4);
+        if (offset + length > b.size()) return false;
+        for (const char* needed : {"cmap", "head", "hhea", "hmtx", "loca", "glyf", "maxp"})
+            if (std::memcmp(&b[at], needed, 4) == 0) ++found;
+    }
+    return found == 7;
+}
 }  // namespace
 
-bool FontAtlas::Load(const std::string& ttfPath, std::string& error) {
+bool FontAtlas::Load(const std::string& ttfPath, std::string& error, const std::filesystem::path& cacheFolder) {
     std::ifstream in(ttfPath, std::ios::binary);
     if (!in) {
         error = "cannot open font " + ttfPath;
@@ -23,7 +54,7 @@ bool FontAtlas::Load(const std::string& ttfPath, std::string& error) {
     ttf_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     fontInfo_.assign(sizeof(stbtt_fontinfo), 0);
     stbtt_fontinfo* info = Info(fontInfo_);
-    if (ttf_.size() < 12 || !stbtt_InitFont(info, ttf_.data(), stbtt_GetFontOffsetForIndex(ttf_.data(), 0))) {
+    if (!LooksLikeTrueType(ttf_) || !stbtt_InitFont(info, ttf_.data(), 0)) {
         error = "not a TrueType font: " + ttfPath;
         return false;
     }
@@ -34,6 +65,25 @@ bool FontAtlas::Load(const std::string& ttfPath, std::string& error) {
     descent_ = desc * scale_;
     lineGap_ = gap * scale_;
 
+    std::filesystem::path cache;
+    if (!cacheFolder.empty()) {
+        // FNV-1a over the font file and the bake settings names the cache.
+        uint64_t hash = 1469598103934665603ull;
+        auto mix = [&hash](uint8_t b) { hash = (hash ^ b) * 1099511628211ull; };
+        for (uint8_t b : ttf_) mix(b);
+        for (uint8_t b : {uint8_t(kAtlasSize >> 8), uint8_t(kBaseSize), uint8_t(kPadding), kOnEdge}) mix(b);
+        char name[40];
+        std::snprintf(name, sizeof name, "font-%016llx.bin", static_cast<unsigned long long>(hash));
+        cache = cacheFolder / name;
+        if (ReadCache(cache)) return true;
+    }
+    Bake();
+    if (!cache.empty()) WriteCache(cache);
+    return true;
+}
+
+void FontAtlas::Bake() {
+    stbtt_fontinfo* info = Info(fontInfo_);
     pixels_.assign(size_t(kAtlasSize) * kAtlasSize, 0);
     std::vector<uint32_t> codepoints;
     for (uint32_t c = 32; c < 127; ++c) codepoints.push_back(c);
@@ -78,7 +128,55 @@ bool FontAtlas::Load(const std::string& ttfPath, std::string& error) {
         }
         glyphs_[cp] = g;
     }
+}
+
+namespace {
+constexpr uint32_t kCacheMagic = 0x41465348;  // "SHFA"
+constexpr uint32_t kCacheVersion = 1;
+struct CacheGlyph {
+    uint32_t codepoint;
+    Glyph glyph;
+};
+}  // namespace
+
+bool FontAtlas::ReadCache(const std::filesystem::path& file) {
+    std::string error;
+    auto bytes = engine::ReadWholeFile(file, error);
+    if (!bytes) return false;
+    const size_t header = 3 * sizeof(uint32_t);
+    const size_t pixels = size_t(kAtlasSize) * kAtlasSize;
+    if (bytes->size() < header + pixels) return false;
+    uint32_t fields[3];
+    std::memcpy(fields, bytes->data(), header);
+    const size_t glyphBytes = size_t(fields[2]) * sizeof(CacheGlyph);
+    if (fields[0] != kCacheMagic || fields[1] != kCacheVersion || bytes->size() != header + glyphBytes + pixels)
+        return false;
+    glyphs_.clear();
+    for (uint32_t i = 0; i < fields[2]; ++i) {
+        CacheGlyph entry;
+        std::memcpy(&entry, bytes->data() + header + i * sizeof(CacheGlyph), sizeof entry);
+        glyphs_[entry.codepoint] = entry.glyph;
+    }
+    pixels_.assign(bytes->begin() + static_cast<std::ptrdiff_t>(header + glyphBytes), bytes->end());
     return true;
+}
+
+void FontAtlas::WriteCache(const std::filesystem::path& file) const {
+    std::vector<uint8_t> out;
+    auto put = [&out](const void* data, size_t size) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        out.insert(out.end(), p, p + size);
+    };
+    const uint32_t fields[3] = {kCacheMagic, kCacheVersion, static_cast<uint32_t>(glyphs_.size())};
+    put(fields, sizeof fields);
+    for (const auto& [cp, glyph] : glyphs_) {
+        CacheGlyph entry{cp, glyph};
+        put(&entry, sizeof entry);
+    }
+    put(pixels_.data(), pixels_.size());
+    std::string error;
+    // A cache that cannot be written only costs the next start some time.
+    if (!engine::WriteFileAtomically(file, out, error)) engine::Log::Warning("Font cache not written: " + error);
 }
 
 const Glyph* FontAtlas::Find(uint32_t codepoint) const {

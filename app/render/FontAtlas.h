@@ -2,6 +2,7 @@
 // The game's font, rasterised once into a signed-distance atlas so labels of
 // any size stay crisp: DejaVu Sans from content/fonts.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,7 +21,10 @@ public:
     static constexpr int kAtlasSize = 1024;
     static constexpr float kBaseSize = 40.f;  // pixel size the distances are baked at
 
-    bool Load(const std::string& ttfPath, std::string& error);
+    // Rasterising the distances takes a while, so the result is kept in
+    // `cacheFolder` (when given) keyed by the font file's contents; a damaged
+    // or stale cache file is ignored and made again.
+    bool Load(const std::string& ttfPath, std::string& error, const std::filesystem::path& cacheFolder = {});
     const Glyph* Find(uint32_t codepoint) const;
     // Horizontal kerning between two glyphs at base size.
     float Kerning(uint32_t a, uint32_t b) const;
@@ -30,6 +34,9 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
 private:
+    void Bake();
+    bool ReadCache(const std::filesystem::path& file);
+    void WriteCache(const std::filesystem::path& file) const;
     std::vector<uint8_t> ttf_;
     std::vector<uint8_t> pixels_;
     std::unordered_map<uint32_t, Glyph> glyphs_;

@@ -27,7 +27,8 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
         return false;
     }
     content_ = std::make_shared<const game::GameContent>(std::move(content).value());
-    if (!fontAtlas_.Load((folder / "fonts/DejaVuSans.ttf").string(), error)) return false;
+    if (!fontAtlas_.Load((folder / "fonts/DejaVuSans.ttf").string(), error, engine::DataFolder::Path() / "cache"))
+        return false;
     font_ = std::make_shared<AtlasFont>(fontAtlas_);
 
     engine_ = std::make_unique<engine::Engine>();

@@ -440,11 +440,28 @@ Vector3 PhysicsWorld::ClosestPoint(ColliderId id, Vector3 point) const {
 
 void PhysicsWorld::FindTriggerPairs() {
     touchingNow_.clear();
+    // A pair only counts with a body on one side, and bodies are few (the
+    // player, the walkers): a trigger without a body is tested against the
+    // bodies' colliders whose boxes overlap it, not against the whole school.
+    scratchMoving_.clear();
+    for (auto& c : colliders_)
+        if (c && c->enabled && c->body) scratchMoving_.push_back(c.get());
     for (auto& c : colliders_) {
         if (!c || !c->enabled || !c->trigger) continue;
         scratchIds_.clear();
         TriggerQuery query(*this, *c, scratchIds_);
-        world_->contactTest(c->object.get(), query);
+        if (c->body) {
+            world_->contactTest(c->object.get(), query);
+        } else {
+            btVector3 triggerMin, triggerMax;
+            c->object->getCollisionShape()->getAabb(c->object->getWorldTransform(), triggerMin, triggerMax);
+            for (Collider* moving : scratchMoving_) {
+                btVector3 movingMin, movingMax;
+                moving->object->getCollisionShape()->getAabb(moving->object->getWorldTransform(), movingMin, movingMax);
+                if (TestAabbAgainstAabb2(triggerMin, triggerMax, movingMin, movingMax))
+                    world_->contactPairTest(c->object.get(), moving->object.get(), query);
+            }
+        }
         for (ColliderId other : scratchIds_) touchingNow_.push_back(TriggerPairs::Of(c->id, other));
     }
     pairs_.Update(touchingNow_, contacts_);

@@ -171,6 +171,7 @@ class PhysicsWorld {
     TriggerPairs pairs_;
     std::vector<TriggerPairs::Pair> touchingNow_;  // scratch for Step
     std::vector<ColliderId> scratchIds_;           // scratch for Step
+    std::vector<Collider*> scratchMoving_;         // colliders on bodies, for Step
     std::vector<TriggerContact> contacts_;
 };
 

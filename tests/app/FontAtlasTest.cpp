@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/render/FontAtlas.h"
+#include "game/scenes/GameContent.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+std::string FontPath() { return (game::GameContent::DefaultFolder() / "fonts/DejaVuSans.ttf").string(); }
+}  // namespace
+
+TEST(FontAtlas, CachedBakeMatchesAFreshOneAndADamagedCacheIsMadeAgain) {
+    testing_support::TempFolder cache;
+    std::string error;
+    app::FontAtlas fresh;
+    ASSERT_TRUE(fresh.Load(FontPath(), error)) << error;
+    app::FontAtlas first, cached;
+    ASSERT_TRUE(first.Load(FontPath(), error, cache.path())) << error;
+    ASSERT_TRUE(cached.Load(FontPath(), error, cache.path())) << error;
+    EXPECT_EQ(cached.pixels(), fresh.pixels());
+    ASSERT_NE(cached.Find('A'), nullptr);
+    EXPECT_FLOAT_EQ(cached.Find('A')->advance, fresh.Find('A')->advance);
+
+    // Truncate every cache file: the next load bakes again and still matches.
+    for (auto& entry : std::filesystem::directory_iterator(cache.path()))
+        std::filesystem::resize_file(entry.path(), 100);
+    app::FontAtlas again;
+    ASSERT_TRUE(again.Load(FontPath(), error, cache.path())) << error;
+    EXPECT_EQ(again.pixels(), fresh.pixels());
+}
+
+TEST(FontAtlas, AFileThatIsNoFontIsRefused) {
+    testing_support::TempFolder folder;
+    auto bogus = folder.path() / "bogus.ttf";
+    std::ofstream(bogus) << "not a font at all";
+    app::FontAtlas atlas;
+    std::string error;
+    EXPECT_FALSE(atlas.Load(bogus.string(), error));
+    EXPECT_NE(error.find("TrueType"), std::string::npos);
+    EXPECT_FALSE(atlas.Load((folder.path() / "missing.ttf").string(), error));
+}
