@@ -308,6 +308,13 @@ SpriteLooks::SpriteLooks() : atlas_(size_t(kAtlasWidth) * kAtlasHeight * 4, 0) {
         Place(name, canvas, cell * 128, 384);
         ++cell;
     }
+    // The screens name some looks by what they stand for.
+    const std::pair<const char*, const char*> aliases[] = {
+        {"item_coin", "coin"},       {"item_scissors", "scissors"}, {"item_soda", "soda"}, {"item_cassette", "tape"},
+        {"item_alarm", "alarm"},     {"item_food", "food"},         {"item_key", "key"},   {"item_spray", "spray"},
+        {"interact", "hand"},
+    };
+    for (auto [alias, look] : aliases) rects_[alias] = rects_.at(look);
 }
 
 void SpriteLooks::Place(const std::string& name, const SpriteCanvas& canvas, int cellX, int cellY) {

@@ -14,6 +14,7 @@
 #include "game/world/PhoneListener.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/hud/HudBuilder.h"
 #include "game/items/ItemObject.h"
 #include "game/items/Money.h"
 #include "game/quiz/NoteBookBuilder.h"
@@ -191,6 +192,7 @@ void AddSound(const GameContent& content, SchoolScene& school) {
 void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& school) {
     AddRunCore(content, school);
     AddPlayer(school);
+    HudBuilder::Build(content.clips);
     AddDoors(content, school);
     AddSound(content, school);
     AddExits(school);
