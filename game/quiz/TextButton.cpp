@@ -1,5 +1,6 @@
 #include "game/quiz/TextButton.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/quiz/QuizWidgets.h"
 
@@ -19,7 +20,6 @@ TextButton::TextButton(std::string name) : Widget(std::move(name)) {
     label.SetColor(QuizWidgets::kKeyText);
     label.SetRichText(false);  // a key shows its letter, never markup
     text = &label;
-    button_ = &key;
     key.onClick.AddListener([this] { OnClick(); });
 }
 

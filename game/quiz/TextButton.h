@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRef.h"
@@ -24,11 +23,6 @@ class TextButton : public engine::ui::Widget {
     void OnClick();
     // Shows `letter` and remembers it.
     void Init(char letter);
-
-    engine::ui::Button& button() { return *button_; }
-
-  private:
-    engine::ui::Button* button_;  // a child of this widget, so it lives exactly as long
 };
 
 }  // namespace game
