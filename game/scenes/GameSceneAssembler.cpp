@@ -1,10 +1,27 @@
 #include "game/scenes/GameSceneAssembler.h"
 
-#include "engine/core/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/nav/PathFinder.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderers.h"
+#include "game/ai/Gorvo.h"
+#include "game/ai/PatrolNode.h"
+#include "game/hud/HudBuilder.h"
+#include "game/items/ItemObject.h"
+#include "game/items/Money.h"
+#include "game/npcs/Principal.h"
 #include "game/player/PlayerBuilder.h"
+#include "game/quiz/NoteBookBuilder.h"
+#include "game/quiz/ThinkPadBuilder.h"
+#include "game/run/GameplayCore.h"
+#include "game/scenes/SchoolLayers.h"
+#include "game/scenes/ScreenCanvas.h"
 #include "game/world/BGMControl.h"
 #include "game/world/Door.h"
 #include "game/world/ExitPoint.h"
@@ -12,16 +29,6 @@
 #include "game/world/GlobalSound.h"
 #include "game/world/LockedDoor.h"
 #include "game/world/PhoneListener.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
-#include "game/hud/HudBuilder.h"
-#include "game/items/ItemObject.h"
-#include "game/items/Money.h"
-#include "game/quiz/NoteBookBuilder.h"
-#include "game/quiz/ThinkPadBuilder.h"
-#include "game/run/GameplayCore.h"
-#include "game/scenes/ScreenCanvas.h"
-#include "game/scenes/SchoolLayers.h"
 
 namespace game {
 
@@ -38,21 +45,29 @@ void GameSceneAssembler::SetLayerMasks(GlobalData& data) {
 
 namespace {
 
-void AddRunCore(const GameContent& content, SchoolScene& school) {
-    engine::Prefab core{"GameplayCore", [&content, &school](engine::GameObject& go) {
-                            auto* run = go.AddComponent<GameplayCore>();
+GameplayCore* AddRunCore(const GameContent& content, SchoolScene& school) {
+    GameplayCore* made = nullptr;
+    engine::Prefab core{"GameplayCore", [&content, &school, &made](engine::GameObject& go) {
+                            auto* run = made = go.AddComponent<GameplayCore>();
                             run->itemObjectTemplate = ItemObject::Template();
                             for (const ItemPlacement& placement : content.placements)
                                 if (const Item* item = content.items->GetItem(placement.kind))
                                     run->itemListDefine.emplace_back(item, placement.chance);
                             for (engine::Transform* spot : school.itemPlaceholders)
                                 run->itemPlaceholder.emplace_back(&spot->gameObject());
+                            for (engine::GameObject* node : school.patrolNodes)
+                                run->patrolNodes.emplace_back(node->GetComponent<PatrolNode>());
+                            if (school.office) {
+                                run->roomPosition.Add(Room::PrincipalOffice, &school.office->gameObject());
+                                run->roomPosition.Load();
+                            }
                             for (const SchoolRandomGroup& group : school.randomGroups) {
                                 std::vector<GameplayCore::ObjectRef> objects(group.objects.begin(), group.objects.end());
                                 run->randomActiveObject.emplace_back(group.count, std::move(objects));
                             }
                         }};
     engine::Instantiate(core);
+    return made;
 }
 
 // The player stands on the start spot, looking the way the spot faces; the
@@ -145,6 +160,73 @@ void AddCoin(SchoolScene& school) {
     engine::Instantiate(coin);
 }
 
+PatrolNode* NodeOf(const GameContent& content, const SchoolScene& school, const std::string& id) {
+    const int index = content.level->NodeIndex(id);
+    return index < 0 ? nullptr : school.patrolNodes[static_cast<size_t>(index)]->GetComponent<PatrolNode>();
+}
+
+// A walker: on the characters' layer, with a body that door triggers feel and
+// the player's item ray hits, a look, and someone to ask for routes.
+engine::GameObject* CharacterBody(SchoolScene& school, CharacterName name, const char* look,
+                                  engine::Transform* parent) {
+    engine::GameObject* go = engine::CreateGameObject(std::string(kCharacterNames[static_cast<size_t>(name)]), parent);
+    go->SetLayer(SchoolLayers::kCharacter);
+    if (engine::Transform* start = school.characterStarts[static_cast<size_t>(name)])
+        go->transform().SetPositionAndRotation(start->position(), start->rotation());
+    go->AddComponent<engine::Rigidbody>();
+    go->AddComponent<engine::CapsuleCollider>(0.4f, 1.9f)->SetCenter({0, 0.95f, 0});
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = look;
+    sprite->size = {1.1f, 2.3f};
+    go->AddComponent<engine::PathFinder>();
+    return go;
+}
+
+void AddHeadTeacher(const GameContent& content, SchoolScene& school) {
+    const engine::AudioClipLibrary& clips = *content.clips;
+    engine::GameObject* go = CharacterBody(school, CharacterName::Gorvo, "gorvo", nullptr);
+    go->GetComponent<engine::SpriteRenderer>()->size = {1.2f, 2.7f};
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->AddState({"standing", 1.f, true});
+    animator->AddState({"move", 0.5f, false});
+    auto* gorvo = go->AddComponent<Gorvo>();
+    gorvo->animator = animator;
+    gorvo->audioSource = go->AddComponent<engine::AudioSource>();
+    gorvo->audioSource->SetSpatialBlend(1);
+    gorvo->audioSource->SetMaxDistance(90);
+    gorvo->greetingClip = clips.Get("gorvo_greeting");
+    gorvo->slapClip = clips.Get("gorvo_slap");
+    gorvo->ruler = engine::CreateGameObject("Ruler", &go->transform());
+    if (const LevelCharacter* c = content.level->Character(CharacterName::Gorvo))
+        gorvo->startNode = NodeOf(content, school, c->startNode);
+}
+
+// The staff and pupils wait, switched off, until the first wrong answer.
+void AddOtherCharacters(const GameContent& content, SchoolScene& school, GameplayCore& run) {
+    constexpr float kPrincipalSpeed = 5;
+    const engine::AudioClipLibrary& clips = *content.clips;
+    engine::GameObject* others = engine::CreateGameObject("OtherCharacters");
+    others->SetActive(false);
+    run.otherCharacterContainer = others;
+
+    engine::GameObject* go = CharacterBody(school, CharacterName::Principal, "principal", &others->transform());
+    auto* principal = go->AddComponent<Principal>();
+    if (const LevelCharacter* c = content.level->Character(CharacterName::Principal))
+        principal->SetStartNode(NodeOf(content, school, c->startNode),
+                                c->lastNode.empty() ? nullptr : NodeOf(content, school, c->lastNode));
+    principal->SetSpeed(kPrincipalSpeed);
+    principal->audioSource = go->AddComponent<engine::AudioSource>();
+    principal->audioSource->SetSpatialBlend(1);
+    principal->audioSource->SetMaxDistance(60);
+    principal->noRunning = clips.Get("principal_no_running");
+    principal->noEnter = clips.Get("principal_no_entry");
+    principal->noEat = clips.Get("principal_no_eating");
+    principal->catched = clips.Get("principal_detention");
+    for (const SchoolDoor& door : school.doors)
+        if (door.data->kind != DoorKind::Normal)
+            if (Door* d = door.root->GetComponent<Door>()) principal->restrictDoor.emplace_back(d);
+}
+
 void AddExits(SchoolScene& school) {
     for (engine::Transform* spot : school.exits) {
         spot->gameObject().AddComponent<ExitPoint>();
@@ -190,10 +272,12 @@ void AddSound(const GameContent& content, SchoolScene& school) {
 }  // namespace
 
 void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& school) {
-    AddRunCore(content, school);
+    GameplayCore* run = AddRunCore(content, school);
     AddPlayer(school);
     HudBuilder::Build(content.clips);
     AddDoors(content, school);
+    AddHeadTeacher(content, school);
+    AddOtherCharacters(content, school, *run);
     AddSound(content, school);
     AddExits(school);
     AddQuiz(content, school);
