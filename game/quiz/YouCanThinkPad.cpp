@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/ai/Gorvo.h"
 #include "game/foundation/CommonCollection.h"
 #include "game/foundation/Commons.h"
 #include "game/quiz/Subject.h"
@@ -79,7 +80,7 @@ engine::Color YouCanThinkPad::DangerColor(float teacherDistance) {
 void YouCanThinkPad::Update() {
     engine::ui::Image* gauge = distance.Get();
     IPlayer* player = RunSeams::Player.Get();
-    engine::GameObject* teacher = gorvo.Get();
+    Gorvo* teacher = Gorvo::Instance();
     if (!gauge || !player || !teacher) return;
     gauge->SetColor(
         DangerColor(engine::Vector3::Distance(player->Position(), teacher->transform().position())));

@@ -1,7 +1,8 @@
 #pragma once
 // The think pad: the screen a notebook opens. It stops the world (time scale
 // 0), shows one subject panel, and shows how close the head teacher is on the
-// danger gauge. The subject closes it after its third answer; closing counts
+// danger gauge (until both the head teacher and the player are in the scene
+// the gauge keeps its colour). The subject closes it after its third answer; closing counts
 // the notebook and lets the world run again.
 //
 // It also deals the subjects to the notebooks: each notebook takes the next
@@ -42,9 +43,6 @@ class YouCanThinkPad : public engine::Component {
     engine::Ref<Subject> currentSubject;
     // The pad's screen, shown while the pad's object is active.
     engine::ui::WidgetRef<engine::ui::Widget> screen;
-    // The head teacher, whose distance the gauge shows; the game scene points
-    // it at him. Without him (or without a player) the gauge keeps its colour.
-    engine::Ref<engine::GameObject> gorvo;
     // The verdict after the third answer: praise when all three were right,
     // a scolding otherwise. The source must live on an object that stays
     // active when the pad closes, or the voice is cut off with it.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Renderers.h"
+#include "game/ai/Gorvo.h"
 #include "game/quiz/Math.h"
 #include "game/run/GlobalData.h"
 #include "game/run/RunSeams.h"
@@ -82,6 +83,8 @@ TEST_F(QuizThinkPadTest, OpeningANotebookStopsTheWorldAndShowsOnlyItsSubject) {
             << name;
     Step(0.016f);
     EXPECT_FALSE(notebookObject) << "story mode: an opened notebook is gone";
+    EXPECT_EQ(pad->distance->color(), engine::Color(0.5f, 0.5f, 0.5f, 1))
+        << "no teacher here: no reassuring green";
 }
 
 TEST_F(QuizThinkPadTest, AnUnansweredQuestionRunsOutAfterFiveSecondsOfRealTimeAndCountsAtOnce) {
@@ -214,10 +217,11 @@ TEST_F(QuizThinkPadTest, TheGaugeFollowsTheTeachersDistanceWhileThePadIsShown) {
     auto* player = Make("Player")->AddComponent<StandingPlayer>();
     game::RunSeams::Player.Register(player);
     engine::GameObject* gorvo = Make("Gorvo");
+    gorvo->AddComponent<game::Gorvo>();
     gorvo->transform().SetPosition({0, 0, 42.5f});
-    pad->gorvo = gorvo;
 
     OpenSubject<Math>(StartedNotebook());
+    ASSERT_EQ(game::Gorvo::Instance(), gorvo->GetComponent<game::Gorvo>());
     Step(0.016f);
     EXPECT_NEAR(pad->distance->color().r, 0.5f, 1e-5f);
     gorvo->transform().SetPosition({3, 0, 0});
