@@ -100,9 +100,11 @@ void Gorvo::Step() {
     }
     engine::PathFinder* finder = pathFinder.Get();
     if (!finder || finder->IsRequestInFlight()) return;
-    finder->StartPath(Position(), chasingLocation, [this](const engine::NavPath& path) {
+    // The answer may come after this component alone was removed.
+    engine::Ref<Gorvo> self(this);
+    finder->StartPath(Position(), chasingLocation, [self](const engine::NavPath& path) {
         // No route: he stands until a later beat asks again.
-        if (path.ok()) StartWalk(path.waypoints);
+        if (Gorvo* teacher = self.Get(); teacher && path.ok()) teacher->StartWalk(path.waypoints);
     });
 }
 

@@ -92,11 +92,14 @@ void NpcPatrol::UpdatePath() {
     }
     engine::PathFinder* finder = pathFinder.Get();
     if (!finder || finder->IsRequestInFlight()) return;
-    finder->StartPath(Position(), target, [this](const engine::NavPath& path) {
+    // The answer may come after this component alone was removed.
+    engine::Ref<NpcPatrol> self(this);
+    finder->StartPath(Position(), target, [self](const engine::NavPath& path) {
+        NpcPatrol* npc = self.Get();
         // A failed route is dropped; the next update asks again.
-        if (!path.ok()) return;
-        movingPath = path.waypoints;
-        currentWaypointIndex = 0;
+        if (!npc || !path.ok()) return;
+        npc->movingPath = path.waypoints;
+        npc->currentWaypointIndex = 0;
     });
 }
 

@@ -168,3 +168,31 @@ TEST_F(NpcPatrolTest, ASodaHalvesTheSpeedForFiveSecondsAndDoesNotStack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Removes the walker in the frame it asked for a route, so the answer comes
+// after it is gone.
+class RemoverOnRequest : public engine::Component {
+public:
+    engine::Ref<engine::PathFinder> finder;
+    engine::Component* walker = nullptr;
+    void LateUpdate() override {
+        if (!walker || !finder || !finder->IsRequestInFlight()) return;
+        engine::Destroy(walker);
+        walker = nullptr;
+    }
+};
+
+TEST_F(NpcPatrolTest, ARouteAnsweredAfterTheNpcWasRemovedIsDropped) {
+    Walker* w = MakeWalker(b, a);
+    engine::PathFinder* finder = w->gameObject().GetComponent<engine::PathFinder>();
+    auto* remover = Make("remover")->AddComponent<RemoverOnRequest>();
+    remover->finder = finder;
+    remover->walker = w;  // the path finder stays on the object
+    ASSERT_TRUE(RunUntil(1.f, [&] { return remover->walker == nullptr; }));
+    Step(1.f / 60.f, 5);  // under the sanitizers, a call into it would show
+    EXPECT_FALSE(finder->IsRequestInFlight());
+}
+
+}  // namespace
