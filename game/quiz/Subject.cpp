@@ -41,7 +41,7 @@ void Subject::Answer() {
     ++currentQuestionIndex;
     if (currentQuestionIndex == kQuestionCount) {
         // The last bar keeps running; it is ignored when it ends.
-        if (YouCanThinkPad* pad = YouCanThinkPad::Instance()) pad->PlayVerdict(wrongCount == 0);
+        YouCanThinkPad::PlayVerdict(wrongCount == 0);
         Commons::SetTimeoutUnscaledTime(
             this, [this] { Hide(); }, kCloseDelaySeconds);
         return;

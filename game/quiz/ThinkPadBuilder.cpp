@@ -1,6 +1,5 @@
 #include "game/quiz/ThinkPadBuilder.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderers.h"
@@ -59,22 +58,11 @@ Subject& BuildSubject(SubjectKind kind, engine::GameObject& object, engine::ui::
 
 }  // namespace
 
-YouCanThinkPad& Build(engine::Transform* parent, engine::ui::Widget& uiRoot, const QuizContent& content,
-                      const engine::AudioClipLibrary* clips) {
-    // The voice lives beside the pad, not on it: the pad switches off two
-    // seconds after the verdict starts, and a switched-off source falls silent.
-    engine::GameObject* voice = engine::CreateGameObject("ThinkPadVoice", parent);
-    auto* source = voice->AddComponent<engine::AudioSource>();
-
+YouCanThinkPad& Build(engine::Transform* parent, engine::ui::Widget& uiRoot, const QuizContent& content) {
     YouCanThinkPad* pad = nullptr;
     // Built as a template so the pad wakes (and hides itself) with every field set.
     const engine::Prefab recipe{"ThinkPad", [&](engine::GameObject& object) {
                                     pad = object.AddComponent<YouCanThinkPad>();
-                                    pad->audioSource = source;
-                                    if (clips) {
-                                        pad->goodJob = clips->Get(kPraiseClip);
-                                        pad->badJob = clips->Get(kScoldingClip);
-                                    }
                                     engine::ui::Widget& board = ThinkPadScreenBuilder::Build(*pad, uiRoot);
                                     for (const QuizContent::NotebookLook& look : content.notebooks) {
                                         engine::GameObject* holder = engine::CreateGameObject(
@@ -87,6 +75,11 @@ YouCanThinkPad& Build(engine::Transform* parent, engine::ui::Widget& uiRoot, con
                                 }};
     engine::Instantiate(recipe, parent);
     return *pad;
+}
+
+YouCanThinkPad& Build(engine::Transform* parent, engine::ui::Widget& uiRoot, const QuizContent& content,
+                      const engine::AudioClipLibrary*) {
+    return Build(parent, uiRoot, content);
 }
 
 }  // namespace game::ThinkPadBuilder

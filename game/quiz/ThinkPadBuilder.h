@@ -1,8 +1,9 @@
 #pragma once
 // Puts the quiz into a scene: the think pad's object with one child object per
-// subject the content lists, their screens on the game's canvas, the notebook
-// look of each subject, and the voice that praises or scolds after a notebook.
-// Build it before the notebooks start: they take their subjects from the pad.
+// subject the content lists, their screens on the game's canvas and the
+// notebook look of each subject. Build it before the notebooks start: they
+// take their subjects from the pad. The praise and the scolding after a
+// notebook come from the scene's GlobalSound.
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Widget.h"
@@ -14,11 +15,10 @@ struct QuizContent;
 
 namespace ThinkPadBuilder {
 
-inline constexpr const char* kPraiseClip = "gorvo_praise";
-inline constexpr const char* kScoldingClip = "gorvo_scolding";
-
-// The pad comes back hidden; a notebook opens it. Without `clips` (or without
-// the two clips in it) the verdict stays silent and says so in the log.
+// The pad comes back hidden; a notebook opens it.
+YouCanThinkPad& Build(engine::Transform* parent, engine::ui::Widget& uiRoot, const QuizContent& content);
+// The form the game scene still calls: the pad's voices moved to GlobalSound,
+// so the clips are not needed here any more. Goes once the scene drops them.
 YouCanThinkPad& Build(engine::Transform* parent, engine::ui::Widget& uiRoot, const QuizContent& content,
                       const engine::AudioClipLibrary* clips);
 

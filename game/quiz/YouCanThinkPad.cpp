@@ -10,6 +10,7 @@
 #include "game/quiz/Subject.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/RunSeams.h"
+#include "game/world/GlobalSound.h"
 
 namespace game {
 
@@ -59,11 +60,12 @@ YouCanThinkPad::SubjectPair YouCanThinkPad::GetRandomSubject() {
     return next;
 }
 
-void YouCanThinkPad::PlayVerdict(bool allRight) const {
-    const auto& clip = allRight ? goodJob : badJob;
-    engine::AudioSource* source = audioSource.Get();
+void YouCanThinkPad::PlayVerdict(bool allRight) {
+    GlobalSound* sound = GlobalSound::Instance();
+    engine::AudioSource* source = sound ? sound->audioSource.Get() : nullptr;
+    const GlobalSound::Clip clip = sound ? (allRight ? sound->goodJob : sound->badJob) : nullptr;
     if (!source || !clip) {
-        engine::Log::Warning("YouCanThinkPad: no voice to give the quiz's verdict");
+        engine::Log::Warning("YouCanThinkPad: no sound player to give the quiz's verdict");
         return;
     }
     source->PlayOneShot(clip);

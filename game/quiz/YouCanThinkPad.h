@@ -9,12 +9,9 @@
 // one of a shuffled deal when it starts, and a fresh shuffle follows once the
 // deal is used up, so every run of as many notebooks as there are subjects
 // meets each subject once.
-#include <memory>
 #include <queue>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -43,12 +40,6 @@ class YouCanThinkPad : public engine::Component {
     engine::Ref<Subject> currentSubject;
     // The pad's screen, shown while the pad's object is active.
     engine::ui::WidgetRef<engine::ui::Widget> screen;
-    // The verdict after the third answer: praise when all three were right,
-    // a scolding otherwise. The source must live on an object that stays
-    // active when the pad closes, or the voice is cut off with it.
-    engine::Ref<engine::AudioSource> audioSource;
-    std::shared_ptr<const engine::AudioClip> goodJob;
-    std::shared_ptr<const engine::AudioClip> badJob;
 
     static YouCanThinkPad* Instance() { return instance_.Get(); }
 
@@ -58,7 +49,9 @@ class YouCanThinkPad : public engine::Component {
     void Hide();
     // The next pair of the deal; a default pair (no subject) when the pad lists none.
     SubjectPair GetRandomSubject();
-    void PlayVerdict(bool allRight) const;
+    // Praise after three right answers, a scolding otherwise, through the
+    // scene's shared sound player (which stays on when the pad closes).
+    static void PlayVerdict(bool allRight);
     bool IsShown() const { return gameObject().activeInHierarchy(); }
 
     // Red near the teacher, green far away, in between on a straight line.

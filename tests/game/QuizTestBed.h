@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -24,6 +24,7 @@
 #include "game/quiz/ThinkPadBuilder.h"
 #include "game/quiz/YouCanThinkPad.h"
 #include "game/run/GameplayCore.h"
+#include "game/world/GlobalSound.h"
 #include "tests/support/TestEngine.h"
 
 namespace quiz_test {
@@ -33,6 +34,9 @@ inline game::QuizContent ShippedContent() {
     EXPECT_TRUE(loaded.ok()) << (loaded.ok() ? "" : loaded.error().message);
     return loaded.ok() ? loaded.value() : game::QuizContent{};
 }
+
+inline constexpr const char* kPraise = "gorvo_praise";
+inline constexpr const char* kScolding = "gorvo_scolding";
 
 class QuizTest : public testing_support::EngineTest {
   protected:
@@ -45,9 +49,16 @@ class QuizTest : public testing_support::EngineTest {
         Step(0.016f);  // its start hook makes it the run's instance
         game::GameplayCore::Clear();
         content = ShippedContent();
-        // As long as the real voices, so the pad closes while they still play.
-        clips.Add(engine::AudioClip::Silence(game::ThinkPadBuilder::kPraiseClip, 2.6));
-        clips.Add(engine::AudioClip::Silence(game::ThinkPadBuilder::kScoldingClip, 3.1));
+        // The scene's shared sound player, with voices as long as the real
+        // ones, so the pad closes while they still play.
+        engine::GameObject* shared = Make("GlobalSound");
+        shared->SetActive(false);
+        sound = shared->AddComponent<game::GlobalSound>();
+        sound->audioSource = shared->AddComponent<engine::AudioSource>();
+        sound->goodJob = engine::AudioClip::Silence(kPraise, 2.6);
+        sound->badJob = engine::AudioClip::Silence(kScolding, 3.1);
+        shared->SetActive(true);
+        Step(0.016f);
     }
     ~QuizTest() override {
         game::GameplayCore::GameMode = 0;
@@ -61,7 +72,7 @@ class QuizTest : public testing_support::EngineTest {
             std::erase_if(listed.notebooks, [&](const auto& look) {
                 return std::find(only.begin(), only.end(), look.subject) == only.end();
             });
-        pad = &game::ThinkPadBuilder::Build(nullptr, canvas.root(), listed, &clips);
+        pad = &game::ThinkPadBuilder::Build(nullptr, canvas.root(), listed);
         return *pad;
     }
 
@@ -122,7 +133,7 @@ class QuizTest : public testing_support::EngineTest {
     engine::ui::Canvas canvas;
     game::GameplayCore* core = nullptr;
     game::QuizContent content;
-    engine::AudioClipLibrary clips;
+    game::GlobalSound* sound = nullptr;
     game::YouCanThinkPad* pad = nullptr;
 };
 

@@ -143,14 +143,14 @@ TEST_F(QuizThinkPadTest, ThreeWrongAnswersStillCollectTheNotebookWhenThePadClose
     Run(1.9f);
     EXPECT_TRUE(pad->IsShown());
     EXPECT_EQ(GameplayCore::CollectedNotebookCount(), 0);
-    EXPECT_TRUE(Heard(game::ThinkPadBuilder::kScoldingClip));
+    EXPECT_TRUE(Heard(quiz_test::kScolding));
     Run(0.2f);
     EXPECT_FALSE(pad->IsShown());
     EXPECT_FALSE(Find("ThinkPad")->activeInHierarchy());
     EXPECT_EQ(GameplayCore::CollectedNotebookCount(), 1);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     Step(0.016f);
-    EXPECT_TRUE(Heard(game::ThinkPadBuilder::kScoldingClip)) << "the voice outlives the pad";
+    EXPECT_TRUE(Heard(quiz_test::kScolding)) << "the voice outlives the pad";
 
     // The third bar was never stopped; when it ends it finds nothing to answer.
     Run(5);
@@ -169,8 +169,8 @@ TEST_F(QuizThinkPadTest, ThreeRightAnswersArePraisedAndNeverCountAgainstTheRun) 
         Confirm("Math");
     }
     Step(0.016f);
-    EXPECT_TRUE(Heard(game::ThinkPadBuilder::kPraiseClip));
-    EXPECT_FALSE(Heard(game::ThinkPadBuilder::kScoldingClip));
+    EXPECT_TRUE(Heard(quiz_test::kPraise));
+    EXPECT_FALSE(Heard(quiz_test::kScolding));
     WaitForClose();
     EXPECT_EQ(GameplayCore::WrongCount(), 0);
     EXPECT_EQ(GameplayCore::CollectedNotebookCount(), 1);
