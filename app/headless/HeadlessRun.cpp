@@ -3,7 +3,10 @@
 #include <chrono>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <random>
 
+#include "app/headless/AutoplayBot.h"
 #include "app/headless/RunTimeline.h"
 #include "app/platform/SdlWindow.h"
 #include "app/render/Presenter.h"
@@ -72,7 +75,12 @@ int RunSimulation(const HeadlessOptions& options) {
     auto started = Clock::now();
     Session s;
     if (!StartSession(options, s)) return 1;
+    std::unique_ptr<AutoplayBot> bot;
+    if (options.autoplay)
+        bot = std::make_unique<AutoplayBot>(s.app.engine(), s.app.content(), *s.timeline,
+                                            options.seed ? *options.seed : std::random_device{}(), options.accuracy);
     FrameStats stats;
+    long frames = 0;
     const double capSeconds = options.minutes * 60.0;
     // Real time runs on while the quiz or a screen stops the game; bound it too.
     const double realCap = capSeconds * 4 + 60;
@@ -80,7 +88,11 @@ int RunSimulation(const HeadlessOptions& options) {
     double lostFor = 0;
     while (engine::Time::time() < capSeconds && engine::Time::unscaledTime() < realCap) {
         auto t0 = Clock::now();
+        // As a device's events arrive before the frame they belong to.
+        s.app.engine().input().NewFrame();
+        if (bot) bot->BeforeFrame();
         s.app.Tick(kFrame, options.width, options.height);
+        ++frames;
         double ms = Ms(Clock::now() - t0);
         if (first) stats.SetStartupMs(Ms(Clock::now() - started));
         first = false;
@@ -92,6 +104,7 @@ int RunSimulation(const HeadlessOptions& options) {
     }
     bool capped = !s.timeline->won && !s.timeline->lost;
     PrintSummary(*s.timeline, engine::Time::time(), capped);
+    std::printf("wall time: %.1f s for %ld frames\n", Ms(Clock::now() - started) / 1000, frames);
     if (options.report) std::printf("%s", stats.Report().c_str());
     return 0;
 }

@@ -1,0 +1,331 @@
+#include "app/headless/AutoplayBot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "app/headless/BotBodyMesh.h"
+#include "app/headless/BotSenses.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/nav/NavSystem.h"
+#include "game/quiz/NoteBook.h"
+#include "game/quiz/YouCanThinkPad.h"
+#include "game/run/GameplayCore.h"
+
+namespace app {
+
+namespace {
+constexpr int kTapFinger = 3;
+// Near enough to a notebook to stop walking, turn to it and reach for it: the
+// look scan reaches 2 units from the eyes, and the player's body keeps a unit
+// clear of the desk the notebook lies on.
+constexpr float kOpenDistance = 2.3f;
+// A route to the exit ends this near it; the last steps are straight on, as
+// the exit only counts within a unit.
+constexpr float kExitReach = 1.5f;
+// Walking on while the view still turns: within this of the way ahead.
+constexpr float kWalkConeDegrees = 40;
+constexpr float kFacingDegrees = 4;
+// Facing a notebook whose button does not light up: step in a little, and
+// in the end leave it for later.
+constexpr float kCreepAfterSeconds = 1;
+constexpr float kGiveUpOpeningSeconds = 5;
+constexpr float kPassOverSeconds = 20;
+constexpr int kStuckTimesBeforeGivingUp = 3;
+constexpr float kSidestepSeconds = 0.5f;
+constexpr float kGoalSearchSeconds = 1;
+constexpr float kTeacherNoteSeconds = 10;
+// The rope game takes one jump a second.
+constexpr float kJumpSeconds = 1.05f;
+// The notebook's spot in the school, by its id in the level.
+const std::string& NameOf(const game::NoteBook& notebook) {
+    return notebook.gameObject().name();
+}
+
+std::string Format(const char* format, auto... args) {
+    char line[200];
+    std::snprintf(line, sizeof line, format, args...);
+    return line;
+}
+}  // namespace
+
+AutoplayBot::AutoplayBot(engine::Engine& engine, const game::GameContent& content, RunTimeline& timeline,
+                         uint32_t seed, float accuracy)
+    : engine_(engine),
+      timeline_(timeline),
+      random_(seed),
+      screen_(engine),
+      look_(screen_),
+      quiz_(screen_, timeline, random_, accuracy) {
+    std::string error;
+    bodyMesh_ = BotBodyMesh::Load(content, error);
+    if (!bodyMesh_)
+        Note("no walk surface for the player's body (" + error + "): planning on the characters' mesh");
+}
+
+engine::NavMesh* AutoplayBot::Mesh() const {
+    return bodyMesh_ ? bodyMesh_.get() : engine::NavSystem::Of(engine_).mesh();
+}
+
+void AutoplayBot::BeforeFrame() {
+    if (game::GameplayCore::IsWin() || game::GameplayCore::IsLose()) {
+        Idle();
+        if (!endNoted_) Note(Format("the run is over after %d notebooks opened", opened_));
+        endNoted_ = true;
+        return;
+    }
+    endNoted_ = false;
+    if (!ReadyToPlay()) return;
+    const engine::Vector3 position = *BotSenses::PlayerPosition();
+    const float now = engine::Time::time();
+    NoteTeacher(now);
+
+    game::YouCanThinkPad* pad = game::YouCanThinkPad::Instance();
+    if (pad && pad->IsShown()) {
+        Idle();
+        quiz_.Play(*pad);
+        wasAtPad_ = true;
+        return;
+    }
+    if (wasAtPad_) {
+        // The world stood still while the pad was open: the walk starts afresh.
+        wasAtPad_ = false;
+        DropGoal();
+        stuck_.Reset(position, now);
+    }
+    if (game::GameplayCore::IsInDetentionTime()) {
+        Idle();
+        if (!wasInDetention_) Note("in detention: waiting it out");
+        wasInDetention_ = true;
+        DropGoal();
+        return;
+    }
+    wasInDetention_ = false;
+    if (game::GameplayCore::PlaytimeTimes() > 0) {
+        Idle();
+        JumpRope(engine::Time::unscaledTime());
+        DropGoal();
+        return;
+    }
+    if (sidestep_ != Side::None) {
+        if (now < sidestepUntil_) {
+            HoldKeys(false, sidestep_);
+            return;
+        }
+        sidestep_ = Side::None;
+        stuck_.Reset(position, now);
+        Replan(position);
+    }
+    if (!GoalStillThere()) DropGoal();
+    if (goal_ == Goal::None) ChooseGoal(position, now);
+    if (goal_ == Goal::None) {
+        Idle();
+        return;
+    }
+    if (goal_ == Goal::Notebook &&
+        (BotRoute::FlatDistance(position, goalPoint_) < kOpenDistance || route_.Finished())) {
+        OpenNotebook(position, now);
+        return;
+    }
+    // The route ends on the walk surface nearest the exit; the last step is straight on.
+    WalkTo(position, route_.Finished() ? goalPoint_ : route_.Steer(position), now);
+}
+
+bool AutoplayBot::ReadyToPlay() {
+    engine::ui::Widget* lookPanel = BotSenses::LookPanel();
+    if (!BotSenses::PlayerPosition() || !lookPanel || !BotSenses::InteractButton() || !Mesh()) {
+        if (!waitingNoted_) Note("waiting for the player, the HUD and the navigation mesh");
+        waitingNoted_ = true;
+        return false;
+    }
+    if (!look_.started()) {
+        // A thumb's resting place on the look-around area, clear of the buttons.
+        const engine::Vector2 size = screen_.Size();
+        engine::Vector2 anchor = BotTouchScreen::CentreOf(*lookPanel);
+        for (engine::Vector2 share :
+             {engine::Vector2{0.5f, 0.55f}, {0.5f, 0.7f}, {0.4f, 0.6f}, {0.6f, 0.4f}}) {
+            const engine::Vector2 point{size.x * share.x, size.y * share.y};
+            if (screen_.WidgetAt(point) == lookPanel) {
+                anchor = point;
+                break;
+            }
+        }
+        look_.Start(BotSenses::ViewYaw(), *lookPanel, anchor);
+        const engine::Vector3 at = *BotSenses::PlayerPosition();
+        Note(Format("playing from (%.1f, %.1f), looking %.0f degrees", at.x, at.z, BotSenses::ViewYaw()));
+    }
+    return true;
+}
+
+void AutoplayBot::Idle() {
+    HoldKeys(false);
+    look_.Release();
+}
+
+void AutoplayBot::HoldKeys(bool forward, Side side, bool back) {
+    engine::InputState& input = engine_.input();
+    input.SetKey(engine::Key::W, forward);
+    input.SetKey(engine::Key::S, back);
+    input.SetKey(engine::Key::A, side == Side::Left);
+    input.SetKey(engine::Key::D, side == Side::Right);
+}
+
+void AutoplayBot::ChooseGoal(engine::Vector3 position, float now) {
+    if (now < nextGoalSearch_) return;
+    nextGoalSearch_ = now + kGoalSearchSeconds;
+    stuckCount_ = 0;
+    const bool found = BotSenses::ExitIsOpen() ? ChooseExit(position) : ChooseNotebook(position);
+    if (found) stuck_.Reset(position, now);
+}
+
+bool AutoplayBot::ChooseNotebook(engine::Vector3 position) {
+    const float now = engine::Time::time();
+    game::NoteBook* best = nullptr;
+    std::vector<engine::Vector3> bestRoute;
+    for (game::NoteBook* notebook : BotSenses::NotebooksInPlay(engine_)) {
+        auto passed = passedOver_.find(notebook);
+        if (passed != passedOver_.end() && passed->second > now) continue;
+        auto route = BotRoute::Find(*Mesh(), position, notebook->transform().position(), kOpenDistance);
+        if (route && (!best || BotRoute::Length(*route) < BotRoute::Length(bestRoute))) {
+            best = notebook;
+            bestRoute = std::move(*route);
+        }
+    }
+    if (!best) {
+        if (goalName_ != "nothing") Note("no notebook in play that can be reached: waiting");
+        goalName_ = "nothing";
+        return false;
+    }
+    goal_ = Goal::Notebook;
+    notebook_ = best;
+    goalPoint_ = best->transform().position();
+    goalName_ = NameOf(*best);
+    Note(Format("heading for notebook %s, %.0f m away along the halls", goalName_.c_str(),
+                BotRoute::Length(bestRoute)));
+    route_.Follow(std::move(bestRoute));
+    return true;
+}
+
+bool AutoplayBot::ChooseExit(engine::Vector3 position) {
+    std::optional<engine::Vector3> best;
+    std::vector<engine::Vector3> bestRoute;
+    for (engine::Vector3 exit : BotSenses::Exits(engine_)) {
+        auto route = BotRoute::Find(*Mesh(), position, exit, kExitReach);
+        if (route && (!best || BotRoute::Length(*route) < BotRoute::Length(bestRoute))) {
+            best = exit;
+            bestRoute = std::move(*route);
+        }
+    }
+    if (!best) {
+        if (goalName_ != "nothing") Note("every notebook is in but no exit can be reached: waiting");
+        goalName_ = "nothing";
+        return false;
+    }
+    goal_ = Goal::Exit;
+    goalPoint_ = *best;
+    goalName_ = "exit";
+    Note(Format("every notebook is in: heading for the exit at (%.1f, %.1f), %.0f m away", best->x, best->z,
+                BotRoute::Length(bestRoute)));
+    route_.Follow(std::move(bestRoute));
+    return true;
+}
+
+bool AutoplayBot::GoalStillThere() const {
+    if (goal_ != Goal::Notebook) return true;
+    const game::NoteBook* notebook = notebook_.Get();
+    return notebook && notebook->isActiveAndEnabled();
+}
+
+void AutoplayBot::DropGoal() {
+    goal_ = Goal::None;
+    notebook_.Reset();
+    route_.Clear();
+    openingSince_ = -1;
+}
+
+void AutoplayBot::WalkTo(engine::Vector3 position, engine::Vector3 point, float now) {
+    openingSince_ = -1;
+    const float wanted = BotSenses::YawTowards(position, point);
+    const float view = BotSenses::ViewYaw();
+    look_.TurnTowards(wanted, view, now);
+    const bool walk = std::fabs(engine::Mathf::DeltaAngle(view, wanted)) < kWalkConeDegrees;
+    HoldKeys(walk);
+    if (!walk) {
+        stuck_.Reset(position, now);  // standing to turn is no lack of headway
+        return;
+    }
+    if (stuck_.IsStuck(position, now)) OnStuck(position, now);
+}
+
+void AutoplayBot::OpenNotebook(engine::Vector3 position, float now) {
+    game::NoteBook* notebook = notebook_.Get();
+    if (!notebook) return;
+    if (openingSince_ < 0) openingSince_ = now;
+    const float wanted = BotSenses::YawTowards(position, goalPoint_);
+    const float view = BotSenses::ViewYaw();
+    look_.TurnTowards(wanted, view, now);
+    const bool facing = std::fabs(engine::Mathf::DeltaAngle(view, wanted)) < kFacingDegrees;
+    const float waited = now - openingSince_;
+    const bool creep =
+        facing && waited > kCreepAfterSeconds && BotRoute::FlatDistance(position, goalPoint_) > 0.8f;
+    HoldKeys(creep);
+
+    engine::ui::Button* interact = BotSenses::InteractButton();
+    if (facing && interact && interact->IsInteractable() && screen_.CanReach(*interact)) {
+        HoldKeys(false);
+        look_.Release();
+        Note(Format("opening notebook %s", goalName_.c_str()));
+        quiz_.Reset();
+        screen_.Tap(kTapFinger, BotTouchScreen::CentreOf(*interact));
+        ++opened_;
+        DropGoal();
+        return;
+    }
+    if (waited > kGiveUpOpeningSeconds) {
+        Note(Format("cannot reach notebook %s from (%.1f, %.1f): leaving it for later", goalName_.c_str(),
+                    position.x, position.z));
+        passedOver_[notebook] = now + kPassOverSeconds;
+        DropGoal();
+    }
+}
+
+void AutoplayBot::OnStuck(engine::Vector3 position, float now) {
+    if (++stuckCount_ >= kStuckTimesBeforeGivingUp) {
+        Note(Format("stuck again at (%.1f, %.1f): trying another goal", position.x, position.z));
+        if (const game::NoteBook* notebook = notebook_.Get()) passedOver_[notebook] = now + kPassOverSeconds;
+        DropGoal();
+        return;
+    }
+    sidestep_ = std::uniform_int_distribution<int>(0, 1)(random_) ? Side::Left : Side::Right;
+    sidestepUntil_ = now + kSidestepSeconds;
+    Note(Format("no headway at (%.1f, %.1f): stepping %s and planning again", position.x, position.z,
+                sidestep_ == Side::Left ? "left" : "right"));
+}
+
+void AutoplayBot::Replan(engine::Vector3 position) {
+    if (goal_ == Goal::None) return;
+    auto route =
+        BotRoute::Find(*Mesh(), position, goalPoint_, goal_ == Goal::Exit ? kExitReach : kOpenDistance);
+    if (route)
+        route_.Follow(std::move(*route));
+    else
+        DropGoal();
+}
+
+void AutoplayBot::JumpRope(float now) {
+    engine::ui::Button* jump = BotSenses::JumpButton();
+    if (!jump || !jump->IsInteractable() || now < nextJumpAt_) return;
+    screen_.Tap(kTapFinger, BotTouchScreen::CentreOf(*jump));
+    nextJumpAt_ = now + kJumpSeconds;
+}
+
+void AutoplayBot::NoteTeacher(float now) {
+    if (now < nextTeacherNote_) return;
+    nextTeacherNote_ = now + kTeacherNoteSeconds;
+    if (const std::optional<float> distance = BotSenses::TeacherDistance())
+        Note(Format("the head teacher is %.1f m away (%s)", *distance,
+                    BotSenses::TeacherIsHunting() ? "hunting" : "waiting"));
+}
+
+}  // namespace app

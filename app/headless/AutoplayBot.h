@@ -1,0 +1,100 @@
+#pragma once
+// The autoplay bot: a stand-in player for the headless runner. It plays only
+// through a player's inputs — drags on the look-around area to turn, the
+// keyboard's W A S D to walk, taps on the HUD and the think pad — and takes in
+// only what a player sees. It walks the navigation mesh to the nearest
+// notebook still in play, opens it with the interact button, answers the
+// questions (wrong with the chance 1 - accuracy), and once every notebook of a
+// story run is in, heads for the nearest exit. It writes its moves into the
+// run's timeline.
+//
+// Call BeforeFrame once a frame, after the frame's input was begun and before
+// the engine ticks, as a real device's events come in.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "app/headless/BotLook.h"
+#include "app/headless/BotQuiz.h"
+#include "app/headless/BotRoute.h"
+#include "app/headless/BotStuckWatch.h"
+#include "app/headless/BotTouchScreen.h"
+#include "app/headless/RunTimeline.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/nav/NavMesh.h"
+#include "game/scenes/GameContent.h"
+
+namespace game {
+class NoteBook;
+}
+
+namespace app {
+
+class AutoplayBot {
+  public:
+    AutoplayBot(engine::Engine& engine, const game::GameContent& content, RunTimeline& timeline,
+                uint32_t seed, float accuracy);
+
+    void BeforeFrame();
+
+  private:
+    enum class Goal { None, Notebook, Exit };
+    enum class Side { None, Left, Right };
+
+    bool ReadyToPlay();
+    // The bot's own mesh, or the scene's when that could not be baked.
+    engine::NavMesh* Mesh() const;
+    void Idle();
+    void HoldKeys(bool forward, Side side = Side::None, bool back = false);
+
+    void ChooseGoal(engine::Vector3 position, float now);
+    bool ChooseNotebook(engine::Vector3 position);
+    bool ChooseExit(engine::Vector3 position);
+    bool GoalStillThere() const;
+    void DropGoal();
+
+    void WalkTo(engine::Vector3 position, engine::Vector3 point, float now);
+    void OpenNotebook(engine::Vector3 position, float now);
+    void OnStuck(engine::Vector3 position, float now);
+    void Replan(engine::Vector3 position);
+    void JumpRope(float now);
+
+    void NoteTeacher(float now);
+    void Note(const std::string& line) { timeline_.Note("bot: " + line); }
+
+    engine::Engine& engine_;
+    RunTimeline& timeline_;
+    std::mt19937 random_;
+    BotTouchScreen screen_;
+    BotLook look_;
+    BotQuiz quiz_;
+    BotRoute route_;
+    BotStuckWatch stuck_;
+    std::unique_ptr<engine::NavMesh> bodyMesh_;
+
+    Goal goal_ = Goal::None;
+    engine::Ref<game::NoteBook> notebook_;
+    engine::Vector3 goalPoint_;
+    std::string goalName_;
+    float nextGoalSearch_ = 0;
+    float openingSince_ = -1;
+    int stuckCount_ = 0;
+    Side sidestep_ = Side::None;
+    float sidestepUntil_ = 0;
+    // Notebooks the bot could not open, left alone for a while.
+    std::map<const game::NoteBook*, float> passedOver_;
+
+    bool waitingNoted_ = false;
+    bool wasAtPad_ = false;
+    bool wasInDetention_ = false;
+    bool endNoted_ = false;
+    float nextTeacherNote_ = 0;
+    float nextJumpAt_ = 0;
+    int opened_ = 0;
+};
+
+}  // namespace app
