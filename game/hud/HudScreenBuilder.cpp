@@ -17,7 +17,6 @@ namespace ui = engine::ui;
 
 constexpr Color kShade{0, 0, 0, 0.45f};
 constexpr Color kHighlight{1, 0.85f, 0.2f, 1};
-constexpr Color kStamina{0.35f, 0.85f, 0.4f, 1};
 
 // A fixed-size widget hung from one point of its parent.
 void Pin(ui::Widget& w, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
@@ -73,7 +72,7 @@ void BuildStamina(ui::Widget& root) {
     auto& stamina = root.AddChild<ui::Widget>("Stamina");
     Pin(stamina, {0, 1}, {0, 1}, {40, -150}, {420, 36});
     AddImage(stamina, "Background", "panel", kShade);
-    auto& bar = AddImage(stamina, "Bar", "white", kStamina);
+    auto& bar = AddImage(stamina, "Bar", "white", HudScreenBuilder::kStaminaColor);
     bar.rectTransform().sizeDelta = {-8, -8};
     bar.SetFillMethod(ui::FillMethod::Horizontal);
     auto& text = AddLabel(stamina, "Text", "", 30, ui::TextAnchor::UpperLeft);

@@ -44,6 +44,9 @@ class HudScreenBuilder {
   public:
     // One per kind the run's inventory can hold at once.
     static constexpr int kSlotCount = 5;
+    // The stamina bar's tint while running costs the usual, and while it does not.
+    static constexpr engine::Color kStaminaColor{0.35f, 0.85f, 0.4f, 1};
+    static constexpr engine::Color kStaminaFreeColor{1, 0.75f, 0.2f, 1};
 
     static void Build(UIManager& hud);
 };

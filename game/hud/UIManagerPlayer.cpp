@@ -12,6 +12,8 @@ void UIManager::ConnectPlayer(PlayerController& controller, DragComponent& drag)
     engine::ui::Widget& root = canvas().root();
     controller.statminaBar = root.Find<engine::ui::Image>(HudPaths::kStaminaBar);
     controller.txtStamina = root.Find<engine::ui::Label>(HudPaths::kStaminaText);
+    controller.staminaColor = HudScreenBuilder::kStaminaColor;
+    controller.staminaMultiplyingColor = HudScreenBuilder::kStaminaFreeColor;
     if (engine::ui::Widget* look = root.Find(HudPaths::kLookPanel)) drag.BindSurface(*look);
 }
 
