@@ -127,6 +127,7 @@ void BuildActionButtons(UIManager& hud, ui::Widget& root) {
     Pin(interact, {1, 0}, {1, 0}, {-60, 60}, {240, 240});
     auto& icon = AddImage(interact, "Icon", UIDefine::Instance().DefaultInteractIcon, Color::white());
     Pin(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 150});
+    interact.SetTargetGraphic(&icon);  // the icon greys out while there is nothing to do
     interact.SetInteractable(false);  // nothing to do until a scan finds something
     interact.onClick.AddListener([&hud] { hud.Interact(); });
     hud.btnInteract = &interact;
