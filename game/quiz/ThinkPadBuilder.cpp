@@ -77,9 +77,4 @@ YouCanThinkPad& Build(engine::Transform* parent, engine::ui::Widget& uiRoot, con
     return *pad;
 }
 
-YouCanThinkPad& Build(engine::Transform* parent, engine::ui::Widget& uiRoot, const QuizContent& content,
-                      const engine::AudioClipLibrary*) {
-    return Build(parent, uiRoot, content);
-}
-
 }  // namespace game::ThinkPadBuilder

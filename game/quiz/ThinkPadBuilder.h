@@ -4,7 +4,6 @@
 // notebook look of each subject. Build it before the notebooks start: they
 // take their subjects from the pad. The praise and the scolding after a
 // notebook come from the scene's GlobalSound.
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Widget.h"
 
@@ -17,10 +16,6 @@ namespace ThinkPadBuilder {
 
 // The pad comes back hidden; a notebook opens it.
 YouCanThinkPad& Build(engine::Transform* parent, engine::ui::Widget& uiRoot, const QuizContent& content);
-// The form the game scene still calls: the pad's voices moved to GlobalSound,
-// so the clips are not needed here any more. Goes once the scene drops them.
-YouCanThinkPad& Build(engine::Transform* parent, engine::ui::Widget& uiRoot, const QuizContent& content,
-                      const engine::AudioClipLibrary* clips);
 
 }  // namespace ThinkPadBuilder
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/run/GameplayCore.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/ScreenCanvas.h"
+#include "game/scenes/WorldQueries.h"
 #include "game/world/BGMControl.h"
 #include "game/world/Door.h"
 #include "game/world/ExitPoint.h"
@@ -127,7 +128,7 @@ void AddDoors(const GameContent& content, SchoolScene& school) {
 void AddQuiz(const GameContent& content, SchoolScene& school) {
     engine::GameObject* screen = engine::CreateGameObject("QuizScreen");
     engine::ui::Canvas& canvas = screen->AddComponent<ScreenCanvas>(kQuizScreenOrder)->canvas();
-    ThinkPadBuilder::Build(&screen->transform(), canvas.root(), *content.quiz, content.clips.get());
+    ThinkPadBuilder::Build(&screen->transform(), canvas.root(), *content.quiz);
     for (engine::Transform* spot : school.notebookSpots) {
         NoteBookBuilder::Attach(*spot);
         // What the player's look scan hits; it blocks nobody's way. The view
@@ -273,6 +274,7 @@ void AddSound(const GameContent& content, SchoolScene& school) {
 
 void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& school) {
     GameplayCore* run = AddRunCore(content, school);
+    run->gameObject().AddComponent<WorldQueries>();
     AddPlayer(school);
     HudBuilder::Build(content.clips);
     AddDoors(content, school);

@@ -1,0 +1,16 @@
+#pragma once
+// Answers the run's world questions (where a thrown alarm clock lands, whether
+// a notebook is hidden from the player) with the physics of the scene.
+#include "engine/core/Component.h"
+#include "game/run/RunSeams.h"
+
+namespace game {
+
+class WorldQueries final : public engine::Component, public IWorldQueries {
+public:
+    void Awake() override { RunSeams::World.Register(this); }
+    std::optional<engine::Vector3> RaycastPoint(engine::Vector3 origin, engine::Vector3 direction, float maxDistance,
+                                                int layerMask) const override;
+};
+
+}  // namespace game
