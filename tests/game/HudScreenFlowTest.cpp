@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "tests/game/HudFixture.h"
@@ -129,12 +131,15 @@ TEST_F(HudScreenFlowTest, ASceneChangeWaitsForItsInterstitial) {
     Run(1.f);
     ASSERT_TRUE(ServiceManager::IsInterReady());
 
+    const engine::ui::Canvas* hudCanvas = &hud->canvas();
     hud->LoadScene(0);
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_TRUE(sdk_->IsShowingAd());
     Step(0.016f, 2);
     EXPECT_EQ(eng().activeScene().name(), "Menu");
     EXPECT_EQ(UIManager::Instance(), nullptr) << "the HUD went with its scene";
+    const auto screens = eng().canvases().Ordered();
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), hudCanvas), 0) << "and so did its screen";
     Run(kAdSeconds - 1);
     EXPECT_EQ(Time::timeScale(), 0) << "still waiting for the advertisement";
     Run(1.5f);
