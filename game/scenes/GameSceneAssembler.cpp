@@ -73,11 +73,12 @@ GameplayCore* AddRunCore(const GameContent& content, SchoolScene& school) {
 
 // The player stands on the start spot, looking the way the spot faces; the
 // listener hears the school from the player's eyes.
-void AddPlayer(SchoolScene& school) {
+PlayerParts AddPlayer(SchoolScene& school) {
     const engine::Transform* start = school.playerStart;
     PlayerParts player = PlayerBuilder::Build(start ? start->position() : engine::Vector3::zero(),
                                               start ? start->eulerAngles().y : 0, SchoolLayers::kPlayer);
     player.camera->gameObject().AddComponent<engine::AudioListener>();
+    return player;
 }
 
 engine::AudioSource* AddSource(engine::GameObject& go, const engine::AudioClipLibrary& clips, const char* clip,
@@ -275,8 +276,9 @@ void AddSound(const GameContent& content, SchoolScene& school) {
 void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& school) {
     GameplayCore* run = AddRunCore(content, school);
     run->gameObject().AddComponent<WorldQueries>();
-    AddPlayer(school);
-    HudBuilder::Build(content.clips);
+    PlayerParts player = AddPlayer(school);
+    // The HUD's stick, stamina bar and look panel drive the player.
+    HudBuilder::Build(content.clips)->ConnectPlayer(*player.controller, *player.drag);
     AddDoors(content, school);
     AddHeadTeacher(content, school);
     AddOtherCharacters(content, school, *run);
