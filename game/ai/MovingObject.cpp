@@ -47,7 +47,9 @@ void MovingObject::Restore(DebuffSource source) {
     debuffSourceMap.erase(it);
 }
 
-void MovingObject::Awake() { signedEntities_.push_back(this); }
+void MovingObject::Awake() {
+    signedEntities_.push_back(this);
+}
 
 void MovingObject::OnDisable() {
     // Switching the object off stops its timers for good, so the restores

@@ -19,17 +19,17 @@ namespace game {
 // What slowed a walker: a scene object (the bean that spat, compared by
 // identity) or a kind of item (soda, compared by value).
 class DebuffSource {
-public:
+  public:
     DebuffSource(const engine::Object* object) : key_(object) {}
     DebuffSource(ItemIdentity kind) : key_(kind) {}
     auto operator<=>(const DebuffSource&) const = default;
 
-private:
+  private:
     std::variant<const engine::Object*, ItemIdentity> key_;
 };
 
 class MovingObject : public engine::Component {
-public:
+  public:
     // Every live walker, in the order they woke. Copy it before a loop that may
     // create or wake walkers.
     static const std::vector<MovingObject*>& signedEntities() { return signedEntities_; }
@@ -62,13 +62,13 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     virtual void OnLocked() = 0;
     virtual void OnUnlocked() = 0;
 
     float speed = 0;
 
-private:
+  private:
     struct Debuff {
         float divide;
         TimerHandle restore;

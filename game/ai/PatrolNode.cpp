@@ -14,13 +14,17 @@ constexpr float kStraightDot = 0.9f;
 constexpr float kBackDot = -0.5f;
 }  // namespace
 
-engine::Vector3 PatrolNode::Position() const { return transform().position(); }
+engine::Vector3 PatrolNode::Position() const {
+    return transform().position();
+}
 
 engine::Vector3 PatrolNode::Direction(const PatrolNode& from, const PatrolNode& to) {
     return (to.Position() - from.Position()).Normalized();
 }
 
-PatrolNode* PatrolNode::First() const { return nearbyNode.empty() ? nullptr : nearbyNode.front().Get(); }
+PatrolNode* PatrolNode::First() const {
+    return nearbyNode.empty() ? nullptr : nearbyNode.front().Get();
+}
 
 bool PatrolNode::HasWayOtherThan(const PatrolNode* lastNode) const {
     for (const auto& ref : nearbyNode)

@@ -11,7 +11,7 @@
 namespace game {
 
 class PatrolNode : public engine::Component {
-public:
+  public:
     // Neighbours, one way as stored (the level lists each link at both ends).
     // The turning and straight rules shuffle this list in place.
     std::vector<engine::Ref<PatrolNode>> nearbyNode;
@@ -33,7 +33,7 @@ public:
     // Unit direction from `from` to `to` (zero for two nodes on one spot).
     static engine::Vector3 Direction(const PatrolNode& from, const PatrolNode& to);
 
-private:
+  private:
     PatrolNode* First() const;
     bool HasWayOtherThan(const PatrolNode* lastNode) const;
 };

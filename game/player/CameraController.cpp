@@ -33,7 +33,8 @@ void CameraController::Start() {
     instance_ = this;
     camera = gameObject().GetComponent<engine::Camera>();
     if (DragComponent* drag = dragComponent.Get())
-        drag->onDelta.AddListener(this, static_cast<void (CameraController::*)(engine::Vector2)>(&CameraController::Rotate));
+        drag->onDelta.AddListener(
+            this, static_cast<void (CameraController::*)(engine::Vector2)>(&CameraController::Rotate));
     SignalHub::OnPlaytimeJump.AddListener(this, &CameraController::OnJump);
     if (engine::Transform* t = target()) {
         const engine::Vector3 e = t->localEulerAngles();
@@ -43,12 +44,14 @@ void CameraController::Start() {
 
 void CameraController::OnDestroy() {
     if (DragComponent* drag = dragComponent.Get())
-        drag->onDelta.RemoveListener(this,
-                                     static_cast<void (CameraController::*)(engine::Vector2)>(&CameraController::Rotate));
+        drag->onDelta.RemoveListener(
+            this, static_cast<void (CameraController::*)(engine::Vector2)>(&CameraController::Rotate));
     SignalHub::OnPlaytimeJump.RemoveListener(this, &CameraController::OnJump);
 }
 
-void CameraController::Rotate(engine::Vector2 delta) { Rotate(delta.x); }
+void CameraController::Rotate(engine::Vector2 delta) {
+    Rotate(delta.x);
+}
 
 void CameraController::Rotate(float delta) {
     engine::Transform* t = target();
@@ -56,8 +59,9 @@ void CameraController::Rotate(float delta) {
     realRotate += engine::Vector3::up() * (UserConfig::CameraSensitive * delta);
     // Each drag event starts its own short turn from wherever the pivot is.
     engine::Engine::Instance().tweens().To<engine::Quaternion>(
-        &t->gameObject(), [t] { return t->localRotation(); }, [t](engine::Quaternion r) { t->SetLocalRotation(r); },
-        engine::Quaternion::Euler(realRotate), kDragTurnSeconds);
+        &t->gameObject(), [t] { return t->localRotation(); },
+        [t](engine::Quaternion r) { t->SetLocalRotation(r); }, engine::Quaternion::Euler(realRotate),
+        kDragTurnSeconds);
 }
 
 void CameraController::DoLookAt(engine::Vector3 targetPos) {
@@ -96,7 +100,8 @@ void CameraController::OnJump() {
         return tween;
     };
     jumpSequence = engine::Engine::Instance().tweens().NewSequence(&view.gameObject());
-    jumpSequence->Append(height(jumpHeight, half, engine::Ease::OutQuad)).Append(height(y0, half, engine::Ease::InQuad));
+    jumpSequence->Append(height(jumpHeight, half, engine::Ease::OutQuad))
+        .Append(height(y0, half, engine::Ease::InQuad));
 }
 
 }  // namespace game

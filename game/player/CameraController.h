@@ -14,7 +14,7 @@
 namespace game {
 
 class CameraController : public engine::Component {
-public:
+  public:
     // Scene fields.
     engine::Ref<DragComponent> dragComponent;
     float jumpHeight = 2;  // world height the view rises to in a rope hop
@@ -34,7 +34,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Rotate(engine::Vector2 delta);
     void Rotate(float delta);
     void OnJump();

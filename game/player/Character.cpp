@@ -96,7 +96,8 @@ void Character::SetVelocity(engine::Vector3 velocity) {
 void Character::CheckCollision() {
     const GameDesign& design = GameDesign::Instance();
     const engine::Vector3 position = transform().position();
-    engine::Physics::OverlapSphereNonAlloc(position, design.SubObstacleDistance, nearby, LayerMasks().obstacle);
+    engine::Physics::OverlapSphereNonAlloc(position, design.SubObstacleDistance, nearby,
+                                           LayerMasks().obstacle);
     engine::Vector3 push;
     for (const engine::Collider* obstacle : nearby) {
         if (&obstacle->gameObject() == &gameObject()) continue;

@@ -15,7 +15,7 @@
 namespace game {
 
 class Character : public MovingObject {
-public:
+  public:
     // Scene fields.
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<Controller> controller;
@@ -29,11 +29,11 @@ public:
     void Start() override;
     void Update() override;
 
-protected:
+  protected:
     void OnLocked() override;
     void OnUnlocked() override {}
 
-private:
+  private:
     void FollowHolder(const engine::Transform& holder);
     void Move();
     void Stop();

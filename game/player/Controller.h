@@ -9,7 +9,7 @@ namespace game {
 class Character;
 
 class Controller : public engine::Component {
-public:
+  public:
     Character* BindingCharacter() const { return bindingCharacter.Get(); }
 
     // The character calls this when it starts.
@@ -20,7 +20,7 @@ public:
     // zero stands still.
     virtual engine::Vector3 GetDirection() = 0;
 
-private:
+  private:
     engine::Ref<Character> bindingCharacter;
 };
 

@@ -51,13 +51,16 @@ void DragComponent::Update() {
     if (engine::Input::touchCount() == 2) {
         const engine::Touch& a = engine::Input::GetTouch(0);
         const engine::Touch& b = engine::Input::GetTouch(1);
-        const float before = engine::Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+        const float before =
+            engine::Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
         onPinch.Invoke(before - engine::Vector2::Distance(a.position, b.position));
     }
     const float scroll = engine::Input::mouseScrollDelta();
     if (scroll != 0) onPinch.Invoke(scroll);
 }
 
-void DragComponent::OnDestroy() { Unbind(); }
+void DragComponent::OnDestroy() {
+    Unbind();
+}
 
 }  // namespace game

@@ -14,7 +14,7 @@
 namespace game {
 
 class DragComponent : public engine::Component {
-public:
+  public:
     Signal<engine::Vector2> onDragStarted;  // screen position where the drag began
     Signal<engine::Vector2> onDelta;        // pointer movement since the previous drag event, in pixels
     Signal<engine::Vector2> onDropped;      // screen position where the drag ended
@@ -35,7 +35,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Unbind();
 
     bool dragging = false;

@@ -13,7 +13,8 @@ PlayerParts PlayerBuilder::Build(engine::Vector3 feet, float yaw, int layer) {
     parts.body->SetLayer(layer);
     parts.body->transform().SetPosition(feet);
     auto* rb = parts.body->AddComponent<engine::Rigidbody>();
-    parts.body->AddComponent<engine::CapsuleCollider>(kBodyRadius, kBodyHeight)->SetCenter({0, kBodyHeight / 2, 0});
+    parts.body->AddComponent<engine::CapsuleCollider>(kBodyRadius, kBodyHeight)
+        ->SetCenter({0, kBodyHeight / 2, 0});
 
     // The yaw lives on the pivot, not on the body: walking is turned by the
     // pivot's local rotation.

@@ -23,7 +23,7 @@ struct PlayerParts {
 };
 
 class PlayerBuilder {
-public:
+  public:
     static constexpr const char* kPlayerTag = "Player";
     static constexpr float kBodyRadius = 0.3f;
     static constexpr float kBodyHeight = 1.8f;

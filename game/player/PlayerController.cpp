@@ -49,8 +49,10 @@ void PlayerController::OnDestroy() {
 void PlayerController::OnBinded() {
     SetStamina(GameDesign::Instance().MaxStamina);
     player_ = BindingCharacter();
-    Commons::SetInterval(this, [this] { CheckInteract(); }, kInteractScanSeconds);
-    Commons::SetInterval(this, [this] { CheckLoot(); }, kLootScanSeconds);
+    Commons::SetInterval(
+        this, [this] { CheckInteract(); }, kInteractScanSeconds);
+    Commons::SetInterval(
+        this, [this] { CheckLoot(); }, kLootScanSeconds);
 }
 
 engine::Vector3 PlayerController::Position() const {
@@ -64,7 +66,9 @@ void PlayerController::SetStamina(float value) {
     if (engine::ui::Image* bar = statminaBar.Get()) bar->SetFillAmount(max > 0 ? stamina_ / max : 0);
 }
 
-void PlayerController::RegenStamina() { SetStamina(9999); }
+void PlayerController::RegenStamina() {
+    SetStamina(9999);
+}
 
 void PlayerController::SetStaminaCostMultiplier(float multiplier) {
     staminaCostMultiplier_ = multiplier;
@@ -84,8 +88,10 @@ engine::Vector3 PlayerController::GetDirection() {
     const engine::Quaternion view = pivot ? pivot->localRotation() : engine::Quaternion::identity();
 
     engine::Vector3 dir;
-    if (const engine::IJoystick* stick = joystick.Get()) dir = view * engine::Vector3{stick->Horizontal(), 0, stick->Vertical()};
-    const engine::Vector3 keys{engine::Input::GetAxisRaw("Horizontal"), 0, engine::Input::GetAxisRaw("Vertical")};
+    if (const engine::IJoystick* stick = joystick.Get())
+        dir = view * engine::Vector3{stick->Horizontal(), 0, stick->Vertical()};
+    const engine::Vector3 keys{engine::Input::GetAxisRaw("Horizontal"), 0,
+                               engine::Input::GetAxisRaw("Vertical")};
     if (keys != engine::Vector3::zero()) dir = view * keys;  // the keyboard wins
 
     isRunningCached_ = IsRunning(dir);
@@ -107,7 +113,9 @@ bool PlayerController::IsRunning(engine::Vector3 moveDirection) {
     return false;
 }
 
-void PlayerController::OnOpenDoor() { doorOpenTime_ = engine::Time::time() + GameDesign::Instance().DoorOpenDelay; }
+void PlayerController::OnOpenDoor() {
+    doorOpenTime_ = engine::Time::time() + GameDesign::Instance().DoorOpenDelay;
+}
 
 void PlayerController::ChangeStatminaMultiplier(float multiplier, float duration) {
     staminaMultiplierChangedTime = engine::Time::time();
@@ -115,7 +123,8 @@ void PlayerController::ChangeStatminaMultiplier(float multiplier, float duration
     resetMultiplier.Cancel();
     resetMultiplier = Commons::SetTimeout(this, duration, [this] { ResetStaminaCost(); });
     updateStaminaText.Cancel();
-    updateStaminaText = Commons::SetIntervalCallFirst(this, [this, duration] { RefreshStaminaText(duration); }, 1);
+    updateStaminaText = Commons::SetIntervalCallFirst(
+        this, [this, duration] { RefreshStaminaText(duration); }, 1);
 }
 
 void PlayerController::ResetStaminaCost() {

@@ -20,12 +20,12 @@
 namespace game {
 
 class PlayerController : public Controller, public IPlayer {
-public:
+  public:
     // Scene fields.
     SeamSlot<engine::IJoystick> joystick;
     engine::Ref<CameraController> cameraController;
     engine::ui::WidgetRef<engine::ui::Image> statminaBar;
-    engine::Color staminaColor = engine::Color::white();            // running costs the usual
+    engine::Color staminaColor = engine::Color::white();             // running costs the usual
     engine::Color staminaMultiplyingColor = engine::Color::white();  // any other cost
     engine::ui::WidgetRef<engine::ui::Label> txtStamina;             // time left at the changed cost
 
@@ -61,7 +61,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     bool IsRunning(engine::Vector3 moveDirection);
     void SetStaminaCostMultiplier(float multiplier);
     void ResetStaminaCost();

@@ -10,7 +10,7 @@
 namespace game {
 
 class IPlayerHud {
-public:
+  public:
     virtual ~IPlayerHud() = default;
     // The run toggle is on.
     virtual bool IsRunning() const = 0;

@@ -15,7 +15,9 @@ constexpr float kSwingSeconds = 0.5f;
 constexpr const char* kPlayerTag = "Player";
 }  // namespace
 
-void Door::Start() { Close(true); }
+void Door::Start() {
+    Close(true);
+}
 
 bool Door::TryOpenDoor(engine::GameObject* other) {
     if (GameplayCore::IsInDetentionTime() || isOpening) return false;

@@ -18,8 +18,9 @@
 namespace game {
 
 class Door : public engine::Component, public IItemInteractor {
-public:
-    using LeafPose = ValueKeyPair<engine::Ref<engine::GameObject>, engine::Vector3>;  // leaf, local Euler angles
+  public:
+    using LeafPose =
+        ValueKeyPair<engine::Ref<engine::GameObject>, engine::Vector3>;  // leaf, local Euler angles
 
     // Scene fields.
     engine::Ref<engine::GameObject> doorHitbox;  // blocks the doorway while closed
@@ -47,7 +48,7 @@ public:
     void OnTriggerStay(engine::Collider* other) override;
     void OnDestroy() override;
 
-private:
+  private:
     void Open();
     void Close(bool silent);
     void Pose(const std::vector<LeafPose>& pose);

@@ -20,7 +20,8 @@ void LockedDoor::OnDestroy() {
 }
 
 void LockedDoor::OnDetentionTimeChange() {
-    if (engine::Collider* blocker = doorCollider.Get()) blocker->SetEnabled(GameplayCore::IsInDetentionTime());
+    if (engine::Collider* blocker = doorCollider.Get())
+        blocker->SetEnabled(GameplayCore::IsInDetentionTime());
 }
 
 bool LockedDoor::Interact(const Item&) {

@@ -10,7 +10,7 @@
 namespace game {
 
 class LockedDoor : public engine::Component, public IItemInteractor {
-public:
+  public:
     // Scene fields.
     engine::Ref<Door> door;
     engine::Ref<engine::Collider> doorCollider;
@@ -22,7 +22,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void OnDetentionTimeChange();
 };
 

@@ -14,7 +14,7 @@ using engine::Vector3;
 namespace {
 
 class CameraControllerTest : public testing_support::EngineTest {
-protected:
+  protected:
     CameraControllerTest() {
         UserConfig::CameraSensitive = 0.2f;
         pivot = Make("pivot");

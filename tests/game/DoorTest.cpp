@@ -12,14 +12,14 @@ using testing_support::DoorRig;
 namespace {
 
 class DoorAlarm : public engine::Component {
-public:
+  public:
     void Start() override { SignalHub::OnDoorOpenByPlayer.AddListener(this, &DoorAlarm::Heard); }
     void Heard() { ++heard; }
     int heard = 0;
 };
 
 class DoorTest : public testing_support::PlayerWorldTest {
-protected:
+  protected:
     DoorTest() {
         rig = MakeDoor(0);
         player = Make("player");
@@ -144,7 +144,7 @@ TEST_F(DoorTest, ADestroyedDoorForgetsItsCloseAndSwing) {
 }
 
 class LockedDoorTest : public DoorTest {
-protected:
+  protected:
     LockedDoorTest() {
         bar = Box("detention bar", {0, 1.5f, 0}, {2, 3, 0.2f}, SchoolLayers::kDoor);
         blocker = bar->GetComponent<engine::BoxCollider>();

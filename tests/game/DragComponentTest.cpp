@@ -14,7 +14,7 @@ namespace {
 
 // Records what the drag surface announces.
 class DragProbe : public engine::Component {
-public:
+  public:
     std::vector<Vector2> started, deltas, dropped;
     std::vector<float> pinches;
     void Started(Vector2 p) { started.push_back(p); }
@@ -24,7 +24,7 @@ public:
 };
 
 class DragComponentTest : public testing_support::EngineTest {
-protected:
+  protected:
     DragComponentTest() {
         engine::GameObject* go = Make("look panel");
         drag = go->AddComponent<DragComponent>();

@@ -12,18 +12,18 @@ using engine::Vector3;
 namespace {
 
 class Walker : public MovingObject {
-public:
+  public:
     Vector3 Position() const override { return transform().position(); }
     int locked = 0;
     int unlocked = 0;
 
-protected:
+  protected:
     void OnLocked() override { ++locked; }
     void OnUnlocked() override { ++unlocked; }
 };
 
 class MovingObjectTest : public testing_support::EngineTest {
-protected:
+  protected:
     Walker* MakeWalker(const std::string& name, float speed = 10) {
         Walker* w = Make(name)->AddComponent<Walker>();
         w->SetSpeed(speed);

@@ -13,7 +13,7 @@ using engine::Vector3;
 namespace {
 
 class PatrolNodeTest : public testing_support::EngineTest {
-protected:
+  protected:
     PatrolNode* Node(const std::string& name, Vector3 position) {
         engine::GameObject* go = Make(name);
         go->transform().SetPosition(position);
@@ -104,8 +104,8 @@ TEST_F(PatrolNodeTest, AJunctionThatOnlyBendsBackHasNoStraightWayButTurns) {
 TEST_F(PatrolNodeTest, StraightRuleKeepsTheLastAcceptableSideWayWhenNothingGoesOn) {
     PatrolNode* from = Node("from", {0, 0, -4});
     PatrolNode* corner = Node("corner", {0, 0, 0});
-    PatrolNode* side = Node("side", {4, 0, 0});          // dot 0: acceptable
-    PatrolNode* sharp = Node("sharp", {-4, 0, -4});      // dot -0.707: bends back
+    PatrolNode* side = Node("side", {4, 0, 0});      // dot 0: acceptable
+    PatrolNode* sharp = Node("sharp", {-4, 0, -4});  // dot -0.707: bends back
     Link(from, corner);
     Link(corner, side);
     Link(corner, sharp);

@@ -13,7 +13,7 @@ using testing_support::PlayerRig;
 namespace {
 
 class PlayerCharacterTest : public testing_support::PlayerWorldTest {
-protected:
+  protected:
     Vector3 Velocity(const PlayerRig& rig) const { return rig.rb->velocity(); }
 };
 
@@ -104,7 +104,8 @@ TEST_F(PlayerCharacterTest, PushOutLeavesTheBodyAReachFromTheWallHorizontally) {
     EXPECT_TRUE(Near(rig.body->transform().position(), {0, 0.1f, -0.4f}, 1e-4f));
     EXPECT_TRUE(Near(Velocity(rig), Vector3::zero()));
     Step(0.02f);
-    EXPECT_TRUE(Near(rig.body->transform().position(), {0, 0.1f, -0.4f}, 1e-4f)) << "a reach away, nothing more to push";
+    EXPECT_TRUE(Near(rig.body->transform().position(), {0, 0.1f, -0.4f}, 1e-4f))
+        << "a reach away, nothing more to push";
 }
 
 TEST_F(PlayerCharacterTest, PushesFromTwoWallsAddUpAndTheBodysOwnColliderIsNoObstacle) {
@@ -127,7 +128,8 @@ TEST_F(PlayerCharacterTest, AHeldBodyFollowsItsHolderAndFacesItOnce) {
 
     rig.character->Lock(&holder->transform());
     Step(0.016f);
-    EXPECT_TRUE(Near(rig.body->transform().position(), {6.4f, 0.1f, 0}, 1e-3f)) << "80% of the way to 2 units in front";
+    EXPECT_TRUE(Near(rig.body->transform().position(), {6.4f, 0.1f, 0}, 1e-3f))
+        << "80% of the way to 2 units in front";
     Step(0.016f);
     EXPECT_TRUE(Near(rig.body->transform().position(), {7.68f, 0.1f, 0}, 1e-3f));
     EXPECT_EQ(rig.scripted->asked, askedBefore) << "input is not read while held";

@@ -18,7 +18,7 @@ namespace {
 
 // Something the player can press on, or use an item on.
 class Target : public engine::Component, public IInteractable, public IItemInteractor {
-public:
+  public:
     std::string InteractIcon() const override { return "target"; }
     void Interact(IItemInteractor*) const override {}
     ItemIdentity AcceptType() const override { return ItemIdentity::Anything; }
@@ -26,7 +26,7 @@ public:
 };
 
 class PlayerControllerTest : public testing_support::PlayerWorldTest {
-protected:
+  protected:
     PlayerControllerTest() {
         rig = MakePlayer({0, 0.1f, 0}, true);
         controller = rig.controller;
@@ -174,13 +174,15 @@ TEST_F(PlayerControllerTest, OpeningADoorOrSkippingRopeHoldsThePlayerStill) {
 
 TEST_F(PlayerControllerTest, TheLookScanArmsTheButtonForWhatIsInReachAndNotBehindAWall) {
     // The view is at (0, 1.6, 0) looking along +z.
-    engine::GameObject* notebook = Box("notebook", {0, 1.6f, 1.5f}, {0.5f, 0.5f, 0.2f}, SchoolLayers::kInteractable);
+    engine::GameObject* notebook =
+        Box("notebook", {0, 1.6f, 1.5f}, {0.5f, 0.5f, 0.2f}, SchoolLayers::kInteractable);
     Target* pressable = notebook->AddComponent<Target>();
     engine::GameObject* machine = Box("machine", {0, 1.6f, 8}, {1, 2, 1}, SchoolLayers::kItemInteractor);
     Target* usable = machine->AddComponent<Target>();
     Run(0.08f, 0.02f);
     EXPECT_EQ(hud->interactable, static_cast<const IInteractable*>(pressable));
-    EXPECT_EQ(hud->interactor, static_cast<IItemInteractor*>(usable)) << "things to use an item on are seen 5 times as far";
+    EXPECT_EQ(hud->interactor, static_cast<IItemInteractor*>(usable))
+        << "things to use an item on are seen 5 times as far";
 
     notebook->transform().SetPosition({0, 1.6f, 2.5f});
     machine->transform().SetPosition({0, 1.6f, 10.7f});  // near face 10.2 away
@@ -215,8 +217,8 @@ TEST_F(PlayerControllerTest, ARefusedPickupInReachHoldsUpTheOnesAfterIt) {
                               ItemIdentity::AlarmClock, ItemIdentity::Food})
         GameplayCore::shortTermItemList[held] = 1;
     ItemObject* refused = Pickup(ItemIdentity::Key, {0.5f, 0.1f, 0});  // a sixth kind
-    Pickup(ItemIdentity::Food, {0, 0.1f, 0.5f});                        // one more of a held kind
-    Pickup(ItemIdentity::Soda, {0, 0.1f, 5});                           // out of reach
+    Pickup(ItemIdentity::Food, {0, 0.1f, 0.5f});                       // one more of a held kind
+    Pickup(ItemIdentity::Soda, {0, 0.1f, 5});                          // out of reach
     Run(0.3f, 0.02f);
     EXPECT_EQ(GameplayCore::initedItemObject.size(), 3u);
     EXPECT_EQ(GameplayCore::shortTermItemList[ItemIdentity::Food], 1);

@@ -29,17 +29,19 @@
 namespace testing_support {
 
 // Vectors equal within `tolerance` on every axis, printing both when not.
-inline ::testing::AssertionResult Near(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-3f) {
+inline ::testing::AssertionResult Near(engine::Vector3 actual, engine::Vector3 expected,
+                                       float tolerance = 1e-3f) {
     const engine::Vector3 d = actual - expected;
     if (std::abs(d.x) <= tolerance && std::abs(d.y) <= tolerance && std::abs(d.z) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
+           << expected.y << ", " << expected.z << ")";
 }
 
 // Walks where the test says.
 class ScriptedController : public game::Controller {
-public:
+  public:
     engine::Vector3 wanted;
     int asked = 0;
     int binded = 0;
@@ -51,14 +53,14 @@ public:
 };
 
 class FakeJoystick : public engine::Component, public engine::IJoystick {
-public:
+  public:
     float Horizontal() const override { return h; }
     float Vertical() const override { return v; }
     float h = 0, v = 0;
 };
 
 class FakePlayerHud : public engine::Component, public game::IPlayerHud {
-public:
+  public:
     bool IsRunning() const override { return running; }
     void OverrideInteractButton(const game::IInteractable* target) override { interactable = target; }
     void DectectInteractor(game::IItemInteractor* found) override { interactor = found; }
@@ -86,7 +88,7 @@ struct DoorRig {
 };
 
 class PlayerWorldTest : public EngineTest {
-protected:
+  protected:
     static constexpr engine::Vector3 kOpenLeaf{0, 90, 0};
 
     PlayerWorldTest() {
@@ -98,9 +100,8 @@ protected:
         config->doorLayer = static_cast<int>(kDoorMask);
         config->interactLayer = static_cast<int>(kInteractMask);
         config->itemInteractorLayer = static_cast<int>(kItemInteractorMask);
-        engine::Instantiate(engine::Prefab{"GameplayCore", [](engine::GameObject& go) {
-                                               go.AddComponent<game::GameplayCore>();
-                                           }});
+        engine::Instantiate(engine::Prefab{
+            "GameplayCore", [](engine::GameObject& go) { go.AddComponent<game::GameplayCore>(); }});
         Step(0.016f);
     }
 

@@ -27,13 +27,15 @@ namespace {
 
 constexpr float kDegrees = 180.f / 3.14159265f;
 
-float Flat(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
+float Flat(Vector3 a, Vector3 b) {
+    return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
+}
 
 // Owns the route requests of the test.
 class RouteAsker : public engine::Component {};
 
 class SchoolWalkTest : public testing_support::EngineTest {
-protected:
+  protected:
     static void SetUpTestSuite() {
         auto loaded = GameContent::Load(GameContent::DefaultFolder());
         ASSERT_TRUE(loaded.ok()) << loaded.error().message;
@@ -78,8 +80,8 @@ protected:
             Step(1.f / 60);
         }
         eng().input().SetKey(engine::Key::W, false);
-        failure = "stuck at (" + std::to_string(Feet().x) + ", " + std::to_string(Feet().z) + ") on waypoint " +
-                  std::to_string(next) + " of " + std::to_string(route.waypoints.size());
+        failure = "stuck at (" + std::to_string(Feet().x) + ", " + std::to_string(Feet().z) +
+                  ") on waypoint " + std::to_string(next) + " of " + std::to_string(route.waypoints.size());
         return false;
     }
 
@@ -127,14 +129,16 @@ TEST_F(SchoolWalkTest, EveryPairOfPatrolNodesHasARoute) {
     std::string firstFailure;
     for (int asked = 0; asked < kPairs;) {
         // A queue's worth at a time, answered a few per frame.
-        for (std::size_t batch = 0; batch < engine::NavSystem::kQueueCapacity && asked < kPairs; ++batch, ++asked) {
+        for (std::size_t batch = 0; batch < engine::NavSystem::kQueueCapacity && asked < kPairs;
+             ++batch, ++asked) {
             const PatrolNode* from = nodes[engine::Random::Range(0, static_cast<int>(nodes.size()))];
             const PatrolNode* to = nodes[engine::Random::Range(0, static_cast<int>(nodes.size()))];
             const std::string pair = from->gameObject().name() + " -> " + to->gameObject().name();
             const Vector3 end = to->Position();
             Nav().Request(*asker, from->Position(), end, 1.f, [&, pair, end](const engine::NavPath& path) {
                 ++answered;
-                const bool arrives = path.ok() && !path.waypoints.empty() && Flat(path.waypoints.back(), end) < 0.5f;
+                const bool arrives =
+                    path.ok() && !path.waypoints.empty() && Flat(path.waypoints.back(), end) < 0.5f;
                 if (!arrives && failed++ == 0) firstFailure = pair;
             });
         }
