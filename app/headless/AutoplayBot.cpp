@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/headless/BotBodyMesh.h"
+#include "app/headless/BotEvasion.h"
 #include "app/headless/BotSenses.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -36,6 +37,8 @@ constexpr int kStuckTimesBeforeGivingUp = 3;
 constexpr float kSidestepSeconds = 0.5f;
 constexpr float kGoalSearchSeconds = 1;
 constexpr float kTeacherNoteSeconds = 10;
+// A thumb does not flick the run toggle back and forth.
+constexpr float kToggleSeconds = 1;
 // The rope game takes one jump a second.
 constexpr float kJumpSeconds = 1.05f;
 // The notebook's spot in the school, by its id in the level.
@@ -187,7 +190,7 @@ bool AutoplayBot::ChooseNotebook(engine::Vector3 position) {
         auto passed = passedOver_.find(notebook);
         if (passed != passedOver_.end() && passed->second > now) continue;
         auto route = BotRoute::Find(*Mesh(), position, notebook->transform().position(), kOpenDistance);
-        if (route && (!best || BotRoute::Length(*route) < BotRoute::Length(bestRoute))) {
+        if (route && (!best || BotEvasion::RouteCost(*route) < BotEvasion::RouteCost(bestRoute))) {
             best = notebook;
             bestRoute = std::move(*route);
         }
@@ -212,7 +215,7 @@ bool AutoplayBot::ChooseExit(engine::Vector3 position) {
     std::vector<engine::Vector3> bestRoute;
     for (engine::Vector3 exit : BotSenses::Exits(engine_)) {
         auto route = BotRoute::Find(*Mesh(), position, exit, kExitReach);
-        if (route && (!best || BotRoute::Length(*route) < BotRoute::Length(bestRoute))) {
+        if (route && (!best || BotEvasion::RouteCost(*route) < BotEvasion::RouteCost(bestRoute))) {
             best = exit;
             bestRoute = std::move(*route);
         }
@@ -246,6 +249,7 @@ void AutoplayBot::DropGoal() {
 
 void AutoplayBot::WalkTo(engine::Vector3 position, engine::Vector3 point, float now) {
     openingSince_ = -1;
+    KeepPace(engine::Time::unscaledTime());
     const float wanted = BotSenses::YawTowards(position, point);
     const float view = BotSenses::ViewYaw();
     look_.TurnTowards(wanted, view, now);
@@ -311,6 +315,15 @@ void AutoplayBot::Replan(engine::Vector3 position) {
         route_.Follow(std::move(*route));
     else
         DropGoal();
+}
+
+void AutoplayBot::KeepPace(float now) {
+    engine::ui::Toggle* run = BotSenses::RunToggle();
+    const bool wanted = BotEvasion::ShouldRun();
+    if (!run || run->isOn() == wanted || !run->IsInteractable() || now < nextToggleAt_) return;
+    screen_.Tap(kTapFinger, BotTouchScreen::CentreOf(*run));
+    nextToggleAt_ = now + kToggleSeconds;
+    if (run->isOn()) Note("the head teacher is close: running");
 }
 
 void AutoplayBot::JumpRope(float now) {

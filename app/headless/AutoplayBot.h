@@ -61,6 +61,9 @@ class AutoplayBot {
     void OpenNotebook(engine::Vector3 position, float now);
     void OnStuck(engine::Vector3 position, float now);
     void Replan(engine::Vector3 position);
+    // Runs from the head teacher, walks otherwise (running past the
+    // principal is against the rules).
+    void KeepPace(float now);
     void JumpRope(float now);
 
     void NoteTeacher(float now);
@@ -94,6 +97,7 @@ class AutoplayBot {
     bool endNoted_ = false;
     float nextTeacherNote_ = 0;
     float nextJumpAt_ = 0;
+    float nextToggleAt_ = 0;
     int opened_ = 0;
 };
 

@@ -70,15 +70,24 @@ engine::ui::Button* InteractButton() {
 engine::ui::Button* JumpButton() {
     return HudWidget<engine::ui::Button>(game::HudPaths::kJump);
 }
+engine::ui::Toggle* RunToggle() {
+    return HudWidget<engine::ui::Toggle>(game::HudPaths::kRun);
+}
 engine::ui::Widget* LookPanel() {
     return HudWidget<engine::ui::Widget>(game::HudPaths::kLookPanel);
 }
 
-std::optional<float> TeacherDistance() {
+std::optional<engine::Vector3> TeacherPosition() {
     const game::Gorvo* teacher = game::Gorvo::Instance();
+    if (!teacher) return std::nullopt;
+    return teacher->Position();
+}
+
+std::optional<float> TeacherDistance() {
+    const std::optional<engine::Vector3> teacher = TeacherPosition();
     const std::optional<engine::Vector3> player = PlayerPosition();
     if (!teacher || !player) return std::nullopt;
-    return engine::Vector3::Distance(teacher->Position(), *player);
+    return engine::Vector3::Distance(*teacher, *player);
 }
 
 bool TeacherIsHunting() {

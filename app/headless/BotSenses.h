@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 
 namespace game {
@@ -33,8 +34,10 @@ bool ExitIsOpen();
 // The HUD's widgets; null before the HUD is on screen.
 engine::ui::Button* InteractButton();
 engine::ui::Button* JumpButton();
+engine::ui::Toggle* RunToggle();
 engine::ui::Widget* LookPanel();
 
+std::optional<engine::Vector3> TeacherPosition();
 std::optional<float> TeacherDistance();
 bool TeacherIsHunting();
 
