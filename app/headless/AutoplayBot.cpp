@@ -31,6 +31,7 @@ constexpr float kFacingDegrees = 4;
 // Facing a notebook whose button does not light up: step in a little, and
 // in the end leave it for later.
 constexpr float kCreepAfterSeconds = 1;
+constexpr float kCreepNoCloser = 0.8f;
 constexpr float kGiveUpOpeningSeconds = 5;
 constexpr float kPassOverSeconds = 20;
 constexpr int kStuckTimesBeforeGivingUp = 3;
@@ -166,10 +167,9 @@ void AutoplayBot::Idle() {
     look_.Release();
 }
 
-void AutoplayBot::HoldKeys(bool forward, Side side, bool back) {
+void AutoplayBot::HoldKeys(bool forward, Side side) {
     engine::InputState& input = engine_.input();
     input.SetKey(engine::Key::W, forward);
-    input.SetKey(engine::Key::S, back);
     input.SetKey(engine::Key::A, side == Side::Left);
     input.SetKey(engine::Key::D, side == Side::Right);
 }
@@ -196,10 +196,11 @@ bool AutoplayBot::ChooseNotebook(engine::Vector3 position) {
         }
     }
     if (!best) {
-        if (goalName_ != "nothing") Note("no notebook in play that can be reached: waiting");
-        goalName_ = "nothing";
+        if (!nothingToDoNoted_) Note("no notebook in play that can be reached: waiting");
+        nothingToDoNoted_ = true;
         return false;
     }
+    nothingToDoNoted_ = false;
     goal_ = Goal::Notebook;
     notebook_ = best;
     goalPoint_ = best->transform().position();
@@ -221,10 +222,11 @@ bool AutoplayBot::ChooseExit(engine::Vector3 position) {
         }
     }
     if (!best) {
-        if (goalName_ != "nothing") Note("every notebook is in but no exit can be reached: waiting");
-        goalName_ = "nothing";
+        if (!nothingToDoNoted_) Note("every notebook is in but no exit can be reached: waiting");
+        nothingToDoNoted_ = true;
         return false;
     }
+    nothingToDoNoted_ = false;
     goal_ = Goal::Exit;
     goalPoint_ = *best;
     goalName_ = "exit";
@@ -271,8 +273,8 @@ void AutoplayBot::OpenNotebook(engine::Vector3 position, float now) {
     look_.TurnTowards(wanted, view, now);
     const bool facing = std::fabs(engine::Mathf::DeltaAngle(view, wanted)) < kFacingDegrees;
     const float waited = now - openingSince_;
-    const bool creep =
-        facing && waited > kCreepAfterSeconds && BotRoute::FlatDistance(position, goalPoint_) > 0.8f;
+    const bool creep = facing && waited > kCreepAfterSeconds &&
+                       BotRoute::FlatDistance(position, goalPoint_) > kCreepNoCloser;
     HoldKeys(creep);
 
     engine::ui::Button* interact = BotSenses::InteractButton();

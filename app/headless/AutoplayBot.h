@@ -49,7 +49,7 @@ class AutoplayBot {
     // The bot's own mesh, or the scene's when that could not be baked.
     engine::NavMesh* Mesh() const;
     void Idle();
-    void HoldKeys(bool forward, Side side = Side::None, bool back = false);
+    void HoldKeys(bool forward, Side side = Side::None);
 
     void ChooseGoal(engine::Vector3 position, float now);
     bool ChooseNotebook(engine::Vector3 position);
@@ -92,6 +92,7 @@ class AutoplayBot {
     std::map<const game::NoteBook*, float> passedOver_;
 
     bool waitingNoted_ = false;
+    bool nothingToDoNoted_ = false;
     bool wasAtPad_ = false;
     bool wasInDetention_ = false;
     bool endNoted_ = false;
