@@ -38,7 +38,7 @@ constexpr int kStuckTimesBeforeGivingUp = 3;
 constexpr float kSidestepSeconds = 0.5f;
 constexpr float kGoalSearchSeconds = 1;
 constexpr float kTeacherNoteSeconds = 10;
-// A thumb does not flick the run toggle back and forth.
+// A thumb does not flick the run toggle twice in a second.
 constexpr float kToggleSeconds = 1;
 // The rope game takes one jump a second.
 constexpr float kJumpSeconds = 1.05f;
@@ -321,8 +321,9 @@ void AutoplayBot::Replan(engine::Vector3 position) {
 
 void AutoplayBot::KeepPace(float now) {
     engine::ui::Toggle* run = BotSenses::RunToggle();
-    const bool wanted = BotEvasion::ShouldRun();
-    if (!run || run->isOn() == wanted || !run->IsInteractable() || now < nextToggleAt_) return;
+    if (!run) return;
+    const bool wanted = BotEvasion::ShouldRun(run->isOn());
+    if (run->isOn() == wanted || !run->IsInteractable() || now < nextToggleAt_) return;
     screen_.Tap(kTapFinger, BotTouchScreen::CentreOf(*run));
     nextToggleAt_ = now + kToggleSeconds;
     if (run->isOn()) Note("the head teacher is close: running");

@@ -16,9 +16,9 @@ float RouteCost(const std::vector<engine::Vector3>& route) {
     return cost;
 }
 
-bool ShouldRun() {
+bool ShouldRun(bool running) {
     const std::optional<float> distance = BotSenses::TeacherDistance();
-    return BotSenses::TeacherIsHunting() && distance && *distance < kRunWithin;
+    return BotSenses::TeacherIsHunting() && distance && *distance < (running ? kWalkBeyond : kRunWithin);
 }
 
 }  // namespace app::BotEvasion

@@ -12,9 +12,11 @@ namespace app::BotEvasion {
 inline constexpr float kClearance = 15;  // a waypoint nearer than this to him is a risk
 inline constexpr float kRiskCost = 4;    // extra metres per risky waypoint
 inline constexpr float kRunWithin = 30;
+inline constexpr float kWalkBeyond = 45;  // a margin, so the toggle is not flicked on every step
 
 // The length of `route` plus its risk while the teacher hunts.
 float RouteCost(const std::vector<engine::Vector3>& route);
-bool ShouldRun();
+// `running`: the run toggle is on now.
+bool ShouldRun(bool running);
 
 }  // namespace app::BotEvasion
