@@ -149,7 +149,9 @@ void UiRenderer::Draw(const engine::ui::DrawList& list, int width, int height) {
     }
     if (vertices_.empty()) return;
     glViewport(0, 0, width, height);
+    // Screens are flat and wound either way: no depth, no culling.
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     shader_.Use();

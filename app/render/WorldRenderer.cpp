@@ -244,6 +244,9 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
         glDrawArraysInstanced(GL_TRIANGLES, 0, 6, stats.spritesDrawn);
     }
     glBindVertexArray(0);
+    // Leave the state as the next pass expects it, whatever was drawn.
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     return stats;
 }
 
