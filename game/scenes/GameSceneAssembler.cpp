@@ -103,29 +103,6 @@ engine::GameObject* SignLight(engine::Transform& parent, const char* name, engin
 // The think pad draws over the HUD.
 constexpr int kQuizScreenOrder = 100;
 
-// Every door swings its leaves between the level's poses and sounds from
-// its threshold; the office door also gets the lock that holds its bar.
-void AddDoors(const GameContent& content, SchoolScene& school) {
-    for (const SchoolDoor& built : school.doors) {
-        auto* door = built.root->AddComponent<Door>();
-        door->doorHitbox = built.hitbox;
-        for (std::size_t i = 0; i < built.leaves.size(); ++i) {
-            const LevelDoorLeaf& leaf = built.data->leaves[i];
-            door->closeDoorEulerAngle.emplace_back(&built.leaves[i]->gameObject(), leaf.closedEuler);
-            door->openDoorEulerAngle.emplace_back(&built.leaves[i]->gameObject(), leaf.openEuler);
-        }
-        door->audioSource = built.root->AddComponent<engine::AudioSource>();
-        door->audioSource->SetSpatialBlend(1);
-        door->openClip = content.clips->Get("door_open");
-        door->closeClip = content.clips->Get("door_close");
-        if (built.detentionBar) {
-            auto* lock = built.root->AddComponent<LockedDoor>();
-            lock->door = door;
-            lock->doorCollider = built.detentionBar->GetComponent<engine::BoxCollider>();
-        }
-    }
-}
-
 void AddQuiz(const GameContent& content, SchoolScene& school) {
     engine::GameObject* screen = engine::CreateGameObject("QuizScreen");
     engine::ui::Canvas& canvas = screen->AddComponent<ScreenCanvas>(kQuizScreenOrder)->canvas();
@@ -273,13 +250,34 @@ void AddSound(const GameContent& content, SchoolScene& school) {
 
 }  // namespace
 
+void GameSceneAssembler::AddDoors(const engine::AudioClipLibrary& clips, SchoolScene& school) {
+    for (const SchoolDoor& built : school.doors) {
+        auto* door = built.root->AddComponent<Door>();
+        door->doorHitbox = built.hitbox;
+        for (std::size_t i = 0; i < built.leaves.size(); ++i) {
+            const LevelDoorLeaf& leaf = built.data->leaves[i];
+            door->closeDoorEulerAngle.emplace_back(&built.leaves[i]->gameObject(), leaf.closedEuler);
+            door->openDoorEulerAngle.emplace_back(&built.leaves[i]->gameObject(), leaf.openEuler);
+        }
+        door->audioSource = built.root->AddComponent<engine::AudioSource>();
+        door->audioSource->SetSpatialBlend(1);
+        door->openClip = clips.Get("door_open");
+        door->closeClip = clips.Get("door_close");
+        if (built.detentionBar) {
+            auto* lock = built.root->AddComponent<LockedDoor>();
+            lock->door = door;
+            lock->doorCollider = built.detentionBar->GetComponent<engine::BoxCollider>();
+        }
+    }
+}
+
 void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& school) {
     GameplayCore* run = AddRunCore(content, school);
     run->gameObject().AddComponent<WorldQueries>();
     PlayerParts player = AddPlayer(school);
     // The HUD's stick, stamina bar and look panel drive the player.
     HudBuilder::Build(content.clips)->ConnectPlayer(*player.controller, *player.drag);
-    AddDoors(content, school);
+    AddDoors(*content.clips, school);
     AddHeadTeacher(content, school);
     AddOtherCharacters(content, school, *run);
     AddSound(content, school);

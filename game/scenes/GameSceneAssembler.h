@@ -11,6 +11,9 @@ namespace game {
 namespace GameSceneAssembler {
 void SetLayerMasks(GlobalData& data);
 void Assemble(const GameContent& content, SchoolScene& school);
+// Every door swings its leaves between the level's poses and sounds from its
+// threshold; the office door also gets the lock that holds its bar.
+void AddDoors(const engine::AudioClipLibrary& clips, SchoolScene& school);
 }  // namespace GameSceneAssembler
 
 }  // namespace game

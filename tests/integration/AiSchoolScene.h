@@ -116,24 +116,11 @@ private:
     }
 
     void AddDoors() {
+        game::GameSceneAssembler::AddDoors(*clips, school);
         for (const game::SchoolDoor& built : school.doors) {
-            auto* door = built.root->AddComponent<game::Door>();
-            door->doorHitbox = built.hitbox;
-            for (size_t i = 0; i < built.leaves.size(); ++i) {
-                engine::GameObject* leaf = &built.leaves[i]->gameObject();
-                door->closeDoorEulerAngle.emplace_back(leaf, built.data->leaves[i].closedEuler);
-                door->openDoorEulerAngle.emplace_back(leaf, built.data->leaves[i].openEuler);
-            }
-            door->audioSource = built.root->AddComponent<engine::AudioSource>();
-            door->openClip = clips->Get("door_open");
-            door->closeClip = clips->Get("door_close");
+            auto* door = built.root->GetComponent<game::Door>();
             doors.push_back(door);
-            if (built.data->kind == game::DoorKind::Locked) {
-                auto* lock = built.root->AddComponent<game::LockedDoor>();
-                lock->door = door;
-                lock->doorCollider = built.detentionBar->GetComponent<engine::Collider>();
-                officeDoor = door;
-            }
+            if (built.data->kind == game::DoorKind::Locked) officeDoor = door;
         }
     }
 
