@@ -33,21 +33,22 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
     objects_.push_back(std::move(object));
 }
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+namespace {
+// Builds the object switched off, places it, runs the recipe, then switches it on.
+GameObject* Build(const Prefab& prefab, Transform* parent, const Vector3* position, const Quaternion* rotation) {
     GameObject* go = CreateGameObject(prefab.name, parent);
     go->SetActive(false);
+    if (position) go->transform().SetPositionAndRotation(*position, *rotation);
     if (prefab.build) prefab.build(*go);
     go->SetActive(prefab.active);
     return go;
 }
+}  // namespace
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return Build(prefab, parent, nullptr, nullptr); }
 
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
-    GameObject* go = CreateGameObject(prefab.name, parent);
-    go->SetActive(false);
-    go->transform().SetPositionAndRotation(position, rotation);
-    if (prefab.build) prefab.build(*go);
-    go->SetActive(prefab.active);
-    return go;
+    return Build(prefab, parent, &position, &rotation);
 }
 
 void AsyncOperation::OnCompleted(std::function<void()> callback) {

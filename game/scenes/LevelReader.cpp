@@ -19,11 +19,15 @@ LevelBox ReadBox(ContentObject o) {
     return box;
 }
 
-std::vector<LevelBox> ReadBoxes(ContentObject o, std::string_view key) {
-    std::vector<LevelBox> boxes;
-    for (ContentObject b : o.Objects(key)) boxes.push_back(ReadBox(b));
-    return boxes;
+// Every entry of the list under `key`, each read by `read`.
+template <class Read>
+auto ReadList(ContentObject o, std::string_view key, Read read) {
+    std::vector<decltype(read(o))> items;
+    for (ContentObject entry : o.Objects(key)) items.push_back(read(entry));
+    return items;
 }
+
+std::vector<LevelBox> ReadBoxes(ContentObject o, std::string_view key) { return ReadList(o, key, ReadBox); }
 
 LevelSpot ReadSpot(ContentObject o) {
     LevelSpot spot;
@@ -34,11 +38,7 @@ LevelSpot ReadSpot(ContentObject o) {
     return spot;
 }
 
-std::vector<LevelSpot> ReadSpots(ContentObject o, std::string_view key) {
-    std::vector<LevelSpot> spots;
-    for (ContentObject s : o.Objects(key)) spots.push_back(ReadSpot(s));
-    return spots;
-}
+std::vector<LevelSpot> ReadSpots(ContentObject o, std::string_view key) { return ReadList(o, key, ReadSpot); }
 
 LevelRoom ReadRoom(ContentObject o) {
     LevelRoom room;
