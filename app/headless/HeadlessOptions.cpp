@@ -34,7 +34,7 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std
         } else if (a == "--accuracy" && next && number(next, 0, 1, v)) {
             o.accuracy = float(v);
             ++i;
-        } else if (a == "--minutes" && next && number(next, 0.01, 600, v)) {
+        } else if (a == "--minutes" && next && number(next, 0.01, 1440, v)) {
             o.minutes = float(v);
             ++i;
         } else if (a == "--frames" && next && number(next, 1, 1e6, v)) {

@@ -85,6 +85,7 @@ int RunSimulation(const HeadlessOptions& options) {
     // Real time runs on while the quiz or a screen stops the game; bound it too.
     const double realCap = capSeconds * 4 + 60;
     bool first = true;
+    int reportedHour = 0;
     double lostFor = 0;
     while (engine::Time::time() < capSeconds && engine::Time::unscaledTime() < realCap) {
         auto t0 = Clock::now();
@@ -96,7 +97,16 @@ int RunSimulation(const HeadlessOptions& options) {
         double ms = Ms(Clock::now() - t0);
         if (first) stats.SetStartupMs(Ms(Clock::now() - started));
         first = false;
-        stats.AddFrame(ms, ms);
+        if (options.report) {
+            stats.AddFrame(ms, ms);
+            // Long runs say how much they hold as they go, so a leak shows.
+            const int hour = static_cast<int>(engine::Time::time() / 3600.0);
+            if (hour > reportedHour) {
+                reportedHour = hour;
+                std::printf("report: game hour %d, resident memory %.1f MB\n", hour, FrameStats::ResidentMemoryMb());
+                std::fflush(stdout);
+            }
+        }
         if (s.timeline->won) break;
         lostFor = s.timeline->lost ? lostFor + kFrame : 0;
         // A loss that nobody revives within a few seconds ends the run.

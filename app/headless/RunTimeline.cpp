@@ -29,8 +29,8 @@ void RunTimeline::OnDestroy() {
 void RunTimeline::Note(const std::string& line) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "[%7.2f s] ", engine::Time::time());
-    lines_.push_back(stamp + line);
-    std::printf("%s\n", lines_.back().c_str());
+    // Printed, not kept: a run of a day notes tens of thousands of lines.
+    std::printf("%s%s\n", stamp, line.c_str());
     std::fflush(stdout);
 }
 

@@ -3,7 +3,6 @@
 // for the runner's timeline and summary.
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -15,7 +14,6 @@ public:
     void OnDestroy() override;
     // A line of its own (the bot's moves, the teacher's distance).
     void Note(const std::string& line);
-    const std::vector<std::string>& lines() const { return lines_; }
     int notebooks = 0, wrongAnswers = 0, catches = 0, detentions = 0;
     bool won = false, lost = false;
 
@@ -26,7 +24,6 @@ private:
     void OnWin();
     void OnDetention();
     void OnRevive();
-    std::vector<std::string> lines_;
     int lastDetention_ = 0;
 };
 

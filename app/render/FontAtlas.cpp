@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavHash.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace app {
@@ -67,11 +68,9 @@ bool FontAtlas::Load(const std::string& ttfPath, std::string& error, const std::
 
     std::filesystem::path cache;
     if (!cacheFolder.empty()) {
-        // FNV-1a over the font file and the bake settings names the cache.
-        uint64_t hash = 1469598103934665603ull;
-        auto mix = [&hash](uint8_t b) { hash = (hash ^ b) * 1099511628211ull; };
-        for (uint8_t b : ttf_) mix(b);
-        for (uint8_t b : {uint8_t(kAtlasSize >> 8), uint8_t(kBaseSize), uint8_t(kPadding), kOnEdge}) mix(b);
+        // A hash of the font file and the bake settings names the cache.
+        const uint8_t settings[] = {uint8_t(kAtlasSize >> 8), uint8_t(kBaseSize), uint8_t(kPadding), kOnEdge};
+        const uint64_t hash = engine::NavHash(settings, engine::NavHash(ttf_));
         char name[40];
         std::snprintf(name, sizeof name, "font-%016llx.bin", static_cast<unsigned long long>(hash));
         cache = cacheFolder / name;
@@ -132,10 +131,14 @@ void FontAtlas::Bake() {
 
 namespace {
 constexpr uint32_t kCacheMagic = 0x41465348;  // "SHFA"
-constexpr uint32_t kCacheVersion = 1;
+constexpr uint32_t kCacheVersion = 2;  // 2: the body carries a checksum
 struct CacheGlyph {
     uint32_t codepoint;
     Glyph glyph;
+};
+struct CacheHeader {
+    uint32_t magic, version, glyphCount, reserved;
+    uint64_t checksum;  // of everything after the header
 };
 }  // namespace
 
@@ -143,37 +146,45 @@ bool FontAtlas::ReadCache(const std::filesystem::path& file) {
     std::string error;
     auto bytes = engine::ReadWholeFile(file, error);
     if (!bytes) return false;
-    const size_t header = 3 * sizeof(uint32_t);
     const size_t pixels = size_t(kAtlasSize) * kAtlasSize;
-    if (bytes->size() < header + pixels) return false;
-    uint32_t fields[3];
-    std::memcpy(fields, bytes->data(), header);
-    const size_t glyphBytes = size_t(fields[2]) * sizeof(CacheGlyph);
-    if (fields[0] != kCacheMagic || fields[1] != kCacheVersion || bytes->size() != header + glyphBytes + pixels)
+    CacheHeader header{};
+    if (bytes->size() < sizeof header + pixels) return false;
+    std::memcpy(&header, bytes->data(), sizeof header);
+    const size_t glyphBytes = size_t(header.glyphCount) * sizeof(CacheGlyph);
+    if (header.magic != kCacheMagic || header.version != kCacheVersion ||
+        bytes->size() != sizeof header + glyphBytes + pixels)
         return false;
+    // A flipped bit of the right-sized file would otherwise be trusted and
+    // every label drawn speckled until the cache is deleted by hand.
+    const std::span<const uint8_t> body(bytes->data() + sizeof header, glyphBytes + pixels);
+    if (engine::NavHash(body) != header.checksum) {
+        engine::Log::Warning("Font cache " + file.string() + " is damaged; baking the font again");
+        return false;
+    }
     glyphs_.clear();
-    for (uint32_t i = 0; i < fields[2]; ++i) {
+    for (uint32_t i = 0; i < header.glyphCount; ++i) {
         CacheGlyph entry;
-        std::memcpy(&entry, bytes->data() + header + i * sizeof(CacheGlyph), sizeof entry);
+        std::memcpy(&entry, body.data() + i * sizeof(CacheGlyph), sizeof entry);
         glyphs_[entry.codepoint] = entry.glyph;
     }
-    pixels_.assign(bytes->begin() + static_cast<std::ptrdiff_t>(header + glyphBytes), bytes->end());
+    pixels_.assign(body.begin() + static_cast<std::ptrdiff_t>(glyphBytes), body.end());
     return true;
 }
 
 void FontAtlas::WriteCache(const std::filesystem::path& file) const {
-    std::vector<uint8_t> out;
+    std::vector<uint8_t> out(sizeof(CacheHeader));
     auto put = [&out](const void* data, size_t size) {
         const auto* p = static_cast<const uint8_t*>(data);
         out.insert(out.end(), p, p + size);
     };
-    const uint32_t fields[3] = {kCacheMagic, kCacheVersion, static_cast<uint32_t>(glyphs_.size())};
-    put(fields, sizeof fields);
     for (const auto& [cp, glyph] : glyphs_) {
         CacheGlyph entry{cp, glyph};
         put(&entry, sizeof entry);
     }
     put(pixels_.data(), pixels_.size());
+    const CacheHeader header{kCacheMagic, kCacheVersion, static_cast<uint32_t>(glyphs_.size()), 0,
+                             engine::NavHash(std::span<const uint8_t>(out).subspan(sizeof(CacheHeader)))};
+    std::memcpy(out.data(), &header, sizeof header);
     std::string error;
     // A cache that cannot be written only costs the next start some time.
     if (!engine::WriteFileAtomically(file, out, error)) engine::Log::Warning("Font cache not written: " + error);

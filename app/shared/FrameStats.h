@@ -1,26 +1,30 @@
 #pragma once
 // Frame-time figures for the runner's --report: percentiles of whole frames
 // and of the simulation alone, start-up time to the first frame, peak memory.
+// Kept in histograms, so a run of a day costs no more memory than a minute.
+#include <cstdint>
 #include <string>
-#include <vector>
+
+#include "app/shared/TimeHistogram.h"
 
 namespace app {
 
 class FrameStats {
 public:
     void AddFrame(double frameMs, double simulationMs) {
-        frames_.push_back(frameMs);
-        simulation_.push_back(simulationMs);
+        frames_.Add(frameMs);
+        simulation_.Add(simulationMs);
     }
     void SetStartupMs(double ms) { startupMs_ = ms; }
-    size_t count() const { return frames_.size(); }
+    std::uint64_t count() const { return frames_.count(); }
     // Human-readable lines for the report.
     std::string Report() const;
-    static double Percentile(std::vector<double> values, double p);
     static double PeakMemoryMb();
+    // What the process holds now (not its peak), for long runs.
+    static double ResidentMemoryMb();
 
 private:
-    std::vector<double> frames_, simulation_;
+    TimeHistogram frames_, simulation_;
     double startupMs_ = 0;
 };
 

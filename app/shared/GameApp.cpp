@@ -19,6 +19,7 @@ bool ParseCommonOption(const std::string& arg, const char* next, AppOptions& opt
 bool GameApp::Start(const AppOptions& options, std::string& error) {
     if (!options.dataFolder.empty()) engine::DataFolder::SetOverride(options.dataFolder);
     engine::Log::SetQuiet(options.quietLog);
+    if (!folderLock_.Acquire(engine::DataFolder::Path(), error)) return false;
     std::filesystem::path folder =
         options.contentFolder.empty() ? game::GameContent::DefaultFolder() : options.contentFolder;
     auto content = game::GameContent::Load(folder);

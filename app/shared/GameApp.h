@@ -10,6 +10,7 @@
 #include "app/render/AtlasFont.h"
 #include "app/render/FontAtlas.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/DataFolderLock.h"
 #include "game/scenes/GameContent.h"
 
 namespace app {
@@ -22,7 +23,8 @@ struct AppOptions {
 
 class GameApp {
 public:
-    // False, with one clear message, when content is damaged or missing.
+    // False, with one clear message, when content is damaged or missing, or
+    // another copy of the game already runs on the same data folder.
     bool Start(const AppOptions& options, std::string& error);
     engine::Engine& engine() { return *engine_; }
     const game::GameContent& content() const { return *content_; }
@@ -31,6 +33,8 @@ public:
     void Tick(float realSeconds, int screenWidth, int screenHeight);
 
 private:
+    // Declared first so it is released last, after the engine's final save.
+    engine::DataFolderLock folderLock_;
     std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<const game::GameContent> content_;
     FontAtlas fontAtlas_;

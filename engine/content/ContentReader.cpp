@@ -4,33 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/JsonDocument.h"
+
 namespace engine {
-
-namespace {
-
-// nlohmann reports a byte offset; players and designers count lines.
-std::string PlaceOf(std::string_view text, std::size_t byte) {
-    int line = 1, column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// The part of nlohmann's message after its own "... column N: " prefix.
-std::string_view DetailOf(std::string_view what) {
-    std::size_t at = what.find("column ");
-    if (at == std::string_view::npos) return what;
-    std::size_t colon = what.find(": ", at);
-    return colon == std::string_view::npos ? what : what.substr(colon + 2);
-}
-
-}  // namespace
 
 ContentReader::ContentReader(std::string fileName, nlohmann::json document)
     : fileName_(std::move(fileName)), document_(std::make_unique<nlohmann::json>(std::move(document))) {}
@@ -46,13 +22,9 @@ ContentResult<ContentReader> ContentReader::OpenFile(const std::filesystem::path
 }
 
 ContentResult<ContentReader> ContentReader::FromText(std::string fileName, std::string_view text) {
-    try {
-        return ContentReader(fileName, nlohmann::json::parse(text));
-    } catch (const nlohmann::json::parse_error& e) {
-        return ContentError::At(fileName, PlaceOf(text, e.byte == 0 ? 0 : e.byte - 1), DetailOf(e.what()));
-    } catch (const nlohmann::json::exception& e) {
-        return ContentError::At(fileName, "", DetailOf(e.what()));
-    }
+    auto document = ParseJsonDocument(fileName, text);
+    if (!document) return document.error();
+    return ContentReader(std::move(fileName), std::move(document).value());
 }
 
 ContentObject ContentReader::Root() {

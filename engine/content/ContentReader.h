@@ -75,4 +75,22 @@ private:
     std::optional<ContentError> error_;
 };
 
+// The two ways every loader opens its file, written once: `read` (taking a
+// ContentReader& and returning a ContentResult) reads the file at `path`, or
+// `text` under the name `fileName` (tests and fuzzers).
+template <class Read>
+auto ReadContentFile(const std::filesystem::path& path, Read&& read)
+    -> decltype(read(std::declval<ContentReader&>())) {
+    auto opened = ContentReader::OpenFile(path);
+    if (!opened) return opened.error();
+    return read(opened.value());
+}
+template <class Read>
+auto ReadContentText(std::string fileName, std::string_view text, Read&& read)
+    -> decltype(read(std::declval<ContentReader&>())) {
+    auto opened = ContentReader::FromText(std::move(fileName), text);
+    if (!opened) return opened.error();
+    return read(opened.value());
+}
+
 }  // namespace engine

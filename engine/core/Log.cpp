@@ -4,16 +4,22 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/RollingFile.h"
 
 namespace engine {
 
 namespace {
+// A game left running for days keeps its log below this, plus one older
+// generation (log.txt.1).
+constexpr std::uintmax_t kLogMaxBytes = 1u << 20;
+
 struct LogState {
     std::mutex mutex;
-    std::FILE* file = nullptr;
+    std::unique_ptr<RollingFile> file;
     bool quiet = false;
     Log::Capture* capture = nullptr;
     std::string filePath;
@@ -57,17 +63,12 @@ void Log::Write(LogLevel level, std::string_view message) {
     // The data folder may change (tests point it elsewhere); follow it.
     std::string path = (DataFolder::Path() / "log.txt").string();
     if (path != s.filePath) {
-        if (s.file) std::fclose(s.file);
-        s.file = nullptr;
         s.filePath = path;
-        std::error_code ec;
-        std::filesystem::create_directories(DataFolder::Path(), ec);
-        s.file = std::fopen(path.c_str(), "a");
+        s.file = std::make_unique<RollingFile>(path, kLogMaxBytes);
     }
-    if (s.file) {
-        std::fputs(line.c_str(), s.file);
-        std::fflush(s.file);
-    }
+    // A log that cannot be written (a full disk) still reaches stderr.
+    std::string ignored;
+    s.file->Append(line, ignored);
     if (s.capture) s.capture->lines_.emplace_back(level, std::string(message));
 }
 

@@ -7,10 +7,14 @@ namespace engine {
 namespace {
 
 // A [min, max] pair of real seconds.
+// Longer than a minute to load or to watch is a typo, not a network: an ad
+// screen that never ends would hold the game frozen behind it.
+constexpr float kMaxSeconds = 60;
+
 void ReadLatency(ContentObject& object, std::string_view key, float& min, float& max) {
     std::vector<float> range = object.Numbers(key);
-    if (range.size() != 2 || range[0] < 0 || range[1] < range[0]) {
-        object.Fail(key, "expected [min, max] seconds with 0 <= min <= max");
+    if (range.size() != 2 || range[0] < 0 || range[1] < range[0] || range[1] > kMaxSeconds) {
+        object.Fail(key, "expected [min, max] seconds with 0 <= min <= max <= 60");
         return;
     }
     min = range[0];
@@ -23,7 +27,7 @@ AdFormatSettings ReadFormat(ContentObject object) {
     if (f.fillRate < 0 || f.fillRate > 1) object.Fail("fillRate", "expected a chance from 0 to 1");
     ReadLatency(object, "latency", f.minLatency, f.maxLatency);
     f.adSeconds = object.Number("adSeconds");
-    if (f.adSeconds <= 0) object.Fail("adSeconds", "expected more than 0 seconds");
+    if (f.adSeconds <= 0 || f.adSeconds > kMaxSeconds) object.Fail("adSeconds", "expected more than 0 and at most 60 seconds");
     const int micros = object.Int("revenueMicros");
     if (micros < 0) object.Fail("revenueMicros", "expected 0 or more");
     f.revenue = micros / 1e6;

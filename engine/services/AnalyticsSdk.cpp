@@ -1,6 +1,10 @@
 #include "engine/services/AnalyticsSdk.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,6 +17,8 @@ std::string_view DependencyStatusName(DependencyStatus status) {
             return "Available";
         case DependencyStatus::UnavailablePermission:
             return "UnavailablePermission";
+        case DependencyStatus::UnavailableStorage:
+            return "UnavailableStorage";
     }
     return "Unknown";
 }
@@ -28,28 +34,36 @@ AnalyticsSdk* AnalyticsSdk::Current() {
     return Engine::HasInstance() ? Engine::Instance().GetSystem<AnalyticsSdk>() : nullptr;
 }
 
-DependencyStatus AnalyticsSdk::CheckFolder(const std::filesystem::path& folder) {
+AnalyticsSdk::CheckResult AnalyticsSdk::CheckFolder(const std::filesystem::path& folder) {
+    // Only a refusal by the system is a permission problem; a full or
+    // read-only disk must say so, or a player is sent looking for a setting
+    // that does not exist.
+    auto failed = [](int error, const std::string& what) {
+        const DependencyStatus status = error == EACCES || error == EPERM ? DependencyStatus::UnavailablePermission
+                                                                          : DependencyStatus::UnavailableStorage;
+        return CheckResult{status, what + ": " + std::strerror(error)};
+    };
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    if (ec) return failed(ec.value(), "cannot make " + folder.string());
     const std::filesystem::path probe = folder / ".analytics-check";
-    bool written = false;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        out << "ok";
-        out.flush();
-        written = static_cast<bool>(out);
-    }
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return failed(errno, "cannot write " + probe.string());
+    const bool written = ::write(fd, "ok", 2) == 2 && ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
     std::filesystem::remove(probe, ec);
-    return written ? DependencyStatus::Available : DependencyStatus::UnavailablePermission;
+    if (!written) return failed(error, "cannot write " + probe.string());
+    return {DependencyStatus::Available, {}};
 }
 
 void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     waiting_.push_back(std::move(done));
     if (worker_.joinable()) return;  // the running check answers this caller too
     worker_ = std::thread([this, folder = folder_] {
-        const DependencyStatus status = CheckFolder(folder);
+        CheckResult result = CheckFolder(folder);
         std::lock_guard lock(mutex_);
-        finished_ = status;
+        finished_ = std::move(result);
     });
 }
 
@@ -77,18 +91,19 @@ void AnalyticsSdk::LogEvent(std::string_view name, std::span<const AnalyticsPara
 }
 
 void AnalyticsSdk::Frame() {
-    std::optional<DependencyStatus> status;
+    std::optional<CheckResult> result;
     {
         std::lock_guard lock(mutex_);
-        status.swap(finished_);
+        result.swap(finished_);
     }
-    if (!status) return;
+    if (!result) return;
     worker_.join();
-    available_ = *status == DependencyStatus::Available;
+    available_ = result->status == DependencyStatus::Available;
+    unavailableReason_ = std::move(result->reason);
     std::vector<std::function<void(DependencyStatus)>> callers;
     callers.swap(waiting_);
     for (auto& done : callers)
-        if (done) done(*status);
+        if (done) done(result->status);
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ namespace engine {
 
 enum class DependencyStatus {
     Available,
-    UnavailablePermission,  // the data folder cannot be created or written
+    UnavailablePermission,  // the system refuses us the data folder
+    UnavailableStorage,     // the folder cannot hold the records: a full or read-only disk, a file in the way
 };
 
 std::string_view DependencyStatusName(DependencyStatus status);
@@ -43,6 +44,9 @@ class AnalyticsSdk final : public EngineSystem {
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
     // Present once a check reported Available.
     std::optional<AnalyticsApp> DefaultApp() const;
+    // Why the last check did not report Available, in the system's words
+    // ("cannot write /data/.analytics-check: No space left on device").
+    const std::string& unavailableReason() const { return unavailableReason_; }
 
     // Writes one event; refused (and logged) before the SDK is available.
     void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters = {});
@@ -52,7 +56,11 @@ class AnalyticsSdk final : public EngineSystem {
     void Frame() override;
 
   private:
-    static DependencyStatus CheckFolder(const std::filesystem::path& folder);
+    struct CheckResult {
+        DependencyStatus status;
+        std::string reason;
+    };
+    static CheckResult CheckFolder(const std::filesystem::path& folder);
 
     std::filesystem::path folder_;
     JsonLinesFile events_;
@@ -61,7 +69,8 @@ class AnalyticsSdk final : public EngineSystem {
     std::vector<std::function<void(DependencyStatus)>> waiting_;
     std::thread worker_;
     std::mutex mutex_;
-    std::optional<DependencyStatus> finished_;  // set by the worker, taken by Frame()
+    std::optional<CheckResult> finished_;  // set by the worker, taken by Frame()
+    std::string unavailableReason_;
 };
 
 }  // namespace engine

@@ -21,27 +21,9 @@ static std::string UtcNow() {
 }
 
 bool JsonLinesFile::Append(const nlohmann::ordered_json& record, std::string& error) {
-    if (!out_.is_open()) {
-        std::error_code ec;
-        std::filesystem::create_directories(path_.parent_path(), ec);
-        out_.open(path_, std::ios::app | std::ios::binary);
-        if (!out_) {
-            out_ = std::ofstream();
-            error = "cannot open " + path_.string();
-            return false;
-        }
-    }
     nlohmann::ordered_json line = {{"time", UtcNow()}};
     for (const auto& [key, value] : record.items()) line[key] = value;
-    out_ << line.dump() << '\n';
-    out_.flush();
-    if (!out_) {
-        // Closed, so the next record tries a fresh open (the disk may have room again).
-        out_ = std::ofstream();
-        error = "cannot write " + path_.string();
-        return false;
-    }
-    return true;
+    return file_.Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n', error);
 }
 
 }  // namespace engine

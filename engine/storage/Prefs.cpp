@@ -1,6 +1,9 @@
 #include "engine/storage/Prefs.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,6 +17,29 @@ Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 std::filesystem::path Prefs::DefaultPath() { return DataFolder::Path() / "prefs.json"; }
 
 Prefs& Prefs::Current() { return Engine::Instance().prefs(); }
+
+namespace {
+
+// A stored number the game could not use as it stands (a hand-edited file, or
+// one written by an older build) is refused on its own: the other settings
+// load, and the key reads as absent until the game writes it again.
+std::optional<int> AsStoredInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(v.get<std::uint64_t>());
+    }
+    const std::int64_t n = v.get<std::int64_t>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+std::optional<float> AsStoredFloat(const nlohmann::json& v) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+}
+
+}  // namespace
 
 void Prefs::Load() {
     std::error_code ec;
@@ -32,14 +58,28 @@ void Prefs::Load() {
     for (auto& [key, entry] : doc.items()) {
         if (!entry.is_object() || entry.size() != 1) return damaged("entry '" + key + "' is malformed");
         auto it = entry.begin();
-        if (it.key() == "int" && it->is_number_integer())
-            values_[key] = it->get<int>();
-        else if (it.key() == "float" && it->is_number())
-            values_[key] = it->get<float>();
-        else if (it.key() == "string" && it->is_string())
+        auto refuse = [&](const char* rule) {
+            Log::Warning("Preferences " + file_.string() + ": '" + key + "' holds " + it->dump() + ", " + rule +
+                         "; read as absent");
+        };
+        if (it.key() == "int" && it->is_number_integer()) {
+            if (auto value = AsStoredInt(*it))
+                values_[key] = *value;
+            else
+                refuse("beyond the range of a 32-bit integer");
+        } else if (it.key() == "float" && it->is_number()) {
+            if (auto value = AsStoredFloat(*it))
+                values_[key] = *value;
+            else
+                refuse("beyond the range of a float");
+        } else if (it.key() == "float" && it->is_null()) {
+            // What an older build wrote for a float beyond range.
+            refuse("not a number");
+        } else if (it.key() == "string" && it->is_string()) {
             values_[key] = it->get<std::string>();
-        else
+        } else {
             return damaged("entry '" + key + "' has an unknown type");
+        }
     }
 }
 
@@ -62,6 +102,12 @@ void Prefs::SetInt(const std::string& key, int value) {
     dirty_ = true;
 }
 void Prefs::SetFloat(const std::string& key, float value) {
+    // JSON has no infinity or NaN: such a value would be written as null and
+    // the whole file refused at the next start. Keep the old value instead.
+    if (!std::isfinite(value)) {
+        Log::Error("Preferences: '" + key + "' refused " + std::to_string(value) + ", not a finite number");
+        return;
+    }
     values_[key] = value;
     dirty_ = true;
 }

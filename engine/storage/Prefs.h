@@ -3,6 +3,9 @@
 // on read, kept in one JSON file in the data folder. Changes are written at the
 // end of the frame in which they were made (atomically), and on Flush.
 // A damaged file is logged, kept aside, and read as empty; the game goes on.
+// A single value the game cannot use (an integer beyond 32 bits, a float
+// beyond float range) is refused on its own and reads as absent; a float that
+// is not finite is never stored, so the file always reads back.
 #include <filesystem>
 #include <map>
 #include <string>

@@ -160,8 +160,16 @@ NrbfGraph PlayerDataModel::ToGraph() const {
 
 bool PlayerDataModel::FromGraph(const NrbfGraph& graph, PlayerDataModel& out, std::string& error) {
     const NrbfClass* root = graph.Root();
-    if (!root || root->info->name != kModelClass || root->info->library != kGameLibrary) {
+    if (!root || root->info->name != kModelClass) {
         error = "the file holds " + (root ? root->info->name : std::string("no class")) + ", not a wallet";
+        return false;
+    }
+    // The right class name from another program: say whose it is, not that
+    // the class is wrong.
+    if (root->info->library != kGameLibrary) {
+        error = "the file holds a " + kModelClass + " written by another library (" +
+                (root->info->library.empty() ? std::string("none named") : root->info->library) +
+                "), not by this game";
         return false;
     }
     PlayerDataModel model;

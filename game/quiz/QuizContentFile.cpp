@@ -144,15 +144,11 @@ std::filesystem::path DefaultPath() {
 }
 
 engine::ContentResult<QuizContent> Load(const std::filesystem::path& path) {
-    auto opened = engine::ContentReader::OpenFile(path);
-    if (!opened) return opened.error();
-    return Read(opened.value());
+    return engine::ReadContentFile(path, Read);
 }
 
 engine::ContentResult<QuizContent> Parse(std::string_view text) {
-    auto opened = engine::ContentReader::FromText(kFileName, text);
-    if (!opened) return opened.error();
-    return Read(opened.value());
+    return engine::ReadContentText(kFileName, text, Read);
 }
 
 }  // namespace game::QuizContentFile

@@ -76,15 +76,11 @@ engine::ContentResult<std::shared_ptr<ItemDefine>> Read(engine::ContentReader& r
 }  // namespace
 
 engine::ContentResult<std::shared_ptr<ItemDefine>> Load(const std::filesystem::path& path) {
-    auto opened = engine::ContentReader::OpenFile(path);
-    if (!opened) return opened.error();
-    return Read(opened.value());
+    return engine::ReadContentFile(path, Read);
 }
 
 engine::ContentResult<std::shared_ptr<ItemDefine>> Parse(std::string_view text) {
-    auto opened = engine::ContentReader::FromText(kFileName, text);
-    if (!opened) return opened.error();
-    return Read(opened.value());
+    return engine::ReadContentText(kFileName, text, Read);
 }
 
 }  // namespace game::ItemCatalogueFile

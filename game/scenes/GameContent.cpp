@@ -27,6 +27,7 @@ engine::ContentResult<GameContent> GameContent::Load(const std::filesystem::path
 
     LevelRequirements requirements;
     requirements.itemPlaceholders = static_cast<int>(content.placements.size());
+    requirements.itemListFile = ItemPlacementFile::kFileName;
     // Vending machines name the kind they sell as the catalogue's kinds are named.
     for (const auto& kind : kItemKindNames) requirements.itemNames.emplace_back(kind.name);
     auto level = LevelLoader::LoadFile(folder / "school.json", requirements);
@@ -36,6 +37,15 @@ engine::ContentResult<GameContent> GameContent::Load(const std::filesystem::path
     auto clips = engine::AudioClipLibrary::Load(folder / "sounds");
     if (!clips) return clips.error();
     content.clips = std::make_shared<const engine::AudioClipLibrary>(std::move(clips).value());
+    // An item whose sound names no clip would be used in silence.
+    const auto& catalogue = content.items->itemDefines.data;
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const std::string& sound = catalogue[i].Value->interactSound;
+        if (!content.clips->Contains(sound))
+            return engine::ContentError::At(ItemCatalogueFile::kFileName, "items[" + std::to_string(i) + "].sound",
+                                            "\"" + sound + "\" is not a clip of sounds/" +
+                                                engine::AudioClipLibrary::kCatalogueFile);
+    }
 
     auto quiz = QuizContentFile::Load(folder / QuizContentFile::kFileName);
     if (!quiz) return quiz.error();

@@ -18,6 +18,7 @@ engine::ContentResult<std::vector<ItemPlacement>> Read(engine::ContentReader& re
         if (chance < 0 || chance > 1) entry.Fail("chance", "must be between 0 and 1");
         if (kind >= 0) placements.push_back({kItemKindNames[static_cast<size_t>(kind)].id, chance});
     }
+    if (!reader.failed() && placements.empty()) reader.Fail("items", "the list needs at least one item");
     if (auto error = reader.Finish()) return *error;
     return placements;
 }
@@ -25,15 +26,11 @@ engine::ContentResult<std::vector<ItemPlacement>> Read(engine::ContentReader& re
 }  // namespace
 
 engine::ContentResult<std::vector<ItemPlacement>> Load(const std::filesystem::path& path) {
-    auto opened = engine::ContentReader::OpenFile(path);
-    if (!opened) return opened.error();
-    return Read(opened.value());
+    return engine::ReadContentFile(path, Read);
 }
 
 engine::ContentResult<std::vector<ItemPlacement>> Parse(std::string_view text) {
-    auto opened = engine::ContentReader::FromText(kFileName, text);
-    if (!opened) return opened.error();
-    return Read(opened.value());
+    return engine::ReadContentText(kFileName, text, Read);
 }
 
 }  // namespace game::ItemPlacementFile

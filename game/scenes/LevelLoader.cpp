@@ -19,16 +19,13 @@ engine::ContentResult<LevelData> ReadAndCheck(engine::ContentReader& reader, con
 
 engine::ContentResult<LevelData> LevelLoader::LoadFile(const std::filesystem::path& path,
                                                        const LevelRequirements& requirements) {
-    auto opened = engine::ContentReader::OpenFile(path);
-    if (!opened) return opened.error();
-    return ReadAndCheck(opened.value(), requirements);
+    return engine::ReadContentFile(path, [&](engine::ContentReader& reader) { return ReadAndCheck(reader, requirements); });
 }
 
 engine::ContentResult<LevelData> LevelLoader::LoadText(std::string fileName, std::string_view text,
                                                        const LevelRequirements& requirements) {
-    auto opened = engine::ContentReader::FromText(std::move(fileName), text);
-    if (!opened) return opened.error();
-    return ReadAndCheck(opened.value(), requirements);
+    return engine::ReadContentText(std::move(fileName), text,
+                                   [&](engine::ContentReader& reader) { return ReadAndCheck(reader, requirements); });
 }
 
 std::filesystem::path LevelLoader::SchoolPath() { return std::filesystem::path(SH_CONTENT_DIR) / "school.json"; }

@@ -228,9 +228,16 @@ private:
         if (error_) return;
 
         int have = static_cast<int>(level_.itemPlaceholders.size());
-        if (have < requirements_.itemPlaceholders)
-            return Fail("itemPlaceholders", "the item list needs " + std::to_string(requirements_.itemPlaceholders) +
-                                                " places, the level has " + std::to_string(have));
+        if (have < requirements_.itemPlaceholders) {
+            const std::string need = std::to_string(requirements_.itemPlaceholders);
+            if (requirements_.itemListFile.empty())
+                return Fail("itemPlaceholders", "the item list needs " + need + " places, the level has " +
+                                                    std::to_string(have));
+            error_ = engine::ContentError::At(requirements_.itemListFile, "items",
+                                              "lists " + need + " items, but " + fileName_ + " has only " +
+                                                  std::to_string(have) + " item places");
+            return;
+        }
         if (level_.exits.empty()) return Fail("exits", "the school needs an exit");
 
         for (std::size_t i = 0; i < level_.machines.vendingMachines.size(); ++i) {
@@ -243,6 +250,10 @@ private:
             const LevelRandomGroup& group = level_.randomGroups[g];
             std::string path = At("randomGroups", g) + ".objects";
             if (group.objects.empty()) return Fail(path, "a group needs objects to switch on");
+            if (group.count > static_cast<int>(group.objects.size()))
+                return Fail(At("randomGroups", g) + ".count", "asks for " + std::to_string(group.count) +
+                                                               " objects, the group has " +
+                                                               std::to_string(group.objects.size()));
             for (std::size_t k = 0; k < group.objects.size(); ++k) {
                 const std::string& object = group.objects[k];
                 bool isProp = std::any_of(level_.props.begin(), level_.props.end(),

@@ -16,15 +16,16 @@ engine::ContentResult<AdConfig> AdConfig::Load() {
 }
 
 engine::ContentResult<AdConfig> AdConfig::LoadFile(const std::filesystem::path& path) {
-    auto opened = engine::ContentReader::OpenFile(path);
-    if (!opened) return opened.error();
-    return Read(opened.value());
+    return engine::ReadContentFile(path, Read);
 }
 
 engine::ContentResult<AdConfig> AdConfig::Read(engine::ContentReader& reader) {
     engine::ContentObject root = reader.Root();
     AdConfig c;
     c.AdTimeDelay = root.Int("AdTimeDelay");
+    // Seconds between interstitials: negative would show one on every change.
+    if (c.AdTimeDelay < 0 || c.AdTimeDelay > kMaxAdTimeDelay)
+        root.Fail("AdTimeDelay", "must be from 0 to " + std::to_string(kMaxAdTimeDelay) + " seconds");
     c.MediationSdkKey = root.String("MediationSdkKey");
     if (!reader.failed() && c.MediationSdkKey.empty())
         root.Fail("MediationSdkKey", "the SDK key must not be empty");

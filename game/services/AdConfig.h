@@ -13,6 +13,9 @@ namespace game {
 
 class AdConfig {
   public:
+    // An hour between interstitials is already no ads at all.
+    static constexpr int kMaxAdTimeDelay = 3600;
+
     int AdTimeDelay = 0;
     std::string MediationSdkKey;
     std::string AdNetworkAppId_Android;

@@ -79,8 +79,10 @@ void ServiceManager::AnalyticsInit() {
             OnAnalyticsReady();
             return;
         }
+        const auto* current = engine::AnalyticsSdk::Current();
         engine::Log::Error("Analytics: could not resolve all dependencies: " +
-                           std::string(engine::DependencyStatusName(status)));
+                           std::string(engine::DependencyStatusName(status)) +
+                           (current ? " (" + current->unavailableReason() + ")" : std::string()));
         failedInitAnalytics = true;
         waitingEvents.clear();  // never sent
     });

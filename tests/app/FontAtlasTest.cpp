@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/render/FontAtlas.h"
+#include "engine/core/Log.h"
 #include "game/scenes/GameContent.h"
 #include "tests/support/TestEngine.h"
 
@@ -28,6 +29,22 @@ TEST(FontAtlas, CachedBakeMatchesAFreshOneAndADamagedCacheIsMadeAgain) {
     app::FontAtlas again;
     ASSERT_TRUE(again.Load(FontPath(), error, cache.path())) << error;
     EXPECT_EQ(again.pixels(), fresh.pixels());
+
+    // One flipped bit in the middle of a cache of the right size is found.
+    for (auto& entry : std::filesystem::directory_iterator(cache.path())) {
+        std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekg(static_cast<std::streamoff>(std::filesystem::file_size(entry.path()) / 2));
+        char byte = 0;
+        file.read(&byte, 1);
+        byte = static_cast<char>(byte ^ 0x10);
+        file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(entry.path()) / 2));
+        file.write(&byte, 1);
+    }
+    engine::Log::Capture log;
+    app::FontAtlas flipped;
+    ASSERT_TRUE(flipped.Load(FontPath(), error, cache.path())) << error;
+    EXPECT_EQ(flipped.pixels(), fresh.pixels());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is damaged; baking the font again"));
 }
 
 TEST(FontAtlas, AFileThatIsNoFontIsRefused) {

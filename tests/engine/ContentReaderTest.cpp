@@ -118,3 +118,21 @@ TEST(ContentReader, RefusesFilesThatAreNotJsonObjects) {
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().message, "school.json: cannot be read");
 }
+
+TEST(ContentReader, RefusesRepeatedKeysAndNumbersBeyondRangeWithTheirPlace) {
+    const std::pair<std::string_view, std::string_view> refused[] = {
+        {R"({"a": 1, "a": 2})", "test.json: a: the key appears twice in one object"},
+        {R"({"doors": [{"id": "x"}, {"id": "y", "at": [1, 2, 3], "id": "z"}]})",
+         "test.json: doors[1].id: the key appears twice in one object"},
+        {"{\n  \"a\": {\"b\": [1, -1e999]}\n}", "test.json: line 2, column 23: a.b[1]: the number is out of range"},
+        {"[1e400]", "test.json: line 1, column 6: [0]: the number is out of range"},
+    };
+    for (auto [text, message] : refused) {
+        auto opened = ContentReader::FromText("test.json", text);
+        ASSERT_FALSE(opened.ok()) << text;
+        EXPECT_EQ(opened.error().message, message);
+    }
+    // The same key in two different objects is fine.
+    ContentReader twice = Open(R"({"a": {"id": 1}, "b": {"id": 2}})");
+    EXPECT_EQ(twice.Root().Object("b").Int("id"), 2);
+}

@@ -62,12 +62,25 @@ TEST_F(AnalyticsSdkTest, AnUnwritableFolderReportsAProblemAndNothingIsWritten) {
     std::optional<DependencyStatus> status;
     sdk.CheckAndFixDependenciesAsync([&](DependencyStatus s) { status = s; });
     WaitFor(status);
-    EXPECT_EQ(status, DependencyStatus::UnavailablePermission);
+    EXPECT_EQ(status, DependencyStatus::UnavailableStorage) << "a file in the way is no permission problem";
     EXPECT_FALSE(sdk.DefaultApp());
     Log::Capture log;
     sdk.LogEvent("dropped");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "not available"));
     EXPECT_FALSE(std::filesystem::exists(sdk.eventsFile()));
+}
+
+TEST_F(AnalyticsSdkTest, AFullDiskIsReportedAsSuchNotAsAPermission) {
+    // The check's probe file leads to /dev/full, which takes no byte.
+    const auto folder = dataFolder() / "full";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink("/dev/full", folder / ".analytics-check");
+    AnalyticsSdk& sdk = Install(folder);
+    std::optional<DependencyStatus> status;
+    sdk.CheckAndFixDependenciesAsync([&](DependencyStatus s) { status = s; });
+    WaitFor(status);
+    EXPECT_EQ(status, DependencyStatus::UnavailableStorage);
+    EXPECT_NE(sdk.unavailableReason().find("No space left on device"), std::string::npos) << sdk.unavailableReason();
 }
 
 TEST_F(AnalyticsSdkTest, RevenueRecordsGoToTheirOwnFileAndAFailedWriteIsReported) {

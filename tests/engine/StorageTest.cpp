@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/RollingFile.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;
@@ -90,4 +93,79 @@ TEST_F(StorageTest, AtomicWriteClearsTemporariesLeftByDeadWriters) {
     ASSERT_TRUE(WriteFileAtomically(path, std::string_view("whole"), error)) << error;
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_TRUE(std::filesystem::exists(otherFile));
+}
+
+TEST_F(StorageTest, PrefsRefuseNumbersTheyCannotHoldAndKeepTheOtherSettings) {
+    auto file = dataFolder() / "prefs.json";
+    std::ofstream(file) << R"({"MuteSFX": {"int": 1}, "big": {"int": 10000000000}, "neg": {"int": -2147483649},
+        "huge": {"float": 1e39}, "old": {"float": null}, "CameraSensitive": {"float": 0.3},
+        "edge": {"int": 2147483647}})";
+    Log::Capture capture;
+    Prefs p(file);
+    EXPECT_EQ(p.GetInt("MuteSFX"), 1);
+    EXPECT_EQ(p.GetInt("edge"), 2147483647);
+    EXPECT_FLOAT_EQ(p.GetFloat("CameraSensitive"), 0.3f);
+    for (const char* key : {"big", "neg", "huge", "old"}) EXPECT_FALSE(p.HasKey(key)) << key;
+    EXPECT_EQ(p.GetInt("big", -7), -7) << "an integer beyond 32 bits must not wrap";
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "'big' holds 10000000000"));
+    EXPECT_FALSE(capture.Contains(LogLevel::Error, "damaged"));
+}
+
+TEST_F(StorageTest, PrefsNeverStoreANumberTheyCouldNotReadBack) {
+    auto file = dataFolder() / "prefs.json";
+    {
+        Prefs p(file);
+        p.SetFloat("CameraSensitive", 0.25f);
+        Log::Capture capture;
+        for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()})
+            p.SetFloat("CameraSensitive", bad);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "not a finite number"));
+        p.SetFloat("max", std::numeric_limits<float>::max());
+        p.SetString("NAME", "bad \xff utf-8");
+        ASSERT_TRUE(p.Flush());
+    }
+    Log::Capture capture;
+    Prefs p(file);
+    EXPECT_FLOAT_EQ(p.GetFloat("CameraSensitive"), 0.25f);
+    EXPECT_EQ(p.GetFloat("max"), std::numeric_limits<float>::max());
+    EXPECT_TRUE(p.HasKey("NAME"));
+    EXPECT_FALSE(capture.Contains(LogLevel::Error, "damaged"));
+}
+
+TEST_F(StorageTest, ADataFolderServesOneGameAtATime) {
+    std::string error;
+    {
+        DataFolderLock first;
+        ASSERT_TRUE(first.Acquire(dataFolder(), error)) << error;
+        DataFolderLock second;
+        EXPECT_FALSE(second.Acquire(dataFolder(), error));
+        EXPECT_NE(error.find("another copy of the game is already running"), std::string::npos) << error;
+        DataFolderLock elsewhere;
+        EXPECT_TRUE(elsewhere.Acquire(dataFolder() / "other", error)) << error;
+    }
+    DataFolderLock afterwards;
+    EXPECT_TRUE(afterwards.Acquire(dataFolder(), error)) << "the first copy's exit frees the folder: " << error;
+}
+
+TEST_F(StorageTest, ARollingFileKeepsTwoGenerationsBelowItsLimit) {
+    const auto path = dataFolder() / "records.jsonl";
+    std::string error;
+    {
+        RollingFile file(path, 100);
+        for (int i = 0; i < 50; ++i) ASSERT_TRUE(file.Append("line " + std::to_string(i) + " ......\n", error)) << error;
+    }
+    const auto older = RollingFile::OlderGeneration(path);
+    EXPECT_LE(std::filesystem::file_size(path), 100u);
+    EXPECT_LE(std::filesystem::file_size(older), 100u);
+    EXPECT_NE(ReadText(path).find("line 49 "), std::string::npos) << "the newest line is in the current file";
+    EXPECT_NE(ReadText(older).find("line 4"), std::string::npos);
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(dataFolder())) files += e.path().filename().string().rfind("records", 0) == 0;
+    EXPECT_EQ(files, 2);
+
+    // A file grown by an earlier run counts from its size at open.
+    RollingFile reopened(path, 100);
+    ASSERT_TRUE(reopened.Append(std::string(90, 'x') + "\n", error));
+    EXPECT_EQ(ReadText(path), std::string(90, 'x') + "\n");
 }

@@ -158,6 +158,8 @@ TEST(LevelLoader, RefusesABrokenLevelWithOneMessageNamingFieldAndRule) {
          "school.json: coins[0].id: the id \"p1\" is used twice (also at itemPlaceholders[0].id)"},
         {"group of unknown objects", [](json& l) { l["randomGroups"][0]["objects"] = {"ghost"}; },
          "school.json: randomGroups[0].objects: \"ghost\" is not a prop or a notebook spot"},
+        {"group asks for more than it has", [](json& l) { l["randomGroups"][0]["count"] = 3; },
+         "school.json: randomGroups[0].count: asks for 3 objects, the group has 2"},
         {"vending machine selling nothing known", [](json& l) {
              l["machines"]["vendingMachines"][0]["sells"] = "Crisps"; },
          "school.json: machines.vendingMachines[0].sells: \"Crisps\" is not an item of the catalogue"},

@@ -152,6 +152,13 @@ TEST(PlayerDataModel, GraphsThatAreNotWalletsAreRefused) {
     cases.push_back({"another root class",
                      withRoot([&](NrbfGraph& g) { renameClass(g, g.root, "Other.Settings"); }),
                      "holds Other.Settings, not a wallet"});
+    cases.push_back({"the wallet's class from another library", withRoot([](NrbfGraph& g) {
+                         auto& object = std::get<engine::NrbfClass>(g.objects[g.root]);
+                         auto info = std::make_shared<engine::NrbfClassInfo>(*object.info);
+                         info->library = "OtherGame, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+                         object.info = info;
+                     }),
+                     "written by another library (OtherGame, Version=1.0.0.0"});
     cases.push_back({"a string root",
                      withRoot([](NrbfGraph& g) { g.root = g.Add(engine::NrbfString{"hello"}); }),
                      "not a wallet"});

@@ -47,7 +47,7 @@ TEST_F(ServicesAnalyticsTest, AfterAFailedStartNoEventArrivesEver) {
     ServiceManager::TryLog("queued_before");
     WaitForAnalytics();
     ASSERT_TRUE(ServiceManager::failedInitAnalytics);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UnavailablePermission"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UnavailableStorage (cannot make "));
     ServiceManager::TryLog("after");
     Run(1.f);
     EXPECT_FALSE(ServiceManager::IsAnalyticsReady());

@@ -66,8 +66,17 @@ TEST(ContentFiles, TuningLeftOutKeepsItsDefaultAndBadValuesAreRefusedByName) {
     const std::pair<const char*, const char*> refused[] = {
         {R"({"RunSpeed": "fast"})", "tuning.json: RunSpeed: expected a number"},
         {R"({"PlaytimeTimes": 2.5})", "tuning.json: PlaytimeTimes: expected a whole number"},
-        {R"({"MaxDetentionTime": -1})", "tuning.json: MaxDetentionTime: must not be negative"},
+        {R"({"MaxDetentionTime": -1})", "tuning.json: MaxDetentionTime: must be from 0 to 3600"},
         {R"({"RunSped": 3})", "tuning.json: RunSped: unknown field"},
+        // Values a run cannot be played with, and pairs out of order.
+        {R"({"MoveSpeed": 1e30})", "tuning.json: MoveSpeed: must be more than 0 and at most 50"},
+        {R"({"MaxStamina": 0})", "tuning.json: MaxStamina: must be more than 0 and at most 10000"},
+        {R"({"PlaytimeTimes": 0})", "tuning.json: PlaytimeTimes: must be from 1 to 100"},
+        {R"({"RunSpeed": 3})", "tuning.json: RunSpeed: must not be below MoveSpeed"},
+        {R"({"MaxDetentionTime": 10})", "tuning.json: MaxDetentionTime: must not be below BaseDetentionTime"},
+        // What the JSON parser alone would take or word as its own.
+        {"{\n  \"MoveSpeed\": 1e400\n}", "tuning.json: line 2, column 20: MoveSpeed: the number is out of range"},
+        {R"({"MoveSpeed": 4, "MoveSpeed": 6})", "tuning.json: MoveSpeed: the key appears twice in one object"},
     };
     for (auto [text, message] : refused) {
         auto result = TuningFile::Parse(text);
