@@ -1,26 +1,45 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs the save-file reader's
-# target on its committed seed corpus for a bounded time.
+# Builds the libFuzzer targets with clang and runs each on its committed seed
+# corpus (fuzz/corpus/<name>): the save-file reader, every content reader and
+# the preference store. The targets share one time budget.
 #
-#   bash tools/fuzz.sh [seconds]      (default 60)
+#   bash tools/fuzz.sh [seconds] [target ...]   (default: 60 s over all targets)
 #
-# Exits non-zero when the fuzzer finds a crash, a sanitizer report, a leak, an
+# Exits non-zero when a fuzzer finds a crash, a sanitizer report, a leak, an
 # input slower than 10 s, an allocation over 64 MB or a process over 2 GB; the
-# input that did it is left in build/fuzz/artifacts/. New inputs it discovers
-# go to a scratch folder, never into the committed corpus.
+# input that did it is left in build/fuzz/artifacts/<target>/. New inputs a
+# fuzzer discovers go to a scratch folder, never into the committed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+shift || true
+all=(nrbf_reader_fuzz tuning_content_fuzz items_content_fuzz placement_content_fuzz quiz_content_fuzz
+     level_content_fuzz ads_content_fuzz clips_content_fuzz prefs_fuzz)
+targets=("${@:-${all[@]}}")
 
+echo "fuzz: building ${#targets[@]} targets"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target nrbf_reader_fuzz -j6
+cmake --build --preset fuzz --target "${targets[@]}" -j"$(nproc)" >/dev/null
 
-scratch="build/fuzz/scratch/nrbf"
-artifacts="build/fuzz/artifacts"
-rm -rf "$scratch"
-mkdir -p "$scratch" "$artifacts"
-
-build/fuzz/fuzz/nrbf_reader_fuzz \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 \
-  -detect_leaks=1 -print_final_stats=1 -artifact_prefix="$artifacts/" \
-  "$scratch" fuzz/corpus/nrbf
+share=$(( seconds / ${#targets[@]} ))
+[ "$share" -lt 1 ] && share=1
+for target in "${targets[@]}"; do
+  corpus="${target%_fuzz}"
+  corpus="${corpus%_content}"
+  [ "$corpus" = nrbf_reader ] && corpus=nrbf
+  scratch="build/fuzz/scratch/$target"
+  artifacts="build/fuzz/artifacts/$target"
+  rm -rf "$scratch"
+  mkdir -p "$scratch" "$artifacts"
+  echo "fuzz: $target for $share s on fuzz/corpus/$corpus"
+  log="build/fuzz/$target.log"
+  if ! "build/fuzz/fuzz/$target" \
+      -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 \
+      -detect_leaks=1 -print_final_stats=1 -artifact_prefix="$artifacts/" \
+      "$scratch" "fuzz/corpus/$corpus" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "fuzz: $target failed; the input is in $artifacts/, the whole output in $log"
+    exit 1
+  fi
+  grep -E "^stat::number_of_executed_units" "$log" | sed "s/^/fuzz: $target /"
+done

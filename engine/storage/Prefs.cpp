@@ -55,7 +55,9 @@ void Prefs::Load() {
     if (!bytes) return damaged(error);
     nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return damaged("not a JSON object");
-    for (auto& [key, entry] : doc.items()) {
+    for (auto& item : doc.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& entry = item.value();
         if (!entry.is_object() || entry.size() != 1) return damaged("entry '" + key + "' is malformed");
         auto it = entry.begin();
         auto refuse = [&](const char* rule) {

@@ -1,0 +1,75 @@
+// Feeds arbitrary text to one of the content readers (chosen when the target
+// is built, by CONTENT_READER). A modder's file may hold anything; the reader
+// must either take it or refuse it with one message that starts with the
+// file's name, and never crash, hang or run out of memory on the way.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/content/ContentReader.h"
+#include "game/quiz/QuizContentFile.h"
+#include "game/run/ItemCatalogueFile.h"
+#include "game/run/TuningFile.h"
+#include "game/scenes/ItemPlacementFile.h"
+#include "game/scenes/LevelLoader.h"
+#include "game/services/AdConfig.h"
+
+namespace {
+
+template <class Result>
+void ExpectOneMessage(const Result& result, std::string_view fileName) {
+    if (result.ok()) return;
+    const std::string& message = result.error().message;
+    if (message.rfind(std::string(fileName) + ": ", 0) != 0) {
+        std::fprintf(stderr, "a refusal that does not name %s: %s\n", std::string(fileName).c_str(), message.c_str());
+        std::abort();
+    }
+}
+
+#if CONTENT_READER_CLIPS
+// The clip catalogue is read from a folder, beside the sounds it lists.
+const std::filesystem::path& ScratchFolder() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("content-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+#endif
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+#if CONTENT_READER_TUNING
+    ExpectOneMessage(game::TuningFile::Parse(text), game::TuningFile::kFileName);
+#elif CONTENT_READER_ITEMS
+    ExpectOneMessage(game::ItemCatalogueFile::Parse(text), game::ItemCatalogueFile::kFileName);
+#elif CONTENT_READER_PLACEMENT
+    ExpectOneMessage(game::ItemPlacementFile::Parse(text), game::ItemPlacementFile::kFileName);
+#elif CONTENT_READER_QUIZ
+    ExpectOneMessage(game::QuizContentFile::Parse(text), game::QuizContentFile::kFileName);
+#elif CONTENT_READER_LEVEL
+    game::LevelRequirements requirements;
+    requirements.itemPlaceholders = 10;
+    requirements.itemNames = {"Coin", "Soda"};
+    ExpectOneMessage(game::LevelLoader::LoadText("school.json", text, requirements), "school.json");
+#elif CONTENT_READER_ADS
+    ExpectOneMessage(engine::ReadContentText("ads.json", text, game::AdConfig::Read), "ads.json");
+#elif CONTENT_READER_CLIPS
+    std::ofstream(ScratchFolder() / engine::AudioClipLibrary::kCatalogueFile, std::ios::binary | std::ios::trunc)
+        << text;
+    ExpectOneMessage(engine::AudioClipLibrary::Load(ScratchFolder()), engine::AudioClipLibrary::kCatalogueFile);
+#else
+#error "build with one CONTENT_READER_<NAME>=1"
+#endif
+    return 0;
+}
