@@ -33,7 +33,7 @@ bool Parse(int argc, char** argv, DesktopOptions& o) {
         } else {
             std::fprintf(stderr,
                          "unknown option '%s'\nusage: school_desktop [--fullscreen] [--size WxH] [--data-dir DIR] "
-                         "[--content-dir DIR]\n",
+                         "[--content-dir DIR] [--gles]\n",
                          a.c_str());
             return false;
         }
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::SdlWindow window;
-    if (!window.Open("School", options.width, options.height, true, error)) {
+    if (!window.Open("School", options.width, options.height, true, options.app.graphics, error)) {
         std::fprintf(stderr, "cannot open the window: %s\n", error.c_str());
         return 1;
     }

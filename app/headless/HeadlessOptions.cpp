@@ -7,7 +7,7 @@ namespace app {
 const char* HeadlessOptions::Usage() {
     return "usage: school_headless [--autoplay] [--seed N] [--accuracy 0..1] [--mode story|endless]\n"
            "                       [--minutes M] [--screenshot FILE --frames N] [--size WxH] [--report]\n"
-           "                       [--data-dir DIR] [--content-dir DIR]\n";
+           "                       [--data-dir DIR] [--content-dir DIR] [--gles]\n";
 }
 
 std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std::string& error) {

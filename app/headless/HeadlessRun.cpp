@@ -19,7 +19,6 @@
 namespace app {
 
 namespace {
-using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 constexpr float kFrame = 1.f / 60.f;
 
@@ -64,6 +63,13 @@ void PrintScreenText(engine::Engine& eng, int height) {
         }
 }
 
+std::unique_ptr<AutoplayBot> MakeBot(const HeadlessOptions& options, Session& s) {
+    if (!options.autoplay) return nullptr;
+    return std::make_unique<AutoplayBot>(s.app.engine(), s.app.content(), *s.timeline,
+                                         options.seed ? *options.seed : std::random_device{}(),
+                                         options.accuracy);
+}
+
 void PrintSummary(const RunTimeline& t, double gameSeconds, bool capped) {
     std::printf("\nsummary: %s after %.1f s of game time; notebooks %d, wrong answers %d, catches %d, detentions %d\n",
                 t.won ? "won" : t.lost ? "lost" : capped ? "time cap reached" : "stopped", gameSeconds, t.notebooks,
@@ -71,14 +77,10 @@ void PrintSummary(const RunTimeline& t, double gameSeconds, bool capped) {
 }
 }  // namespace
 
-int RunSimulation(const HeadlessOptions& options) {
-    auto started = Clock::now();
+int RunSimulation(const HeadlessOptions& options, Clock::time_point started) {
     Session s;
     if (!StartSession(options, s)) return 1;
-    std::unique_ptr<AutoplayBot> bot;
-    if (options.autoplay)
-        bot = std::make_unique<AutoplayBot>(s.app.engine(), s.app.content(), *s.timeline,
-                                            options.seed ? *options.seed : std::random_device{}(), options.accuracy);
+    std::unique_ptr<AutoplayBot> bot = MakeBot(options, s);
     FrameStats stats;
     long frames = 0;
     const double capSeconds = options.minutes * 60.0;
@@ -119,41 +121,64 @@ int RunSimulation(const HeadlessOptions& options) {
     return 0;
 }
 
-int RunScreenshot(const HeadlessOptions& options) {
-    auto started = Clock::now();
+int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart) {
     Session s;
     if (!StartSession(options, s)) return 1;
+    std::unique_ptr<AutoplayBot> bot = MakeBot(options, s);
     SdlWindow window;
     std::string error;
-    if (!window.Open("School (screenshot)", options.width, options.height, false, error)) {
-        std::fprintf(stderr, "cannot open a window for the screenshot (is there a display?): %s\n", error.c_str());
+    // A report measures what a player gets: a shown window, every frame swapped.
+    if (!window.Open("School (screenshot)", options.width, options.height, options.report,
+                     options.app.graphics, error)) {
+        std::fprintf(stderr, "cannot open a window for the screenshot (is there a display?): %s\n",
+                     error.c_str());
         return 1;
     }
     window.SetVsync(false);
+    std::printf("graphics: %s on %s\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     Presenter presenter;
     if (!presenter.Init(s.app.fontAtlas(), error)) {
         std::fprintf(stderr, "renderer: %s\n", error.c_str());
         return 1;
     }
     FrameStats stats;
-    for (int i = 0; i < options.frames; ++i) {
+    int drawn = 0;
+    while (drawn < options.frames) {
         auto t0 = Clock::now();
         window.PumpEvents(s.app.engine().input(), nullptr, nullptr);
+        if (bot) bot->BeforeFrame();
         s.app.Tick(kFrame, window.width(), window.height());
         auto t1 = Clock::now();
-        presenter.Draw(s.app.engine(), window.width(), window.height());
-        glFinish();
+        // With the bot, the run plays unseen until it is lost; then the catch is drawn.
+        const bool over = s.timeline->won || s.timeline->lost || engine::Time::time() > options.minutes * 60;
+        if (bot && !over) continue;
+        presenter.DrawWorld(s.app.engine(), window.width(), window.height());
         auto t2 = Clock::now();
-        if (i == 0) stats.SetStartupMs(Ms(t2 - started));
-        stats.AddFrame(Ms(t2 - t0), Ms(t1 - t0));
-        if (i + 1 < options.frames) window.Swap();
+        glFinish();
+        auto t3 = Clock::now();
+        presenter.DrawScreens(s.app.engine(), window.width(), window.height());
+        glFinish();
+        auto t4 = Clock::now();
+        const bool last = ++drawn == options.frames;
+        // The picture is read before the swap hands the buffer away.
+        if (last && !SaveScreenshot(options.screenshot, window.width(), window.height(), error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        auto t5 = Clock::now();
+        window.Swap();
+        glFinish();
+        auto t6 = Clock::now();
+        if (drawn == 1) {
+            stats.SetStartupMs(Ms(t6 - processStart));
+            continue;
+        }
+        stats.AddFrame(Ms(t6 - t0 - (t5 - t4)), Ms(t1 - t0));
+        stats.AddSplit(Ms(t3 - t1), Ms(t2 - t1), Ms(t4 - t3), Ms(t6 - t5));
     }
-    if (!SaveScreenshot(options.screenshot, window.width(), window.height(), error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    std::printf("wrote %s (%dx%d) after %d frames\n", options.screenshot.c_str(), window.width(), window.height(),
-                options.frames);
+    std::printf("wrote %s (%dx%d) after %d frames\n", options.screenshot.c_str(), window.width(),
+                window.height(), options.frames);
     PrintScreenText(s.app.engine(), window.height());
     if (options.report) std::printf("%s", stats.Report().c_str());
     return 0;

@@ -8,11 +8,13 @@
 #include "app/headless/HeadlessRun.h"
 
 int main(int argc, char** argv) {
+    const auto processStart = app::Clock::now();
     std::string error;
     auto options = app::HeadlessOptions::Parse(argc, argv, error);
     if (!options) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), app::HeadlessOptions::Usage());
         return 2;
     }
-    return options->screenshot.empty() ? app::RunSimulation(*options) : app::RunScreenshot(*options);
+    return options->screenshot.empty() ? app::RunSimulation(*options, processStart)
+                                       : app::RunScreenshot(*options, processStart);
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The desktop window: SDL2 with an OpenGL 3.3 core context. Turns SDL's
+// The desktop window: SDL2 with an OpenGL 3.3 core or OpenGL ES 3.0 context. Turns SDL's
 // events into the engine's phone-shaped input (the mouse is one touch).
 #include <SDL.h>
 
 #include <functional>
 #include <string>
 
+#include "app/platform/GraphicsApi.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -19,7 +20,7 @@ struct PointerEvent {
 class SdlWindow {
 public:
     ~SdlWindow();
-    bool Open(const std::string& title, int width, int height, bool visible, std::string& error);
+    bool Open(const std::string& title, int width, int height, bool visible, GraphicsApi api, std::string& error);
     // Pumps events into `input`; pointer events also go to `onPointer` (the UI).
     // Returns false once the player closed the window.
     bool PumpEvents(engine::InputState& input, const std::function<void(const PointerEvent&)>& onPointer,

@@ -1,10 +1,27 @@
 #include "app/render/GlShader.h"
 
+#include <string_view>
+
 namespace app {
+
+namespace {
+// Sources are written as GLSL 3.30 core; on an OpenGL ES 3.0 context the same
+// text compiles as GLSL ES 3.00 once its first line says so and gives the
+// precision a phone's fragment shaders need spelled out.
+std::string ForContext(const char* source) {
+    std::string text = source;
+    static constexpr std::string_view kDesktop = "#version 330 core\n";
+    if (epoxy_is_desktop_gl() || text.compare(0, kDesktop.size(), kDesktop) != 0) return text;
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler3D;\n" +
+           text.substr(kDesktop.size());
+}
+}  // namespace
 
 static GLuint Compile(GLenum type, const char* source, std::string& error) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = ForContext(source);
+    const char* sourceText = text.c_str();
+    glShaderSource(shader, 1, &sourceText, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -8,9 +8,15 @@ bool Presenter::Init(const FontAtlas& font, std::string& error) {
 }
 
 WorldStats Presenter::Draw(engine::Engine& eng, int width, int height) {
-    WorldStats stats = world_.Draw(eng, width, height);
-    for (engine::ui::Canvas* canvas : eng.canvases().Ordered()) ui_.Draw(canvas->BuildDrawList(), width, height);
+    WorldStats stats = DrawWorld(eng, width, height);
+    DrawScreens(eng, width, height);
     return stats;
+}
+
+WorldStats Presenter::DrawWorld(engine::Engine& eng, int width, int height) { return world_.Draw(eng, width, height); }
+
+void Presenter::DrawScreens(engine::Engine& eng, int width, int height) {
+    for (engine::ui::Canvas* canvas : eng.canvases().Ordered()) ui_.Draw(canvas->BuildDrawList(), width, height);
 }
 
 }  // namespace app

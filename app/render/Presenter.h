@@ -15,6 +15,9 @@ public:
     // Needs a current OpenGL context.
     bool Init(const FontAtlas& font, std::string& error);
     WorldStats Draw(engine::Engine& eng, int width, int height);
+    // The two halves of Draw, for timing them apart.
+    WorldStats DrawWorld(engine::Engine& eng, int width, int height);
+    void DrawScreens(engine::Engine& eng, int width, int height);
 
 private:
     SpriteAtlas atlas_;

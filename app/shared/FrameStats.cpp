@@ -35,7 +35,15 @@ std::string FrameStats::Report() const {
                   frames_.Percentile(99), frames_.max(), simulation_.Percentile(50), simulation_.Percentile(90),
                   simulation_.Percentile(99), simulation_.max(),
                   PeakMemoryMb());
-    return buf;
+    std::string report = buf;
+    if (world_.count() > 0) {
+        std::snprintf(buf, sizeof buf,
+                      "frame split ms p50: world %.3f (cpu %.3f)  screen %.3f  swap %.3f  simulation %.4f\n",
+                      world_.Percentile(50), worldCpu_.Percentile(50), screen_.Percentile(50), swap_.Percentile(50),
+                      simulation_.Percentile(50));
+        report += buf;
+    }
+    return report;
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // Frame-time figures for the runner's --report: percentiles of whole frames
-// and of the simulation alone, start-up time to the first frame, peak memory.
-// Kept in histograms, so a run of a day costs no more memory than a minute.
+// and of the simulation alone, start-up time to the first frame, peak memory,
+// and where a drawn frame's time goes. Kept in histograms, so a run of a day
+// costs no more memory than a minute.
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,14 @@ public:
         frames_.Add(frameMs);
         simulation_.Add(simulationMs);
     }
+    // One drawn frame's parts: the world's draw (and the CPU side of it alone),
+    // the screens, the swap.
+    void AddSplit(double worldMs, double worldCpuMs, double screenMs, double swapMs) {
+        world_.Add(worldMs);
+        worldCpu_.Add(worldCpuMs);
+        screen_.Add(screenMs);
+        swap_.Add(swapMs);
+    }
     void SetStartupMs(double ms) { startupMs_ = ms; }
     std::uint64_t count() const { return frames_.count(); }
     // Human-readable lines for the report.
@@ -24,7 +33,7 @@ public:
     static double ResidentMemoryMb();
 
 private:
-    TimeHistogram frames_, simulation_;
+    TimeHistogram frames_, simulation_, world_, worldCpu_, screen_, swap_;
     double startupMs_ = 0;
 };
 

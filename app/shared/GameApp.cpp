@@ -8,6 +8,10 @@ namespace app {
 
 bool ParseCommonOption(const std::string& arg, const char* next, AppOptions& options, bool& usedNext) {
     usedNext = false;
+    if (arg == "--gles") {
+        options.graphics = GraphicsApi::Es3;
+        return true;
+    }
     if ((arg == "--data-dir" || arg == "--content-dir") && next) {
         (arg == "--data-dir" ? options.dataFolder : options.contentFolder) = next;
         usedNext = true;

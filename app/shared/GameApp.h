@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/platform/GraphicsApi.h"
 #include "app/render/AtlasFont.h"
 #include "app/render/FontAtlas.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,7 @@ struct AppOptions {
     std::filesystem::path contentFolder;  // empty: this build's content/
     std::filesystem::path dataFolder;     // empty: the usual data folder
     bool quietLog = false;
+    GraphicsApi graphics = GraphicsApi::Desktop;
 };
 
 class GameApp {
@@ -41,7 +43,7 @@ private:
     std::shared_ptr<AtlasFont> font_;
 };
 
-// Parses --data-dir and --content-dir from the command line into `options`;
+// Parses --data-dir, --content-dir and --gles from the command line into `options`;
 // the remaining arguments stay for the caller.
 bool ParseCommonOption(const std::string& arg, const char* next, AppOptions& options, bool& usedNext);
 
