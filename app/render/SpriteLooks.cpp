@@ -8,7 +8,7 @@ namespace app {
 using engine::Color;
 
 namespace {
-constexpr Color kSkin{0.93f, 0.78f, 0.64f, 1}, kPale{0.85f, 0.85f, 0.8f, 1}, kBlack{0.05f, 0.05f, 0.06f, 1};
+constexpr Color kBlack{0.05f, 0.05f, 0.06f, 1};
 constexpr Color kWhite{0.96f, 0.96f, 0.94f, 1}, kRed{0.85f, 0.1f, 0.1f, 1};
 
 void Eyes(SpriteCanvas& c, float y, Color iris, float spread = 0.09f) {
@@ -17,113 +17,10 @@ void Eyes(SpriteCanvas& c, float y, Color iris, float spread = 0.09f) {
     c.Ellipse(0.5f - spread, y, 0.022f, 0.012f, iris);
     c.Ellipse(0.5f + spread, y, 0.022f, 0.012f, iris);
 }
-void Legs(SpriteCanvas& c, Color trousers, float top = 0.72f) {
-    c.Rect(0.36f, top, 0.47f, 0.97f, trousers);
-    c.Rect(0.53f, top, 0.64f, 0.97f, trousers);
-    c.Rect(0.33f, 0.96f, 0.48f, 1.0f, kBlack);
-    c.Rect(0.52f, 0.96f, 0.67f, 1.0f, kBlack);
-}
 
 // Tall looks: 128 x 256 cells.
 const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& TallLooks() {
     static const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>> looks = {
-        {"gorvo",
-         [](SpriteCanvas& c) {  // the head teacher: gaunt, too tall, a ruler in hand
-             Legs(c, {0.12f, 0.12f, 0.16f, 1}, 0.66f);
-             c.Rect(0.28f, 0.3f, 0.72f, 0.7f, {0.16f, 0.15f, 0.2f, 1});
-             c.Triangle(0.44f, 0.3f, 0.56f, 0.3f, 0.5f, 0.48f, kWhite);
-             c.Rect(0.48f, 0.32f, 0.52f, 0.5f, kRed);
-             c.Line(0.72f, 0.35f, 0.9f, 0.62f, 0.06f, {0.16f, 0.15f, 0.2f, 1});
-             c.Line(0.86f, 0.45f, 0.97f, 0.9f, 0.035f, {0.8f, 0.68f, 0.3f, 1});
-             c.Ellipse(0.5f, 0.17f, 0.2f, 0.13f, kPale);
-             c.Rect(0.3f, 0.04f, 0.7f, 0.09f, {0.3f, 0.3f, 0.32f, 1});
-             Eyes(c, 0.16f, kRed);
-             c.Line(0.4f, 0.24f, 0.6f, 0.25f, 0.02f, kBlack);
-         }},
-        {"principal",
-         [](SpriteCanvas& c) {  // grey suit, whistle, stern brows
-             Legs(c, {0.35f, 0.36f, 0.38f, 1});
-             c.Rect(0.27f, 0.34f, 0.73f, 0.74f, {0.42f, 0.43f, 0.46f, 1});
-             c.Triangle(0.43f, 0.34f, 0.57f, 0.34f, 0.5f, 0.52f, kWhite);
-             c.Rect(0.485f, 0.36f, 0.515f, 0.55f, {0.1f, 0.2f, 0.5f, 1});
-             c.Ellipse(0.5f, 0.22f, 0.18f, 0.1f, kSkin);
-             c.Rect(0.33f, 0.1f, 0.67f, 0.15f, {0.55f, 0.55f, 0.55f, 1});
-             Eyes(c, 0.21f, kBlack);
-             c.Line(0.36f, 0.18f, 0.46f, 0.195f, 0.025f, kBlack);
-             c.Line(0.54f, 0.195f, 0.64f, 0.18f, 0.025f, kBlack);
-             c.Ellipse(0.62f, 0.45f, 0.03f, 0.015f, {0.8f, 0.8f, 0.2f, 1});
-         }},
-        {"playtime",
-         [](SpriteCanvas& c) {  // small girl with pigtails and a rope
-             Legs(c, kSkin, 0.78f);
-             c.Triangle(0.3f, 0.8f, 0.7f, 0.8f, 0.5f, 0.5f, {0.9f, 0.35f, 0.6f, 1});
-             c.Rect(0.38f, 0.5f, 0.62f, 0.65f, {0.9f, 0.35f, 0.6f, 1});
-             c.Ellipse(0.5f, 0.42f, 0.15f, 0.08f, kSkin);
-             c.Ellipse(0.3f, 0.4f, 0.06f, 0.05f, {0.45f, 0.25f, 0.1f, 1});
-             c.Ellipse(0.7f, 0.4f, 0.06f, 0.05f, {0.45f, 0.25f, 0.1f, 1});
-             Eyes(c, 0.42f, kBlack, 0.06f);
-             c.Line(0.2f, 0.6f, 0.1f, 0.95f, 0.02f, kRed);
-             c.Line(0.8f, 0.6f, 0.9f, 0.95f, 0.02f, kRed);
-             c.Line(0.1f, 0.95f, 0.9f, 0.95f, 0.02f, kRed);
-         }},
-        {"firstprize",
-         [](SpriteCanvas& c) {  // a trophy-bot that hugs too hard
-             c.Rect(0.25f, 0.3f, 0.75f, 0.85f, {0.85f, 0.7f, 0.2f, 1});
-             c.Rect(0.3f, 0.85f, 0.7f, 1.0f, {0.5f, 0.4f, 0.1f, 1});
-             c.Rect(0.05f, 0.4f, 0.25f, 0.48f, {0.7f, 0.55f, 0.15f, 1});
-             c.Rect(0.75f, 0.4f, 0.95f, 0.48f, {0.7f, 0.55f, 0.15f, 1});
-             c.Ellipse(0.5f, 0.2f, 0.2f, 0.1f, {0.85f, 0.7f, 0.2f, 1});
-             Eyes(c, 0.2f, {0.2f, 0.6f, 1.0f, 1});
-             c.Ellipse(0.5f, 0.6f, 0.1f, 0.05f, kWhite);
-         }},
-        {"sweeper",
-         [](SpriteCanvas& c) {  // janitor's cart creature with a wide broom
-             c.Rect(0.15f, 0.45f, 0.85f, 0.9f, {0.25f, 0.45f, 0.3f, 1});
-             c.Rect(0.0f, 0.9f, 1.0f, 0.98f, {0.6f, 0.45f, 0.2f, 1});
-             c.Ellipse(0.5f, 0.33f, 0.2f, 0.1f, kSkin);
-             c.Rect(0.28f, 0.2f, 0.72f, 0.26f, {0.25f, 0.45f, 0.3f, 1});
-             Eyes(c, 0.33f, kBlack);
-         }},
-        {"bully",
-         [](SpriteCanvas& c) {  // broad shoulders, cap backwards, hand out
-             Legs(c, {0.2f, 0.25f, 0.45f, 1});
-             c.Rect(0.18f, 0.36f, 0.82f, 0.74f, {0.7f, 0.15f, 0.15f, 1});
-             c.Ellipse(0.5f, 0.24f, 0.18f, 0.1f, kSkin);
-             c.Rect(0.3f, 0.12f, 0.7f, 0.18f, {0.15f, 0.15f, 0.5f, 1});
-             Eyes(c, 0.24f, kBlack);
-             c.Line(0.4f, 0.3f, 0.6f, 0.3f, 0.02f, kBlack);
-             c.Ellipse(0.88f, 0.55f, 0.07f, 0.035f, kSkin);
-         }},
-        {"crafters",
-         [](SpriteCanvas& c) {  // folded paper figure with a scribbled face
-             c.Triangle(0.5f, 0.05f, 0.1f, 0.95f, 0.9f, 0.95f, {0.9f, 0.88f, 0.75f, 1});
-             c.Triangle(0.5f, 0.3f, 0.3f, 0.95f, 0.7f, 0.95f, {0.75f, 0.72f, 0.6f, 1});
-             Eyes(c, 0.4f, kBlack, 0.08f);
-             c.Line(0.42f, 0.52f, 0.58f, 0.5f, 0.015f, kBlack);
-         }},
-        {"bean",
-         [](SpriteCanvas& c) {  // a green bean kid with cheeks full of gum
-             Legs(c, {0.2f, 0.4f, 0.15f, 1}, 0.8f);
-             c.Ellipse(0.5f, 0.5f, 0.3f, 0.32f, {0.35f, 0.65f, 0.25f, 1});
-             Eyes(c, 0.4f, kBlack);
-             c.Ellipse(0.5f, 0.58f, 0.1f, 0.04f, {0.95f, 0.5f, 0.7f, 1});
-         }},
-        {"toiletman",
-         [](SpriteCanvas& c) {  // a shy figure in a blue tiled coat with a gift
-             Legs(c, {0.2f, 0.3f, 0.5f, 1});
-             c.Rect(0.26f, 0.34f, 0.74f, 0.74f, {0.4f, 0.6f, 0.85f, 1});
-             c.Ellipse(0.5f, 0.22f, 0.17f, 0.1f, kSkin);
-             Eyes(c, 0.21f, kBlack);
-             c.Rect(0.4f, 0.5f, 0.6f, 0.62f, {0.9f, 0.2f, 0.3f, 1});
-             c.Rect(0.49f, 0.5f, 0.51f, 0.62f, {1, 0.9f, 0.2f, 1});
-         }},
-        {"student",
-         [](SpriteCanvas& c) {
-             Legs(c, {0.2f, 0.2f, 0.3f, 1});
-             c.Rect(0.3f, 0.36f, 0.7f, 0.74f, {0.3f, 0.4f, 0.6f, 1});
-             c.Ellipse(0.5f, 0.24f, 0.16f, 0.1f, kSkin);
-             Eyes(c, 0.24f, kBlack);
-         }},
         {"vending",
          [](SpriteCanvas& c) {
              c.Rect(0.05f, 0.0f, 0.95f, 1.0f, {0.7f, 0.1f, 0.12f, 1});

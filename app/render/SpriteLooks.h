@@ -1,5 +1,5 @@
 #pragma once
-// The looks of every character, item and machine, painted in code into one
+// The looks of every item, machine and screen shape, painted in code into one
 // texture atlas. A look is found by the name a SpriteRenderer carries.
 #include <string>
 #include <unordered_map>

@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/render/WorldShaders.h"
+#include "engine/render/Figure.h"
 #include "engine/render/Renderers.h"
 
 namespace app {
@@ -54,6 +55,7 @@ bool WorldRenderer::Init(const SpriteAtlas& atlas, std::string& error) {
     std::string spriteFrag = std::string("#version 330 core\n") + shaders::kLighting + shaders::kSpriteFragmentBody;
     if (!boxShader_.Build(shaders::kBoxVertex, boxFrag.c_str(), error)) return false;
     if (!spriteShader_.Build(shaders::kSpriteVertex, spriteFrag.c_str(), error)) return false;
+    if (!figures_.Init(shaders::kLighting, error)) return false;
 
     // Unit cube, four vertices per face so each face has its own normal.
     const float faces[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
@@ -215,6 +217,10 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
                      GL_STREAM_DRAW);
         glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, stats.boxesDrawn);
     }
+
+    figures_.Collect(eng.FindObjectsOfType<FigureRenderer>(), visible);
+    stats.figuresDrawn = figures_.Draw(
+        viewProj, [&](const GlShader& shader) { SetupLighting(shader, camPos, camFwd, lightPos, lightCol); });
 
     spriteData_.clear();
     for (SpriteRenderer* sr : eng.FindObjectsOfType<SpriteRenderer>()) {

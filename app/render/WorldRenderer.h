@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/render/FigurePass.h"
 #include "app/render/GlShader.h"
 #include "app/render/SpriteAtlas.h"
 #include "engine/core/Engine.h"
@@ -17,6 +18,7 @@ namespace app {
 struct WorldStats {
     int boxesDrawn = 0;
     int spritesDrawn = 0;
+    int figuresDrawn = 0;
     int lightsUsed = 0;
 };
 
@@ -30,6 +32,7 @@ public:
 private:
     static int MaterialId(const std::string& material);
     GlShader boxShader_, spriteShader_;
+    FigurePass figures_;
     GLuint cubeVao_ = 0, cubeVbo_ = 0, cubeIbo_ = 0, boxInstances_ = 0;
     GLuint spriteVao_ = 0, spriteQuad_ = 0, spriteInstances_ = 0;
     const SpriteAtlas* atlas_ = nullptr;

@@ -3,6 +3,8 @@
 // point lights, the player's torch and distance fog; camera-facing sprites.
 namespace app::shaders {
 
+inline constexpr const char* kFragmentHeader = "#version 330 core\n";
+
 inline constexpr const char* kBoxVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -148,6 +150,46 @@ void main() {
     // Sprites face the camera: light them as if they did.
     vec3 n = normalize(uCameraPos - vWorld);
     fragColor = vec4(Shade(texel.rgb * 1.3, vWorld, n), 1.0);
+}
+)";
+
+inline constexpr const char* kFigureVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aPlace0;
+layout(location = 3) in vec4 aPlace1;
+layout(location = 4) in vec4 aPlace2;
+layout(location = 5) in vec4 aPlace3;
+layout(location = 6) in vec4 aSize;  // xyz size, w 1 for parts that glow
+layout(location = 7) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out float vGlow;
+void main() {
+    mat4 place = mat4(aPlace0, aPlace1, aPlace2, aPlace3);
+    vec4 world = place * vec4(aPos * aSize.xyz, 1.0);
+    vWorld = world.xyz;
+    // The placement has no scale; the size stretches the shape, so its
+    // normals bend the other way.
+    vNormal = mat3(place) * normalize(aNormal / aSize.xyz);
+    vColor = aColor;
+    vGlow = aSize.w;
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kFigureFragmentBody = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in float vGlow;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 lit = Shade(vColor.rgb, vWorld, n);
+    fragColor = vec4(mix(lit, vColor.rgb, vGlow), 1.0);
 }
 )";
 

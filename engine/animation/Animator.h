@@ -33,6 +33,10 @@ public:
     // added) for an empty name or a length that is not positive.
     bool AddState(AnimationState state);
     bool HasState(std::string_view name) const { return Find(name) != nullptr; }
+    bool Loops(std::string_view name) const {
+        const AnimationState* state = Find(name);
+        return state && state->loop;
+    }
 
     // Starts `name` at `normalizedTime` (0 = its start), ending any blend.
     // An unknown name is logged and changes nothing.
@@ -54,6 +58,8 @@ public:
     // The state faded from during a blend (empty otherwise), and how far the
     // blend has come: 0 when it started, 1 (and no state faded from) when over.
     const std::string& fadingFromState() const { return previous_.name; }
+    // How far the state faded from has come, as normalizedTime() counts it.
+    float fadingFromNormalizedTime() const { return NormalizedTime(previous_); }
     bool IsInTransition() const { return !previous_.name.empty(); }
     float transitionWeight() const;
 

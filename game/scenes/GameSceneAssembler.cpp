@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderers.h"
+#include "game/ai/CatchCloseUp.h"
 #include "game/ai/Gorvo.h"
 #include "game/ai/PatrolNode.h"
 #include "game/hud/HudBuilder.h"
@@ -23,6 +24,8 @@
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/ScreenCanvas.h"
 #include "game/scenes/WorldQueries.h"
+#include "game/scenes/figures/CharacterFigures.h"
+#include "game/scenes/figures/FigureLooks.h"
 #include "game/world/BGMControl.h"
 #include "game/world/Door.h"
 #include "game/world/ExitPoint.h"
@@ -145,28 +148,25 @@ PatrolNode* NodeOf(const GameContent& content, const SchoolScene& school, const 
 }
 
 // A walker: on the characters' layer, with a body that door triggers feel and
-// the player's item ray hits, a look, and someone to ask for routes.
-engine::GameObject* CharacterBody(SchoolScene& school, CharacterName name, const char* look,
-                                  engine::Transform* parent) {
+// the player's item ray hits, its figure, and someone to ask for routes.
+engine::GameObject* CharacterBody(SchoolScene& school, CharacterName name, engine::Transform* parent) {
     engine::GameObject* go = engine::CreateGameObject(std::string(kCharacterNames[static_cast<size_t>(name)]), parent);
     go->SetLayer(SchoolLayers::kCharacter);
     if (engine::Transform* start = school.characterStarts[static_cast<size_t>(name)])
         go->transform().SetPositionAndRotation(start->position(), start->rotation());
     go->AddComponent<engine::Rigidbody>();
     go->AddComponent<engine::CapsuleCollider>(0.4f, 1.9f)->SetCenter({0, 0.95f, 0});
-    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = look;
-    sprite->size = {1.1f, 2.3f};
+    CharacterFigures::Attach(*go, name);
     go->AddComponent<engine::PathFinder>();
     return go;
 }
 
 void AddHeadTeacher(const GameContent& content, SchoolScene& school) {
     const engine::AudioClipLibrary& clips = *content.clips;
-    engine::GameObject* go = CharacterBody(school, CharacterName::Gorvo, "gorvo", nullptr);
-    go->GetComponent<engine::SpriteRenderer>()->size = {1.2f, 2.7f};
-    auto* animator = go->AddComponent<engine::Animator>();
-    animator->AddState({"standing", 1.f, true});
+    engine::GameObject* go = CharacterBody(school, CharacterName::Gorvo, nullptr);
+    auto* animator = go->GetComponent<engine::Animator>();
+    animator->AddState({"standing", kIdleSeconds, true});
+    go->GetComponent<engine::GaitDriver>()->idleState = "standing";
     animator->AddState({"move", 0.5f, false});
     auto* gorvo = go->AddComponent<Gorvo>();
     gorvo->animator = animator;
@@ -176,6 +176,9 @@ void AddHeadTeacher(const GameContent& content, SchoolScene& school) {
     gorvo->greetingClip = clips.Get("gorvo_greeting");
     gorvo->slapClip = clips.Get("gorvo_slap");
     gorvo->ruler = engine::CreateGameObject("Ruler", &go->transform());
+    auto* figure = go->GetComponent<engine::FigureRenderer>();
+    figure->props = {gorvo->ruler};
+    go->AddComponent<CatchCloseUp>()->figure = figure;
     if (const LevelCharacter* c = content.level->Character(CharacterName::Gorvo))
         gorvo->startNode = NodeOf(content, school, c->startNode);
 }
@@ -188,7 +191,7 @@ void AddOtherCharacters(const GameContent& content, SchoolScene& school, Gamepla
     others->SetActive(false);
     run.otherCharacterContainer = others;
 
-    engine::GameObject* go = CharacterBody(school, CharacterName::Principal, "principal", &others->transform());
+    engine::GameObject* go = CharacterBody(school, CharacterName::Principal, &others->transform());
     auto* principal = go->AddComponent<Principal>();
     if (const LevelCharacter* c = content.level->Character(CharacterName::Principal))
         principal->SetStartNode(NodeOf(content, school, c->startNode),

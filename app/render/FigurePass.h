@@ -1,0 +1,37 @@
+#pragma once
+// Draws the characters' figures: every part of every visible figure, posed by
+// its animator, as instances of the few low-poly shapes (one draw per shape).
+#include <epoxy/gl.h>
+
+#include <array>
+#include <functional>
+#include <glm/mat4x4.hpp>
+#include <string>
+#include <vector>
+
+#include "app/render/FigureMeshes.h"
+#include "app/render/GlShader.h"
+#include "engine/render/Figure.h"
+
+namespace app {
+
+class FigurePass {
+  public:
+    bool Init(const std::string& lightingSource, std::string& error);
+    ~FigurePass();
+    // Poses and collects the parts of `figures` that `visible` keeps.
+    void Collect(const std::vector<engine::FigureRenderer*>& figures,
+                 const std::function<bool(glm::vec3 centre, float radius)>& visible);
+    // Draws what was collected; `setLighting` sets the shader's light uniforms.
+    int Draw(const glm::mat4& viewProj, const std::function<void(const GlShader&)>& setLighting);
+
+  private:
+    static constexpr size_t kShapes = static_cast<size_t>(engine::FigureShape::Count);
+    GlShader shader_;
+    GLuint vao_ = 0, mesh_ = 0, instances_ = 0;
+    std::array<ShapeRange, kShapes> ranges_{};
+    std::array<std::vector<float>, kShapes> parts_;
+    int figures_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+// The characters' figures, one builder function per character, each in its
+// own file (see CharacterFigures.h for how to add one).
+#include <memory>
+#include <string>
+
+#include "engine/render/FigureBuilder.h"
+
+namespace game {
+
+// Animator states every figure's character has, besides its own actions.
+inline constexpr float kIdleSeconds = 2.6f, kWalkCycleSeconds = 0.95f, kRunCycleSeconds = 0.6f,
+                       kCatchSeconds = 0.7f;
+
+// A builder for one of the school's figures: its catch lunges at the
+// player's eyes.
+engine::FigureBuilder SchoolFigure(std::string name, const engine::FigureBody& body);
+
+std::shared_ptr<const engine::FigureModel> GorvoFigure();
+std::shared_ptr<const engine::FigureModel> PrincipalFigure();
+// A plain pupil in the school's uniform, in a colour of its own: the figure of
+// any character that has none yet.
+std::shared_ptr<const engine::FigureModel> PupilFigure(std::string name, engine::Color jumper);
+
+}  // namespace game
