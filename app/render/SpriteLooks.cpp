@@ -1,5 +1,6 @@
 #include "app/render/SpriteLooks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -181,6 +182,15 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& U
     };
     return looks;
 }
+// The screens name some looks by what they stand for.
+const std::vector<std::pair<std::string, std::string>>& Aliases() {
+    static const std::vector<std::pair<std::string, std::string>> aliases = {
+        {"item_coin", "coin"},   {"item_scissors", "scissors"}, {"item_soda", "soda"}, {"item_cassette", "tape"},
+        {"item_alarm", "alarm"}, {"item_food", "food"},         {"item_key", "key"},   {"item_spray", "spray"},
+        {"interact", "hand"},
+    };
+    return aliases;
+}
 }  // namespace
 
 SpriteLooks::SpriteLooks() : atlas_(size_t(kAtlasWidth) * kAtlasHeight * 4, 0) {
@@ -205,13 +215,14 @@ SpriteLooks::SpriteLooks() : atlas_(size_t(kAtlasWidth) * kAtlasHeight * 4, 0) {
         Place(name, canvas, cell * 128, 384);
         ++cell;
     }
-    // The screens name some looks by what they stand for.
-    const std::pair<const char*, const char*> aliases[] = {
-        {"item_coin", "coin"},       {"item_scissors", "scissors"}, {"item_soda", "soda"}, {"item_cassette", "tape"},
-        {"item_alarm", "alarm"},     {"item_food", "food"},         {"item_key", "key"},   {"item_spray", "spray"},
-        {"interact", "hand"},
+    for (auto [alias, look] : Aliases()) rects_[alias] = rects_.at(look);
+}
+
+bool SpriteLooks::Knows(std::string_view name) {
+    auto listed = [name](const auto& looks) {
+        return std::any_of(looks.begin(), looks.end(), [name](const auto& look) { return look.first == name; });
     };
-    for (auto [alias, look] : aliases) rects_[alias] = rects_.at(look);
+    return listed(TallLooks()) || listed(SquareLooks()) || listed(UiShapes()) || listed(Aliases());
 }
 
 void SpriteLooks::Place(const std::string& name, const SpriteCanvas& canvas, int cellX, int cellY) {

@@ -2,6 +2,7 @@
 // The looks of every item, machine and screen shape, painted in code into one
 // texture atlas. A look is found by the name a SpriteRenderer carries.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     // Unknown names get the fallback look, so nothing goes invisible.
     AtlasRect Find(const std::string& name) const;
     bool Has(const std::string& name) const;
+    // Whether a look of that name exists, without painting the atlas.
+    static bool Knows(std::string_view name);
     const std::vector<uint8_t>& atlasPixels() const { return atlas_; }
     std::vector<std::string> Names() const;
 

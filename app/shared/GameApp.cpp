@@ -1,5 +1,6 @@
 #include "app/shared/GameApp.h"
 
+#include "app/render/SpriteLooks.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "game/scenes/GameScenes.h"
@@ -29,6 +30,10 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
     auto content = game::GameContent::Load(folder);
     if (!content) {
         error = "The game's files are damaged: " + content.error().message;
+        return false;
+    }
+    if (auto unknownLook = content.value().CheckLooks(&SpriteLooks::Knows)) {
+        error = "The game's files are damaged: " + unknownLook->message;
         return false;
     }
     content_ = std::make_shared<const game::GameContent>(std::move(content).value());

@@ -53,4 +53,26 @@ engine::ContentResult<GameContent> GameContent::Load(const std::filesystem::path
     return content;
 }
 
+std::optional<engine::ContentError> GameContent::CheckLooks(
+    const std::function<bool(std::string_view)>& canDraw) const {
+    auto unknown = [](const char* file, const std::string& field, const std::string& look) {
+        return engine::ContentError::At(file, field, "\"" + look + "\" is not a look the game can draw");
+    };
+    const auto& catalogue = items->itemDefines.data;
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const Item& item = *catalogue[i].Value;
+        const std::string at = "items[" + std::to_string(i) + "].";
+        if (!canDraw(item.icon)) return unknown(ItemCatalogueFile::kFileName, at + "icon", item.icon);
+        if (!canDraw(item.model.name)) return unknown(ItemCatalogueFile::kFileName, at + "model", item.model.name);
+    }
+    for (std::size_t i = 0; i < quiz->shapes.size(); ++i) {
+        const std::string& look = quiz->shapes[i].Value.name;
+        if (!canDraw(look))
+            return unknown(QuizContentFile::kFileName, "shapes[" + std::to_string(i) + "].sprite", look);
+    }
+    if (!canDraw(quiz->match2BoxSprite.name))
+        return unknown(QuizContentFile::kFileName, "match2BoxSprite", quiz->match2BoxSprite.name);
+    return std::nullopt;
+}
+
 }  // namespace game

@@ -4,7 +4,10 @@
 // a bad file stops the start with one message naming the file, the field and
 // the rule, so the game never runs half-built.
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/content/ContentResult.h"
@@ -27,6 +30,11 @@ struct GameContent {
     std::vector<ItemPlacement> placements;
 
     static engine::ContentResult<GameContent> Load(const std::filesystem::path& contentFolder);
+    // The pictures are drawn by the app, which alone knows their names: it
+    // asks, once at start, whether every look the content names is one it can
+    // draw (an item's icon and model, a quiz shape), so a typo in a file is
+    // refused by name instead of showing the stand-in picture.
+    std::optional<engine::ContentError> CheckLooks(const std::function<bool(std::string_view)>& canDraw) const;
     // content/ of this build.
     static std::filesystem::path DefaultFolder();
 };
