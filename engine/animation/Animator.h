@@ -37,6 +37,11 @@ public:
         const AnimationState* state = Find(name);
         return state && state->loop;
     }
+    // Seconds the state lasts at speed 1; 0 for a state it does not have.
+    float LengthOf(std::string_view name) const {
+        const AnimationState* state = Find(name);
+        return state ? state->length : 0;
+    }
 
     // Starts `name` at `normalizedTime` (0 = its start), ending any blend.
     // An unknown name is logged and changes nothing.

@@ -1,21 +1,16 @@
 #include "game/ai/SodaThrow.h"
 
-#include <memory>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/run/RunSeams.h"
 
 namespace game {
 
 using engine::Vector3;
-
-Vector3 SodaThrow::ArcPoint(Vector3 start, Vector3 end, float t) {
-    return Vector3::LerpUnclamped(start, end, t) + Vector3::up() * (4 * kArcHeight * t * (1 - t));
-}
 
 void SodaThrow::Throw(const Item& item, const engine::Transform& target) {
     const IPlayer* player = RunSeams::Player.Get();
@@ -40,19 +35,9 @@ void SodaThrow::Throw(const Item& item, const engine::Transform& target) {
     }
 
     engine::Ref<engine::GameObject> copyRef(copy);
-    auto progress = std::make_shared<float>(0.f);
-    tweens
-        .To<float>(
-            copy, [progress] { return *progress; },
-            [progress, copyRef, start, end](float t) {
-                *progress = t;
-                if (engine::GameObject* c = copyRef.Get()) c->transform().SetPosition(ArcPoint(start, end, t));
-            },
-            1.f, kFlightSeconds)
-        ->SetEase(engine::Ease::Linear)
-        .OnComplete([copyRef] {
-            if (engine::GameObject* c = copyRef.Get()) engine::Destroy(c);
-        });
+    engine::Tweens::Jump(copy->transform(), end, kArcHeight, kFlightSeconds)->OnComplete([copyRef] {
+        if (engine::GameObject* c = copyRef.Get()) engine::Destroy(c);
+    });
 }
 
 }  // namespace game

@@ -16,8 +16,6 @@ public:
     static constexpr float kFlightSeconds = 0.5f;
 
     static void Throw(const Item& item, const engine::Transform& target);
-    // The copy's place `t` (0 to 1) into its flight.
-    static engine::Vector3 ArcPoint(engine::Vector3 start, engine::Vector3 end, float t);
 };
 
 }  // namespace game
