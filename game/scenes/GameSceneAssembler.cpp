@@ -4,10 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/nav/PathFinder.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderers.h"
 #include "game/ai/CatchCloseUp.h"
@@ -21,6 +18,7 @@
 #include "game/quiz/NoteBookBuilder.h"
 #include "game/quiz/ThinkPadBuilder.h"
 #include "game/run/GameplayCore.h"
+#include "game/scenes/SchoolCharacters.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/ScreenCanvas.h"
 #include "game/scenes/WorldQueries.h"
@@ -142,37 +140,16 @@ void AddCoin(SchoolScene& school) {
     engine::Instantiate(coin);
 }
 
-PatrolNode* NodeOf(const GameContent& content, const SchoolScene& school, const std::string& id) {
-    const int index = content.level->NodeIndex(id);
-    return index < 0 ? nullptr : school.patrolNodes[static_cast<size_t>(index)]->GetComponent<PatrolNode>();
-}
-
-// A walker: on the characters' layer, with a body that door triggers feel and
-// the player's item ray hits, its figure, and someone to ask for routes.
-engine::GameObject* CharacterBody(SchoolScene& school, CharacterName name, engine::Transform* parent) {
-    engine::GameObject* go = engine::CreateGameObject(std::string(kCharacterNames[static_cast<size_t>(name)]), parent);
-    go->SetLayer(SchoolLayers::kCharacter);
-    if (engine::Transform* start = school.characterStarts[static_cast<size_t>(name)])
-        go->transform().SetPositionAndRotation(start->position(), start->rotation());
-    go->AddComponent<engine::Rigidbody>();
-    go->AddComponent<engine::CapsuleCollider>(0.4f, 1.9f)->SetCenter({0, 0.95f, 0});
-    CharacterFigures::Attach(*go, name);
-    go->AddComponent<engine::PathFinder>();
-    return go;
-}
-
 void AddHeadTeacher(const GameContent& content, SchoolScene& school) {
     const engine::AudioClipLibrary& clips = *content.clips;
-    engine::GameObject* go = CharacterBody(school, CharacterName::Gorvo, nullptr);
+    engine::GameObject* go = SchoolCharacters::WalkerBody(school, CharacterName::Gorvo, nullptr);
     auto* animator = go->GetComponent<engine::Animator>();
     animator->AddState({"standing", kIdleSeconds, true});
     go->GetComponent<engine::GaitDriver>()->idleState = "standing";
     animator->AddState({"move", 0.5f, false});
     auto* gorvo = go->AddComponent<Gorvo>();
     gorvo->animator = animator;
-    gorvo->audioSource = go->AddComponent<engine::AudioSource>();
-    gorvo->audioSource->SetSpatialBlend(1);
-    gorvo->audioSource->SetMaxDistance(90);
+    gorvo->audioSource = SchoolCharacters::AddVoice(*go, 90);
     gorvo->greetingClip = clips.Get("gorvo_greeting");
     gorvo->slapClip = clips.Get("gorvo_slap");
     gorvo->ruler = engine::CreateGameObject("Ruler", &go->transform());
@@ -180,7 +157,7 @@ void AddHeadTeacher(const GameContent& content, SchoolScene& school) {
     figure->props = {gorvo->ruler};
     go->AddComponent<CatchCloseUp>()->figure = figure;
     if (const LevelCharacter* c = content.level->Character(CharacterName::Gorvo))
-        gorvo->startNode = NodeOf(content, school, c->startNode);
+        gorvo->startNode = SchoolCharacters::NodeOf(content, school, c->startNode);
 }
 
 // The staff and pupils wait, switched off, until the first wrong answer.
@@ -191,15 +168,11 @@ void AddOtherCharacters(const GameContent& content, SchoolScene& school, Gamepla
     others->SetActive(false);
     run.otherCharacterContainer = others;
 
-    engine::GameObject* go = CharacterBody(school, CharacterName::Principal, &others->transform());
+    engine::GameObject* go = SchoolCharacters::WalkerBody(school, CharacterName::Principal, &others->transform());
     auto* principal = go->AddComponent<Principal>();
-    if (const LevelCharacter* c = content.level->Character(CharacterName::Principal))
-        principal->SetStartNode(NodeOf(content, school, c->startNode),
-                                c->lastNode.empty() ? nullptr : NodeOf(content, school, c->lastNode));
+    SchoolCharacters::PlaceOnStartNode(*principal, content, school, CharacterName::Principal);
     principal->SetSpeed(kPrincipalSpeed);
-    principal->audioSource = go->AddComponent<engine::AudioSource>();
-    principal->audioSource->SetSpatialBlend(1);
-    principal->audioSource->SetMaxDistance(60);
+    principal->audioSource = SchoolCharacters::AddVoice(*go, 60);
     principal->noRunning = clips.Get("principal_no_running");
     principal->noEnter = clips.Get("principal_no_entry");
     principal->noEat = clips.Get("principal_no_eating");

@@ -59,15 +59,6 @@ protected:
         x->nearbyNode.emplace_back(y);
         y->nearbyNode.emplace_back(x);
     }
-    // Ticks 60 frames a second until `seconds` have passed or `done` holds.
-    template <class Done>
-    bool RunUntil(float seconds, Done done) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            Step(1.f / 60.f);
-            if (done()) return true;
-        }
-        return false;
-    }
 
     game::GameplayCore* core = nullptr;
     game::PatrolNode *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr, *e = nullptr;

@@ -24,14 +24,6 @@ protected:
         ASSERT_TRUE(scene.Build(eng(), playerNode, yaw));
         Step(1.f / 60.f);
     }
-    template <class Done>
-    bool RunUntil(float seconds, Done done) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            Step(1.f / 60.f);
-            if (done()) return true;
-        }
-        return false;
-    }
     Vector3 PlayerAt() const { return scene.player.body->transform().position(); }
     void Press(bool down, bool running) {
         hud->running = running;

@@ -6,88 +6,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/nav/NavSystem.h"
 #include "game/ai/PatrolNode.h"
-#include "game/player/PlayerController.h"
-#include "game/scenes/GameContent.h"
-#include "game/scenes/GameScenes.h"
 #include "game/world/Door.h"
-#include "tests/support/TestEngine.h"
+#include "tests/integration/GameSceneFixture.h"
 
 using namespace game;
 using engine::Vector3;
 
 namespace {
 
-constexpr float kDegrees = 180.f / 3.14159265f;
-
-float Flat(Vector3 a, Vector3 b) {
-    return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
-}
+using testing_support::Flat;
 
 // Owns the route requests of the test.
 class RouteAsker : public engine::Component {};
 
-class SchoolWalkTest : public testing_support::EngineTest {
-  protected:
-    static void SetUpTestSuite() {
-        auto loaded = GameContent::Load(GameContent::DefaultFolder());
-        ASSERT_TRUE(loaded.ok()) << loaded.error().message;
-        content_ = std::make_shared<const GameContent>(std::move(loaded).value());
-    }
-    static void TearDownTestSuite() { content_.reset(); }
-
-    void SetUp() override {
-        ASSERT_TRUE(content_);
-        GameScenes::Register(eng(), content_);
-        ASSERT_TRUE(eng().LoadScene(GameScenes::kFirstScene));
-        for (int frame = 0; frame < 10 && !PlayerController::Player(); ++frame) Step(1.f / 60);
-        player = PlayerController::Player();
-        ASSERT_NE(player, nullptr) << "the game scene has its player";
-        ASSERT_NE(Nav().mesh(), nullptr) << "the game scene has its navigation mesh";
-    }
-    void TearDown() override { eng().input().ReleaseAll(); }
-
-    engine::NavSystem& Nav() { return engine::NavSystem::Of(eng()); }
-    Vector3 Feet() const { return player->transform().position(); }
-
-    // Holds W with the view turned towards each waypoint in turn, as a player
-    // at a keyboard would; false when the walk runs out of time.
-    bool WalkTo(Vector3 goal, std::string& failure) {
-        engine::NavPath route = Nav().mesh()->FindPath(Feet(), goal, 1.f);
-        if (!route.ok()) {
-            failure = "no route: " + std::string(engine::NavErrorText(route.error));
-            return false;
-        }
-        engine::Transform* pivot = PlayerController::Instance()->cameraController->target();
-        const float seconds = 10 + static_cast<float>(route.waypoints.size()) * 0.6f;
-        std::size_t next = 0;
-        eng().input().SetKey(engine::Key::W, true);
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            while (next < route.waypoints.size() && Flat(Feet(), route.waypoints[next]) < 0.5f) ++next;
-            if (next == route.waypoints.size()) {
-                eng().input().SetKey(engine::Key::W, false);
-                return true;
-            }
-            const Vector3 to = route.waypoints[next] - Feet();
-            pivot->SetLocalEulerAngles({0, std::atan2(to.x, to.z) * kDegrees, 0});
-            Step(1.f / 60);
-        }
-        eng().input().SetKey(engine::Key::W, false);
-        failure = "stuck at (" + std::to_string(Feet().x) + ", " + std::to_string(Feet().z) +
-                  ") on waypoint " + std::to_string(next) + " of " + std::to_string(route.waypoints.size());
-        return false;
-    }
-
-    Character* player = nullptr;
-    static inline std::shared_ptr<const GameContent> content_;
-};
+class SchoolWalkTest : public testing_support::GameSceneTest {};
 
 TEST_F(SchoolWalkTest, ThePlayerWalksIntoRoomsOpeningTheirDoorsOnTheWay) {
     std::vector<Door*> doors = eng().FindObjectsOfType<Door>();

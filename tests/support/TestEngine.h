@@ -50,6 +50,15 @@ protected:
         int frames = static_cast<int>(seconds / dt + 0.5f);
         Step(dt, frames);
     }
+    // Ticks 60 frames a second until `seconds` have passed or `done` holds.
+    template <class Done>
+    bool RunUntil(float seconds, Done done) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            Step(1.f / 60.f);
+            if (done()) return true;
+        }
+        return false;
+    }
     engine::GameObject* Make(const std::string& name, engine::Transform* parent = nullptr) {
         return engine::CreateGameObject(name, parent);
     }

@@ -1,0 +1,28 @@
+#pragma once
+// What every character of the school is built on: a body on the characters'
+// layer at the start spot the level gives it, a patrol start for the
+// walkers, and a voice heard from where the character stands.
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "game/ai/NpcPatrol.h"
+#include "game/ai/PatrolNode.h"
+#include "game/scenes/GameContent.h"
+#include "game/scenes/SchoolScene.h"
+
+namespace game::SchoolCharacters {
+
+// A walker: a body that door triggers feel and the player's item ray hits,
+// its figure, and someone to ask for routes; under `parent` (null for the
+// scene root).
+engine::GameObject* WalkerBody(const SchoolScene& school, CharacterName name, engine::Transform* parent);
+// The node of the level with that id, or null.
+PatrolNode* NodeOf(const GameContent& content, const SchoolScene& school, const std::string& id);
+// The level's start node (and the node it is taken to come from) for `name`.
+void PlaceOnStartNode(NpcPatrol& walker, const GameContent& content, const SchoolScene& school,
+                      CharacterName name);
+// A voice that fades out `maxDistance` units away.
+engine::AudioSource* AddVoice(engine::GameObject& go, float maxDistance);
+
+}  // namespace game::SchoolCharacters
