@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "game/hud/GumOverlayBuilder.h"
 #include "game/hud/ItemSlot.h"
 #include "game/hud/OnScreenJoystick.h"
 #include "game/run/UIDefine.h"
@@ -206,6 +207,7 @@ void HudScreenBuilder::Build(UIManager& hud) {
     auto& look = root.AddChild<ui::Widget>(HudPaths::kLookPanel);
     look.rectTransform().Stretch();
     look.SetRaycastTarget(true);
+    GumOverlayBuilder::Build(hud.gameObject(), root);
     BuildNotebookCounter(hud, root);
     BuildStamina(root);
     BuildSlots(hud, root);
