@@ -248,6 +248,13 @@ tune tape_bass triangle 0.5 0.4 \
   "$(tmp tape)" lowpass 4500 highpass 120 tremolo 0.7 8
 finish "$(tmp tape)" cassette_music true -6 trim 0 "$(samples 12)"
 
+# The crafters bolting: a scurry of crumpled paper and quick light steps.
+"${GEN[@]}" "$(tmp paper)" synth 0.7 pinknoise synth 0.7 square amod 23 90 gain -10 \
+  bandpass 2600 1800 fade q 0.02 0.7 0.35
+tune paper_steps triangle 0.06 0.05 "-5 r -3 r -5 r -3 r -5 r" lowpass 900
+"${SOX[@]}" -m -v 1 "$(tmp paper)" -v 0.5 "$(tmp paper_steps)" "$(tmp scurry)"
+finish "$(tmp scurry)" crafters_rustle false -6 reverb 25
+
 # --- Catalogue ---------------------------------------------------------------------
 # The stable clip names the game uses, with each file, its length in seconds and
 # whether it is meant to loop. The game checks the lengths against the files.

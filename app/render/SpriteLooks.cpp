@@ -115,6 +115,18 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& S
              c.Ellipse(0.5f, 0.5f, 0.25f, 0.25f, kRed);
          }},
         {"gum", [](SpriteCanvas& c) { c.Ellipse(0.5f, 0.5f, 0.4f, 0.3f, {0.95f, 0.5f, 0.7f, 1}); }},
+        {"gum_splat", [](SpriteCanvas& c) {  // chewed gum stuck on the view, with strings and a shine
+             constexpr Color gum{0.93f, 0.45f, 0.66f, 0.92f}, dark{0.8f, 0.32f, 0.52f, 0.92f};
+             c.Ellipse(0.5f, 0.48f, 0.3f, 0.26f, gum);
+             c.Ellipse(0.3f, 0.36f, 0.14f, 0.12f, gum);
+             c.Ellipse(0.7f, 0.62f, 0.16f, 0.13f, gum);
+             c.Ellipse(0.64f, 0.3f, 0.1f, 0.09f, gum);
+             c.Line(0.5f, 0.6f, 0.46f, 0.95f, 0.035f, dark);
+             c.Line(0.72f, 0.7f, 0.86f, 0.92f, 0.025f, dark);
+             c.Line(0.28f, 0.45f, 0.08f, 0.62f, 0.03f, dark);
+             c.Ellipse(0.46f, 0.95f, 0.04f, 0.04f, dark);
+             c.Ellipse(0.42f, 0.4f, 0.08f, 0.05f, {1, 0.8f, 0.9f, 0.9f});
+         }},
     };
     return looks;
 }

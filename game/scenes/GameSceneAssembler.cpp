@@ -18,6 +18,7 @@
 #include "game/quiz/NoteBookBuilder.h"
 #include "game/quiz/ThinkPadBuilder.h"
 #include "game/run/GameplayCore.h"
+#include "game/scenes/CraftersBeanToiletManBuilder.h"
 #include "game/scenes/SchoolCharacters.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/ScreenCanvas.h"
@@ -256,6 +257,7 @@ void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& schoo
     AddDoors(*content.clips, school);
     AddHeadTeacher(content, school);
     AddOtherCharacters(content, school, *run);
+    CraftersBeanToiletManBuilder::Build(content, school, *run);
     AddSound(content, school);
     AddExits(school);
     AddQuiz(content, school);

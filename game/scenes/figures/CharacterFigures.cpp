@@ -17,6 +17,12 @@ std::shared_ptr<const engine::FigureModel> CharacterFigures::Of(CharacterName na
             return GorvoFigure();
         case CharacterName::Principal:
             return PrincipalFigure();
+        case CharacterName::Crafters:
+            return CraftersFigure();
+        case CharacterName::Bean:
+            return BeanFigure();
+        case CharacterName::ToiletMan:
+            return ToiletManFigure();
         default:
             break;
     }

@@ -18,6 +18,11 @@ engine::FigureBuilder SchoolFigure(std::string name, const engine::FigureBody& b
 
 std::shared_ptr<const engine::FigureModel> GorvoFigure();
 std::shared_ptr<const engine::FigureModel> PrincipalFigure();
+std::shared_ptr<const engine::FigureModel> CraftersFigure();
+// The crafters' panic copies.
+std::shared_ptr<const engine::FigureModel> CrafterCopyFigure();
+std::shared_ptr<const engine::FigureModel> BeanFigure();
+std::shared_ptr<const engine::FigureModel> ToiletManFigure();
 // A plain pupil in the school's uniform, in a colour of its own: the figure of
 // any character that has none yet.
 std::shared_ptr<const engine::FigureModel> PupilFigure(std::string name, engine::Color jumper);

@@ -1,0 +1,109 @@
+#include "game/scenes/CraftersBeanToiletManBuilder.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Figure.h"
+#include "engine/render/Renderers.h"
+#include "game/npcs/Bean.h"
+#include "game/npcs/CrafterClone.h"
+#include "game/npcs/Crafters.h"
+#include "game/npcs/ToiletMan.h"
+#include "game/scenes/SchoolCharacters.h"
+#include "game/scenes/figures/CharacterFigures.h"
+#include "game/scenes/figures/FigureLooks.h"
+
+namespace game::CraftersBeanToiletManBuilder {
+
+namespace {
+
+// Whether the level lets a bought expulsion remove this character.
+void OfferForExpulsion(const GameContent& content, GameplayCore& run, CharacterName name,
+                       engine::GameObject& go) {
+    const std::vector<CharacterName>& list = content.level->expulsion;
+    if (std::find(list.begin(), list.end(), name) != list.end()) run.expulsionableList.emplace_back(&go);
+}
+
+// A greyer, smaller paper figure that whispers.
+engine::Prefab CrafterCopy(std::shared_ptr<const engine::AudioClipLibrary> clips) {
+    return engine::Prefab{"CrafterClone", [clips](engine::GameObject& go) {
+                              go.AddComponent<engine::FigureRenderer>()->model = CrafterCopyFigure();
+                              engine::AudioSource* whisper = SchoolCharacters::AddVoice(go, 30);
+                              whisper->SetClip(clips->Get("crafters_whisper"));
+                              go.AddComponent<CrafterClone>();
+                          }};
+}
+
+void AddCrafters(const GameContent& content, SchoolScene& school, GameplayCore& run,
+                 engine::Transform* others) {
+    engine::GameObject* go = SchoolCharacters::WalkerBody(school, CharacterName::Crafters, others);
+    auto* crafters = go->AddComponent<Crafters>();
+    SchoolCharacters::PlaceOnStartNode(*crafters, content, school, CharacterName::Crafters);
+    crafters->SetSpeed(kCraftersSpeed);
+    crafters->clone = CrafterCopy(content.clips);
+    crafters->audioSource = SchoolCharacters::AddVoice(*go, 30);
+    crafters->rustle = content.clips->Get("crafters_rustle");
+    OfferForExpulsion(content, run, CharacterName::Crafters, *go);
+}
+
+void AddBean(const GameContent& content, SchoolScene& school, GameplayCore& run, engine::Transform* others) {
+    engine::GameObject* go = SchoolCharacters::WalkerBody(school, CharacterName::Bean, others);
+    auto* bean = go->AddComponent<Bean>();
+    SchoolCharacters::PlaceOnStartNode(*bean, content, school, CharacterName::Bean);
+    bean->SetSpeed(kBeanSpeed);
+    bean->audioSource = SchoolCharacters::AddVoice(*go, 40);
+    bean->spit = content.clips->Get("bean_spit");
+    bean->gumTemplate = engine::Prefab{"Gum", [](engine::GameObject& gum) {
+                                           auto* look = gum.AddComponent<engine::SpriteRenderer>();
+                                           look->sprite = "gum";
+                                           look->size = {0.35f, 0.35f};
+                                       }};
+    OfferForExpulsion(content, run, CharacterName::Bean, *go);
+}
+
+// He does not walk: no body for doors or routes, only his look and his eyes.
+void AddToiletMan(const GameContent& content, SchoolScene& school) {
+    constexpr float kEyeHeight = 1.6f;
+    const engine::AudioClipLibrary& clips = *content.clips;
+    engine::GameObject* go = engine::CreateGameObject("ToiletMan");
+    if (engine::Transform* start = school.characterStarts[static_cast<size_t>(CharacterName::ToiletMan)])
+        go->transform().SetPositionAndRotation(start->position(), start->rotation());
+    engine::GameObject* eyes = engine::CreateGameObject("RayPoint", &go->transform());
+    eyes->transform().SetLocalPosition({0, kEyeHeight, 0});
+
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->AddState({"wait", 2.f, true});
+    animator->AddState({"interact", ToiletMan::kMeetingSeconds, false});
+    animator->AddState({"quit", 1.f, false});
+    // His figure hangs on a child, so leaving can hide it while he keeps time.
+    engine::GameObject* body = engine::CreateGameObject("Body", &go->transform());
+    auto* figure = body->AddComponent<engine::FigureRenderer>();
+    figure->model = CharacterFigures::Of(CharacterName::ToiletMan);
+    figure->animator = animator;
+    engine::AudioSource* voice = SchoolCharacters::AddVoice(*go, 25);
+    voice->SetClip(clips.Get("toiletman_wait"));
+    voice->SetLoop(true);
+
+    auto* man = go->AddComponent<ToiletMan>();
+    man->rayPoint = eyes;
+    man->body = body;
+    man->animator = animator;
+    man->audioSource = voice;
+    man->interactClip = clips.Get("toiletman_greet");
+    man->quitClip = clips.Get("toiletman_quit");
+}
+
+}  // namespace
+
+void Build(const GameContent& content, SchoolScene& school, GameplayCore& run) {
+    engine::GameObject* container = run.otherCharacterContainer.Get();
+    engine::Transform* others = container ? &container->transform() : nullptr;
+    AddCrafters(content, school, run, others);
+    AddBean(content, school, run, others);
+    AddToiletMan(content, school);
+}
+
+}  // namespace game::CraftersBeanToiletManBuilder

@@ -1,0 +1,18 @@
+#pragma once
+// Puts three of the school's characters into the game scene: the crafters
+// (with the template of their panic copies) and Bean (with his flying gum)
+// wait with the other characters until the first wrong answer; the toilet
+// man stands in the toilets from the start and wakes at that answer himself.
+#include "game/run/GameplayCore.h"
+#include "game/scenes/GameContent.h"
+#include "game/scenes/SchoolScene.h"
+
+namespace game::CraftersBeanToiletManBuilder {
+
+inline constexpr float kCraftersSpeed = 8;
+inline constexpr float kBeanSpeed = 4;
+
+// After the other characters' container is made (run.otherCharacterContainer).
+void Build(const GameContent& content, SchoolScene& school, GameplayCore& run);
+
+}  // namespace game::CraftersBeanToiletManBuilder
