@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/RenderComponent.h"
 
 namespace engine {
 
@@ -97,8 +97,9 @@ struct FigureModel {
 
 // Draws a FigureModel at this object's transform (the feet at its position,
 // facing its forward). The renderer writes back `isVisible` only.
-class FigureRenderer : public Component {
+class FigureRenderer : public RenderComponent {
   public:
+    FigureRenderer() : RenderComponent(Kind::Figure) {}
     std::shared_ptr<const FigureModel> model;
     // Poses the figure; none: it stands idle.
     Ref<Animator> animator;

@@ -32,6 +32,7 @@ GameObject* AddBox(const std::string& name, const LevelBox& box, engine::Transfo
     look->size = box.size;
     look->material = material;
     look->color = colour;
+    look->SetStatic(true);
     return object;
 }
 

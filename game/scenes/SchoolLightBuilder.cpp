@@ -14,6 +14,7 @@ std::vector<engine::GameObject*> SchoolLightBuilder::Build(const LevelData& leve
         light->color = data.colour;
         light->range = data.range;
         light->intensity = data.intensity;
+        light->isStatic = true;
         // The lamp itself: a flat panel just under the ceiling.
         auto* lamp = object->AddComponent<engine::MeshRenderer>();
         lamp->size = {1.2f, 0.08f, 0.4f};
