@@ -1,6 +1,7 @@
 #pragma once
 // A small RGBA drawing surface for the looks we paint in code: filled shapes
-// with soft-free hard edges, good enough to read at a distance in the dark.
+// with antialiased edges (each pixel takes the share of it a shape covers),
+// so they stay smooth when the screens scale them up.
 #include <cstdint>
 #include <vector>
 
@@ -9,20 +10,21 @@
 namespace app {
 
 class SpriteCanvas {
-public:
-    SpriteCanvas(int width, int height) : width_(width), height_(height), pixels_(size_t(width) * height * 4, 0) {}
+  public:
+    SpriteCanvas(int width, int height)
+        : width_(width), height_(height), pixels_(size_t(width) * height * 4, 0) {}
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
-    // Coordinates in [0, 1], origin top left.
+    // Coordinates in [0, 1], origin top left. A clear colour cuts a shape away.
     void Rect(float x0, float y0, float x1, float y1, engine::Color c);
     void Ellipse(float cx, float cy, float rx, float ry, engine::Color c);
     void Line(float x0, float y0, float x1, float y1, float thickness, engine::Color c);
     void Triangle(float ax, float ay, float bx, float by, float cx, float cy, engine::Color c);
 
-private:
-    void Put(int x, int y, engine::Color c);
+  private:
+    void Put(int x, int y, engine::Color c, float coverage);
     int width_, height_;
     std::vector<uint8_t> pixels_;
 };
