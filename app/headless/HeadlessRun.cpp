@@ -143,6 +143,7 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         return 1;
     }
     FrameStats stats;
+    WorldStats world;
     int drawn = 0;
     while (drawn < options.frames) {
         auto t0 = Clock::now();
@@ -153,7 +154,7 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         // With the bot, the run plays unseen until it is lost; then the catch is drawn.
         const bool over = s.timeline->won || s.timeline->lost || engine::Time::time() > options.minutes * 60;
         if (bot && !over) continue;
-        presenter.DrawWorld(s.app.engine(), window.width(), window.height());
+        world = presenter.DrawWorld(s.app.engine(), window.width(), window.height());
         auto t2 = Clock::now();
         glFinish();
         auto t3 = Clock::now();
@@ -180,7 +181,13 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
     std::printf("wrote %s (%dx%d) after %d frames\n", options.screenshot.c_str(), window.width(),
                 window.height(), options.frames);
     PrintScreenText(s.app.engine(), window.height());
-    if (options.report) std::printf("%s", stats.Report().c_str());
+    if (options.report) {
+        std::printf("%s", stats.Report().c_str());
+        const LightingStats& light = presenter.lighting();
+        std::printf("world: %d boxes, %d figures, %d sprites drawn, %d lamps off; lamp light %s in %.1f ms\n",
+                    world.boxesDrawn, world.figuresDrawn, world.spritesDrawn, world.lampsOff,
+                    light.fromCache ? "loaded" : "baked", light.bakeMs);
+    }
     return 0;
 }
 

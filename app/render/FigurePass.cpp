@@ -13,10 +13,10 @@ namespace {
 constexpr int kInstanceFloats = 24;  // mat4 placement, size + glow, colour
 }
 
-bool FigurePass::Init(const std::string& lightingSource, std::string& error) {
-    std::string fragment =
-        std::string(shaders::kFragmentHeader) + lightingSource + shaders::kFigureFragmentBody;
-    if (!shader_.Build(shaders::kFigureVertex, fragment.c_str(), error)) return false;
+bool FigurePass::Init(std::string& error) {
+    if (!shader_.Build(shaders::VertexSource(shaders::kFigureVertex).c_str(),
+                       shaders::FragmentSource(shaders::kFigureFragment).c_str(), error))
+        return false;
     FigureMeshes meshes = FigureMeshes::Make();
     ranges_ = meshes.shapes;
     glGenVertexArrays(1, &vao_);

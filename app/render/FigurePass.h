@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace app {
 
 class FigurePass {
   public:
-    bool Init(const std::string& lightingSource, std::string& error);
+    bool Init(std::string& error);
     ~FigurePass();
     // Poses and collects the parts of `figures` that `visible` keeps.
     void Collect(const std::vector<engine::FigureRenderer*>& figures,

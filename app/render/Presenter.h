@@ -7,6 +7,7 @@
 #include "app/render/SpriteAtlas.h"
 #include "app/render/UiRenderer.h"
 #include "app/render/WorldRenderer.h"
+#include "engine/storage/DataFolder.h"
 
 namespace app {
 
@@ -18,10 +19,11 @@ public:
     // The two halves of Draw, for timing them apart.
     WorldStats DrawWorld(engine::Engine& eng, int width, int height);
     void DrawScreens(engine::Engine& eng, int width, int height);
+    const LightingStats& lighting() const { return world_.lighting(); }
 
 private:
     SpriteAtlas atlas_;
-    WorldRenderer world_;
+    WorldRenderer world_{engine::DataFolder::Path() / "cache"};
     UiRenderer ui_;
 };
 

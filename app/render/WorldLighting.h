@@ -1,0 +1,62 @@
+#pragma once
+// The light the 3D pass shades with: the static school's lamps baked into a
+// light volume (loaded from the cache, or baked and cached when the static
+// world changed), which of those lamps are switched off this frame (a
+// flicker turns its share of the baked light off), and the few lights that
+// are not baked.
+#include <epoxy/gl.h>
+
+#include <filesystem>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+#include "app/render/GlShader.h"
+#include "app/render/LightVolume.h"
+#include "engine/core/Object.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/Renderers.h"
+
+namespace app {
+
+struct LightingStats {
+    bool fromCache = false;
+    double bakeMs = 0;  // the last bake or load
+    int lampsOff = 0;
+};
+
+class WorldLighting {
+  public:
+    // `cacheFolder` keeps the baked light between starts (empty: never kept).
+    explicit WorldLighting(std::filesystem::path cacheFolder) : cacheFolder_(std::move(cacheFolder)) {}
+    ~WorldLighting();
+    void Init();
+    // Bakes or loads the light of the registry's static world; gives it back
+    // for the static mesh to take its vertices' light from.
+    LightVolume Rebuild(const engine::RenderRegistry& registry);
+    // This frame's switched-off lamps and unbaked lights near `camera`.
+    void Update(const engine::RenderRegistry& registry, glm::vec3 camera);
+    // Sets the shader's light uniforms and binds the volumes to texture units 1 and 2.
+    void Bind(const GlShader& shader, glm::vec3 cameraPos, glm::vec3 cameraForward) const;
+    const LightingStats& stats() const { return stats_; }
+
+    // What a bake of this registry's static world reads.
+    static LightScene SceneOf(const engine::RenderRegistry& registry);
+    // A lamp counts as lit while its light is on and its lamp (if it has
+    // one) shows the lit material.
+    static bool IsLit(const engine::Light& light);
+
+  private:
+    void Upload(const LightVolume& volume);
+    std::filesystem::path cacheFolder_;
+    GLuint lightTexture_ = 0, lampTexture_ = 0;
+    glm::ivec3 size_{1};
+    glm::vec3 origin_{0}, extent_{1}, cell_{1};
+    std::vector<engine::Ref<engine::Light>> baked_;  // by the index the volume stores
+    std::vector<float> off_;
+    std::vector<glm::vec4> dynamicPos_, dynamicColour_;
+    LightingStats stats_;
+};
+
+}  // namespace app
