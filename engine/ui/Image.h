@@ -25,6 +25,12 @@ class Image : public Graphic {
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
 
+    // Turns the drawn picture about the widget's pivot, in degrees,
+    // counter-clockwise on screen. Only the picture turns: children, layout
+    // and pointer hits keep the upright rectangle.
+    float rotation() const { return rotation_; }
+    void SetRotation(float degrees) { rotation_ = degrees; }
+
     void AppendDraw(DrawList& out, const DrawContext& context) const override;
 
   private:
@@ -33,6 +39,7 @@ class Image : public Graphic {
     FillOrigin fillOrigin_ = FillOrigin::Left;
     bool fillClockwise_ = true;
     float fillAmount_ = 1;
+    float rotation_ = 0;
 };
 
 }  // namespace engine::ui

@@ -118,3 +118,32 @@ TEST_F(UiDrawList, AnEmptyTimerBarIsNotDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sweep line of the radar: a bar pivoting at its lower end turns about
+// that end, counter-clockwise for positive degrees.
+TEST_F(UiDrawList, ARotatedImageTurnsAboutItsPivot) {
+    auto& ray = root().AddChild<Image>("Ray");
+    auto& r = ray.rectTransform();
+    r.pivot = {0.5f, 0};
+    r.anchoredPosition = {0, 0};
+    r.sizeDelta = {2, 100};
+    ray.SetRotation(90);
+    engine::ui::DrawList list = canvas.BuildDrawList();
+    ASSERT_EQ(list.size(), 1u);
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const UiVertex& v : list[0].triangles) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    // Upright it spanned x 959..961, y 540..640; a quarter turn left lays it along -x.
+    EXPECT_NEAR(minX, 860, 1e-3f);
+    EXPECT_NEAR(maxX, 960, 1e-3f);
+    EXPECT_NEAR(minY, 539, 1e-3f);
+    EXPECT_NEAR(maxY, 541, 1e-3f);
+    // The upright rectangle still takes the presses.
+    EXPECT_EQ(list[0].rect, Rect(959, 540, 2, 100));
+}
+
+}  // namespace
