@@ -4,6 +4,7 @@
 
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "game/hud/GumOverlayBuilder.h"
+#include "game/hud/HudWidgets.h"
 #include "game/hud/ItemSlot.h"
 #include "game/hud/OnScreenJoystick.h"
 #include "game/run/UIDefine.h"
@@ -14,52 +15,11 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+using namespace HudWidgets;
 namespace ui = engine::ui;
 
 constexpr Color kShade{0, 0, 0, 0.45f};
 constexpr Color kHighlight{1, 0.85f, 0.2f, 1};
-
-// A fixed-size widget hung from one point of its parent.
-void Pin(ui::Widget& w, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
-    auto& r = w.rectTransform();
-    r.anchorMin = r.anchorMax = anchor;
-    r.pivot = pivot;
-    r.anchoredPosition = position;
-    r.sizeDelta = size;
-}
-
-// Decoration: drawn, but presses go to the control under it or the look panel.
-ui::Image& AddImage(ui::Widget& parent, const std::string& name, const std::string& sprite, Color color) {
-    auto& image = parent.AddChild<ui::Image>(name);
-    image.rectTransform().Stretch();
-    if (!sprite.empty()) image.SetSprite(ui::Sprite(sprite));
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-ui::Label& AddLabel(ui::Widget& parent, const std::string& name, const std::string& text, float size,
-                    ui::TextAnchor alignment) {
-    auto& label = parent.AddChild<ui::Label>(name, text);
-    label.rectTransform().Stretch();
-    label.SetFontSize(size);
-    label.SetAlignment(alignment);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-template <class T>
-T& AddControl(ui::Widget& parent, const std::string& name, const std::string& sprite, Color color) {
-    auto& control = parent.AddChild<T>(name);
-    control.SetTargetGraphic(&AddImage(control, "Background", sprite, color));
-    return control;
-}
-
-ui::Button& AddCaptionButton(ui::Widget& parent, const std::string& name, const std::string& caption) {
-    auto& button = AddControl<ui::Button>(parent, name, "panel", {0.15f, 0.15f, 0.2f, 0.9f});
-    AddLabel(button, "Caption", caption, 52, ui::TextAnchor::MiddleCenter);
-    return button;
-}
 
 void BuildNotebookCounter(UIManager& hud, ui::Widget& root) {
     auto& counter = root.AddChild<ui::Widget>("NotebookCounter");

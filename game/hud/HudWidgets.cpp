@@ -1,0 +1,42 @@
+#include "game/hud/HudWidgets.h"
+
+namespace game::HudWidgets {
+
+namespace ui = engine::ui;
+
+void Pin(ui::Widget& w, engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 position,
+         engine::Vector2 size) {
+    auto& r = w.rectTransform();
+    r.anchorMin = r.anchorMax = anchor;
+    r.pivot = pivot;
+    r.anchoredPosition = position;
+    r.sizeDelta = size;
+}
+
+ui::Image& AddImage(ui::Widget& parent, const std::string& name, const std::string& sprite, engine::Color color) {
+    auto& image = parent.AddChild<ui::Image>(name);
+    image.rectTransform().Stretch();
+    if (!sprite.empty()) image.SetSprite(ui::Sprite(sprite));
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+ui::Label& AddLabel(ui::Widget& parent, const std::string& name, const std::string& text, float size,
+                    ui::TextAnchor alignment) {
+    auto& label = parent.AddChild<ui::Label>(name, text);
+    label.rectTransform().Stretch();
+    label.SetFontSize(size);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+ui::Button& AddCaptionButton(ui::Widget& parent, const std::string& name, const std::string& caption,
+                             engine::Color face) {
+    auto& button = AddControl<ui::Button>(parent, name, "panel", face);
+    AddLabel(button, "Caption", caption, 52, ui::TextAnchor::MiddleCenter);
+    return button;
+}
+
+}  // namespace game::HudWidgets
