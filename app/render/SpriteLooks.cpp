@@ -1,5 +1,7 @@
 #include "app/render/SpriteLooks.h"
 
+#include "app/render/MenuLooks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -227,6 +229,13 @@ SpriteLooks::SpriteLooks() : atlas_(size_t(kAtlasWidth) * kAtlasHeight * 4, 0) {
         Place(name, canvas, cell * 128, 384);
         ++cell;
     }
+    cell = 0;
+    for (auto& [name, paint] : MenuLooks()) {
+        SpriteCanvas canvas(128, 128);
+        paint(canvas);
+        Place(name, canvas, (cell % 16) * 128, 512 + (cell / 16) * 128);
+        ++cell;
+    }
     for (auto [alias, look] : Aliases()) rects_[alias] = rects_.at(look);
 }
 
@@ -234,7 +243,8 @@ bool SpriteLooks::Knows(std::string_view name) {
     auto listed = [name](const auto& looks) {
         return std::any_of(looks.begin(), looks.end(), [name](const auto& look) { return look.first == name; });
     };
-    return listed(TallLooks()) || listed(SquareLooks()) || listed(UiShapes()) || listed(Aliases());
+    return listed(TallLooks()) || listed(SquareLooks()) || listed(UiShapes()) || listed(MenuLooks()) ||
+           listed(Aliases());
 }
 
 void SpriteLooks::Place(const std::string& name, const SpriteCanvas& canvas, int cellX, int cellY) {

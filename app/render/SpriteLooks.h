@@ -16,7 +16,7 @@ struct AtlasRect {
 
 class SpriteLooks {
 public:
-    static constexpr int kAtlasWidth = 2048, kAtlasHeight = 512;
+    static constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024;
     SpriteLooks();
     // Unknown names get the fallback look, so nothing goes invisible.
     AtlasRect Find(const std::string& name) const;

@@ -21,6 +21,7 @@
 #include "game/scenes/CraftersBeanToiletManBuilder.h"
 #include "game/scenes/SchoolCharacters.h"
 #include "game/scenes/SchoolLayers.h"
+#include "game/scenes/SchoolRadar.h"
 #include "game/scenes/ScreenCanvas.h"
 #include "game/scenes/WorldQueries.h"
 #include "game/scenes/figures/CharacterFigures.h"
@@ -253,7 +254,8 @@ void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& schoo
     run->gameObject().AddComponent<WorldQueries>();
     PlayerParts player = AddPlayer(school);
     // The HUD's stick, stamina bar and look panel drive the player.
-    HudBuilder::Build(content.clips)->ConnectPlayer(*player.controller, *player.drag);
+    UIManager* hud = HudBuilder::Build(content.clips);
+    hud->ConnectPlayer(*player.controller, *player.drag);
     AddDoors(*content.clips, school);
     AddHeadTeacher(content, school);
     AddOtherCharacters(content, school, *run);
@@ -262,6 +264,8 @@ void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& schoo
     AddExits(school);
     AddQuiz(content, school);
     AddCoin(school);
+    // Last, so it finds every character.
+    SchoolRadar::Add(*hud);
 }
 
 }  // namespace game
