@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (window.PumpEvents(eng.input(), onPointer, onText)) {
+        window.SetTextInput(eng.canvases().Focused() != nullptr);
         if (engine::ui::Canvas* c = eng.canvases().Focused()) {
             if (eng.input().GetKeyDown(engine::Key::Backspace)) c->KeyDown(engine::ui::EditKey::Backspace);
             if (eng.input().GetKeyDown(engine::Key::Enter)) c->KeyDown(engine::ui::EditKey::Enter);

@@ -58,8 +58,17 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool visib
         return false;
     }
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
-    SDL_StartTextInput();
+    SDL_StopTextInput();  // until a text field takes the keyboard
     return true;
+}
+
+void SdlWindow::SetTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void SdlWindow::ToggleFullscreen() {

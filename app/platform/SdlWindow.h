@@ -30,6 +30,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     void SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+    // Typed text arrives only while on; on a phone, on shows its keyboard.
+    void SetTextInput(bool on);
 
 private:
     SDL_Window* window_ = nullptr;
@@ -37,6 +39,7 @@ private:
     int width_ = 0, height_ = 0;
     bool fullscreen_ = false;
     bool mouseDown_ = false;
+    bool textInput_ = false;
 };
 
 }  // namespace app

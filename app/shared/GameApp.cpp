@@ -44,7 +44,7 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
     engine_ = std::make_unique<engine::Engine>();
     engine_->canvases().SetDefaultFont(font_);
     game::GameScenes::Register(*engine_, content_);
-    if (!engine_->LoadScene(game::GameScenes::kFirstScene)) {
+    if (!engine_->LoadScene(game::GameScenes::kMenuScene)) {
         error = "The first scene could not be built";
         return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The game's scenes by build index. 0 is the first scene: it holds GlobalData
-// (which survives every load) and goes on to the game; the main menu takes its
-// place in a later version. 1 is the game: the school and everything in it.
+// The game's scenes by build index. 0 is the main menu, the first scene: it
+// also holds GlobalData (which survives every load; the copy a later visit
+// builds removes itself). 1 is the game: the school and everything in it.
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -10,7 +10,7 @@
 namespace game {
 
 namespace GameScenes {
-inline constexpr int kFirstScene = 0;
+inline constexpr int kMenuScene = 0;
 inline constexpr int kGameScene = 1;
 
 // The content must outlive the engine's scenes.

@@ -35,7 +35,9 @@ class GameSceneTest : public EngineTest {
     void SetUp() override {
         ASSERT_TRUE(content_);
         game::GameScenes::Register(eng(), content_);
-        ASSERT_TRUE(eng().LoadScene(game::GameScenes::kFirstScene));
+        // The menu holds the configuration that survives into the game.
+        ASSERT_TRUE(eng().LoadScene(game::GameScenes::kMenuScene));
+        ASSERT_TRUE(eng().LoadScene(game::GameScenes::kGameScene));
         for (int frame = 0; frame < 10 && !game::PlayerController::Player(); ++frame) Step(1.f / 60);
         player = game::PlayerController::Player();
         ASSERT_NE(player, nullptr) << "the game scene has its player";

@@ -1,0 +1,23 @@
+#pragma once
+// Puts the main menu into scene 0: the menu's object with its canvas and the
+// MainMenu, the store's articles (every item of the catalogue in catalogue
+// order, then the expulsion), the start popup with its mode label, the
+// settings window, the rename panel and the lock over the endless mode. The
+// layout is described in MenuScreenBuilder and StoreScreenBuilder; the paths
+// in MenuPaths.
+#include "game/menu/MainMenu.h"
+#include "game/run/ItemDefine.h"
+
+namespace game {
+
+class MenuBuilder {
+  public:
+    // The article selected whenever the menu opens.
+    static constexpr const char* kDefaultArticle = "Scissors";
+    static constexpr const char* kExpulsionDescription =
+        "Send one of your classmates home for the day: the next run starts with one character fewer.";
+
+    static MainMenu& Build(const ItemDefine& items);
+};
+
+}  // namespace game

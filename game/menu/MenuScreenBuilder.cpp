@@ -1,0 +1,258 @@
+#include "game/menu/MenuScreenBuilder.h"
+
+#include <string>
+
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "game/hud/HudWidgets.h"
+#include "game/menu/MenuPaths.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+namespace ui = engine::ui;
+using namespace HudWidgets;
+
+constexpr Color kShade{0, 0, 0, 0.45f};
+
+constexpr Color kNight{0.04f, 0.05f, 0.06f, 1};
+constexpr Color kBlood{0.8f, 0.08f, 0.06f, 1};
+constexpr Color kWindowFace{0.1f, 0.1f, 0.13f, 0.97f};
+constexpr Color kDim{0, 0, 0, 0.75f};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+
+// The path's last step, for building under the path's parent.
+std::string Leaf(const char* path) {
+    const std::string p = path;
+    return p.substr(p.rfind('/') + 1);
+}
+
+template <class Owner>
+void OnClick(ui::Button& button, Owner& owner, void (Owner::*method)()) {
+    button.onClick.AddListener([&owner, method] { (owner.*method)(); });
+}
+
+void BuildBackdrop(ui::Widget& root) {
+    AddImage(root, "Backdrop", "", kNight);
+    auto& floor = AddImage(root, "Floor", "", {0.09f, 0.1f, 0.09f, 1});
+    floor.rectTransform().anchorMax = {1, 0.28f};
+    // Lockers down the hall, darker towards the far end.
+    auto& lockers = root.AddChild<ui::Widget>("Lockers");
+    lockers.rectTransform().Stretch();
+    for (int i = 0; i < 14; ++i) {
+        const float shade = 0.08f + 0.012f * float(i % 7);
+        auto& locker =
+            AddImage(lockers, "Locker" + std::to_string(i), "", {shade, shade + 0.04f, shade + 0.05f, 1});
+        auto& r = locker.rectTransform();
+        r.anchorMin = {float(i) / 14 + 0.004f, 0.28f};
+        r.anchorMax = {float(i + 1) / 14 - 0.004f, 0.62f};
+    }
+    auto& teacher = AddImage(root, "HeadTeacher", "gorvo", {0.55f, 0.5f, 0.5f, 1});
+    Pin(teacher, {1, 0}, {1, 0}, {-60, 40}, {380, 760});
+}
+
+void BuildTitle(ui::Widget& root) {
+    auto& title = AddLabel(root, MenuPaths::kTitle, "SCHOOL", 170, ui::TextAnchor::MiddleCenter);
+    Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -50}, {1400, 210});
+    title.SetColor(kBlood);
+    auto& line =
+        AddLabel(root, "Tagline", "Answer right. Keep quiet. Get out.", 44, ui::TextAnchor::MiddleCenter);
+    Pin(line, {0.5f, 1}, {0.5f, 1}, {0, -260}, {1400, 70});
+    line.SetColor({0.75f, 0.75f, 0.7f, 1});
+}
+
+ui::Button& BuildModeButton(ui::Widget& modes, const char* path, float x, const std::string& caption,
+                            const std::string& line) {
+    auto& button = AddControl<ui::Button>(modes, Leaf(path), "panel", kButtonFace);
+    Pin(button, kCentre, kCentre, {x, 0}, {520, 220});
+    auto& name = AddLabel(button, "Caption", caption, 70, ui::TextAnchor::MiddleCenter);
+    name.rectTransform().anchorMin = {0, 0.42f};
+    auto& sub = AddLabel(button, "Line", line, 34, ui::TextAnchor::MiddleCenter);
+    sub.rectTransform().anchorMax = {1, 0.42f};
+    sub.SetColor({0.75f, 0.75f, 0.7f, 1});
+    return button;
+}
+
+ui::Widget& BuildModes(ui::Widget& root, MainMenu& menu) {
+    auto& modes = root.AddChild<ui::Widget>("Modes");
+    Pin(modes, kCentre, kCentre, {0, 20}, {1180, 240});
+    auto& story = BuildModeButton(modes, MenuPaths::kStory, -300, "Story", "7 notebooks, then the exit");
+    story.onClick.AddListener([&menu] { menu.GameModeClick(0); });
+    auto& endless =
+        BuildModeButton(modes, MenuPaths::kEndless, 300, "Endless", "The notebooks never run out");
+    endless.onClick.AddListener([&menu] { menu.GameModeClick(1); });
+    // Over the endless button, taking its presses while it is shown.
+    auto& lock = modes.AddChild<ui::Image>(Leaf(MenuPaths::kEndlessLock));
+    Pin(lock, kCentre, kCentre, {300, 0}, {520, 220});
+    lock.SetSprite(ui::Sprite("panel"));
+    lock.SetColor({0, 0, 0, 0.82f});
+    auto& padlock = AddImage(lock, "Icon", "lock", Color::white());
+    Pin(padlock, {0, 0.5f}, {0, 0.5f}, {30, 0}, {110, 110});
+    auto& why = AddLabel(lock, "Text", "Collect 5 notebooks in one story run to unlock", 34,
+                         ui::TextAnchor::MiddleCenter);
+    why.rectTransform().sizeDelta = {-170, 0};
+    why.rectTransform().anchoredPosition = {70, 0};
+    why.SetWrap(true);
+    return lock;
+}
+
+ui::Button& BuildIconButton(ui::Widget& parent, const char* path, float x, const std::string& icon,
+                            const std::string& caption) {
+    auto& button = AddControl<ui::Button>(parent, Leaf(path), "panel", kButtonFace);
+    Pin(button, kCentre, kCentre, {x, 0}, {340, 130});
+    auto& image = AddImage(button, "Icon", icon, Color::white());
+    Pin(image, {0, 0.5f}, {0, 0.5f}, {24, 0}, {84, 84});
+    auto& label = AddLabel(button, "Caption", caption, 46, ui::TextAnchor::MiddleCenter);
+    label.rectTransform().sizeDelta = {-110, 0};
+    label.rectTransform().anchoredPosition = {55, 0};
+    return button;
+}
+
+void BuildButtons(ui::Widget& root, MainMenu& menu, MenuScreen& screen) {
+    auto& row = root.AddChild<ui::Widget>("Buttons");
+    Pin(row, {0.5f, 0}, {0.5f, 0}, {0, 70}, {1140, 140});
+    OnClick(BuildIconButton(row, MenuPaths::kStoreButton, -390, "cart", "Store"), menu, &MainMenu::OpenStore);
+    screen.leaderboardButton = &BuildIconButton(row, MenuPaths::kLeaderboardButton, 0, "trophy", "Ranks");
+    screen.settingsButton = &BuildIconButton(row, MenuPaths::kSettingsButton, 390, "gear", "Settings");
+}
+
+void BuildNameBar(ui::Widget& root, MenuScreen& screen) {
+    auto& bar = root.AddChild<ui::Widget>("NameBar");
+    Pin(bar, {0, 1}, {0, 1}, {40, -30}, {640, 100});
+    AddImage(bar, "Background", "panel", kShade);
+    auto& name = AddLabel(bar, Leaf(MenuPaths::kName), "", 46, ui::TextAnchor::MiddleLeft);
+    name.rectTransform().sizeDelta = {-150, 0};
+    name.rectTransform().anchoredPosition = {-55, 0};
+    name.SetRichText(false);  // typed by the player: shown exactly as typed
+
+    auto& field =
+        AddControl<ui::InputField>(bar, Leaf(MenuPaths::kNameField), "panel", {0.9f, 0.9f, 0.85f, 1});
+    field.rectTransform().Stretch();
+    field.rectTransform().sizeDelta = {-130, -16};
+    field.rectTransform().anchoredPosition = {-57, 0};
+    auto& typed = AddLabel(field, "Text", "", 44, ui::TextAnchor::MiddleLeft);
+    typed.rectTransform().sizeDelta = {-30, 0};
+    typed.SetColor({0.1f, 0.1f, 0.12f, 1});
+    typed.SetRichText(false);
+    field.SetTextComponent(&typed);
+
+    auto& pencil = AddControl<ui::Button>(bar, Leaf(MenuPaths::kRename), "panel", kButtonFace);
+    Pin(pencil, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {100, 80});
+    AddImage(pencil, "Icon", "pencil", Color::white()).rectTransform().sizeDelta = {-30, -10};
+    auto& confirm = AddCaptionButton(bar, Leaf(MenuPaths::kConfirmName), "OK");
+    Pin(confirm, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {100, 80});
+    confirm.SetActive(false);
+    screen.name = &name;
+    screen.nameField = &field;
+    screen.renameButton = &pencil;
+    screen.confirmName = &confirm;
+}
+
+ui::Widget& BuildStartPopup(ui::Widget& root, MainMenu& menu, ui::Label*& modeLabel) {
+    auto& popup = root.AddChild<ui::Image>(MenuPaths::kStartPopup);
+    popup.rectTransform().Stretch();
+    popup.SetColor(kDim);
+    auto& window = AddImage(popup, "Window", "panel", kWindowFace);
+    Pin(window, kCentre, kCentre, {0, 0}, {1200, 700});
+    auto& mode = AddLabel(window, "Mode", "", 80, ui::TextAnchor::MiddleCenter);
+    Pin(mode, {0.5f, 1}, {0.5f, 1}, {0, -30}, {1000, 110});
+    mode.SetColor(kBlood);
+    auto& description = AddLabel(window, "Description", "", 40, ui::TextAnchor::UpperLeft);
+    Pin(description, {0.5f, 1}, {0.5f, 1}, {0, -160}, {1060, 330});
+    description.SetWrap(true);
+    menu.txtGamemodeDes = &description;
+    auto& start = AddCaptionButton(window, "Start", "Start");
+    Pin(start, {0.5f, 0}, {0.5f, 0}, {170, 50}, {400, 130});
+    OnClick(start, menu, &MainMenu::StartGame);
+    auto& close = AddCaptionButton(window, "Close", "Back");
+    Pin(close, {0.5f, 0}, {0.5f, 0}, {-270, 50}, {340, 130});
+    OnClick(close, menu, &MainMenu::CloseGameStartPopup);
+    modeLabel = &mode;
+    return popup;
+}
+
+ui::Toggle& BuildToggleRow(ui::Widget& window, const std::string& name, const std::string& caption, float y) {
+    auto& row = window.AddChild<ui::Widget>(name);
+    Pin(row, {0.5f, 1}, {0.5f, 1}, {0, y}, {760, 110});
+    auto& label = AddLabel(row, "Caption", caption, 48, ui::TextAnchor::MiddleLeft);
+    label.rectTransform().sizeDelta = {-160, 0};
+    label.rectTransform().anchoredPosition = {-80, 0};
+    auto& toggle = AddControl<ui::Toggle>(row, "Toggle", "square", {0.85f, 0.85f, 0.8f, 1});
+    Pin(toggle, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100});
+    auto& check = AddImage(toggle, "Checkmark", "check", {0.2f, 0.6f, 0.25f, 1});
+    check.rectTransform().sizeDelta = {-16, -16};
+    toggle.SetCheckmark(&check);
+    return toggle;
+}
+
+ui::Widget& BuildSettings(ui::Widget& root, MenuScreen& screen) {
+    auto& panel = root.AddChild<ui::Image>(MenuPaths::kSettingsPanel);
+    panel.rectTransform().Stretch();
+    panel.SetColor(kDim);
+    auto& window = AddImage(panel, "Window", "panel", kWindowFace);
+    Pin(window, kCentre, kCentre, {0, 0}, {960, 720});
+    auto& title = AddLabel(window, "Title", "SETTINGS", 72, ui::TextAnchor::MiddleCenter);
+    Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -30}, {800, 100});
+    screen.sfx = &BuildToggleRow(window, "Sfx", "Sound effects", -150);
+    screen.music = &BuildToggleRow(window, "Music", "Music", -270);
+
+    auto& row = window.AddChild<ui::Widget>("CameraSpeed");
+    Pin(row, {0.5f, 1}, {0.5f, 1}, {0, -400}, {760, 130});
+    auto& caption = AddLabel(row, "Caption", "Camera speed", 48, ui::TextAnchor::UpperLeft);
+    caption.rectTransform().anchorMin = {0, 0.5f};
+    auto& slider = AddControl<ui::Slider>(row, "Slider", "panel", {0.3f, 0.3f, 0.35f, 1});
+    slider.rectTransform().anchorMax = {1, 0.4f};
+    auto& fill = AddImage(slider, "Fill", "panel", {0.8f, 0.2f, 0.15f, 1});
+    slider.SetFillRect(&fill);
+    auto& handle = AddImage(slider, "Handle", "circle", Color::white());
+    handle.rectTransform().sizeDelta = {60, 20};
+    slider.SetHandleRect(&handle);
+    screen.cameraSpeed = &slider;
+
+    auto& close = AddCaptionButton(window, "Close", "Done");
+    Pin(close, {0.5f, 0}, {0.5f, 0}, {0, 40}, {360, 120});
+    screen.settingsClose = &close;
+    return panel;
+}
+
+}  // namespace
+
+ui::Label& MenuScreenBuilder::AddCoinBalance(ui::Widget& parent, Vector2 at) {
+    auto& coins = parent.AddChild<ui::Widget>("Coins");
+    Pin(coins, {1, 1}, {1, 1}, at, {300, 100});
+    AddImage(coins, "Background", "panel", kShade);
+    Pin(AddImage(coins, "Icon", "item_coin", Color::white()), {0, 0.5f}, {0, 0.5f}, {16, 0}, {72, 72});
+    auto& text = AddLabel(coins, "Text", "", 52, ui::TextAnchor::MiddleCenter);
+    text.rectTransform().sizeDelta = {-90, 0};
+    text.rectTransform().anchoredPosition = {45, 0};
+    return text;
+}
+
+void MenuScreenBuilder::BuildCover(ui::Widget& root, MainMenu& menu) {
+    auto& cover = root.AddChild<ui::Image>(MenuPaths::kLoading);
+    cover.rectTransform().Stretch();
+    cover.SetColor(Color::black());
+    cover.AddCanvasGroup();
+    auto& text = AddLabel(cover, "Text", "Loading...", 60, ui::TextAnchor::LowerRight);
+    text.rectTransform().sizeDelta = {-80, -60};
+    menu.loadingPanel = &cover;
+}
+
+MenuScreen MenuScreenBuilder::Build(ui::Widget& root, MainMenu& menu) {
+    MenuScreen screen;
+    BuildBackdrop(root);
+    BuildTitle(root);
+    AddCoinBalance(root, {-40, -30});
+    BuildNameBar(root, screen);
+    screen.endlessLock = &BuildModes(root, menu);
+    BuildButtons(root, menu, screen);
+    screen.startPopup = &BuildStartPopup(root, menu, screen.popupMode);
+    screen.settingsWindow = &BuildSettings(root, screen);
+    return screen;
+}
+
+}  // namespace game
