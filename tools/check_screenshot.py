@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Checks a screenshot of the game: the picture is not blank, and a text the
 runner reported drawing ("text "<s>" at x y w h") really shows in its box.
+With the pattern "panel:NAME" it checks instead that the panel the runner
+reported showing at the top of a screen ("panel "NAME" at x y w h") is drawn
+there, not lost behind something else.
 
-    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt TEXT_PATTERN
+    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt TEXT_PATTERN|panel:NAME
 """
 import re
 import struct
@@ -61,10 +64,11 @@ def main():
     spread = (sum((v - mean) ** 2 for v in flat) / len(flat)) ** 0.5
     if spread < 4:
         sys.exit(f"FAIL: the picture is blank (mean {mean:.1f}, spread {spread:.1f})")
-    boxes = [m for m in re.finditer(r'^text "(.*)" at (-?\d+) (-?\d+) (\d+) (\d+)$', open(output).read(), re.M)
-             if re.fullmatch(pattern, m.group(1))]
+    kind, wanted = ("panel", pattern[6:]) if pattern.startswith("panel:") else ("text", pattern)
+    boxes = [m for m in re.finditer('^' + kind + r' "(.*)" at (-?\d+) (-?\d+) (\d+) (\d+)$', open(output).read(), re.M)
+             if (m.group(1) == wanted if kind == "panel" else re.fullmatch(wanted, m.group(1)))]
     if not boxes:
-        sys.exit(f"FAIL: the runner drew no text matching {pattern!r}")
+        sys.exit(f"FAIL: the runner drew no {kind} matching {wanted!r}")
     text, x, y, w, h = boxes[0].group(1), *map(int, boxes[0].groups()[1:])
     region = [lum[j][i] for j in range(max(0, y), min(height, y + h)) for i in range(max(0, x), min(width, x + w))]
     if not region:

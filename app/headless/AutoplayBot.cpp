@@ -55,13 +55,16 @@ std::string Format(const char* format, auto... args) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::Engine& engine, const game::GameContent& content, RunTimeline& timeline,
-                         uint32_t seed, float accuracy)
+                         uint32_t seed, float accuracy, BotMenuPlan menuPlan)
     : engine_(engine),
       timeline_(timeline),
       random_(seed),
       screen_(engine),
       look_(screen_),
-      quiz_(screen_, timeline, random_, accuracy) {
+      quiz_(screen_, timeline, random_, accuracy),
+      menu_(engine, screen_, timeline, menuPlan),
+      radar_(screen_, timeline),
+      useRadar_(menuPlan.useRadar) {
     std::string error;
     bodyMesh_ = BotBodyMesh::Load(content, error);
     if (!bodyMesh_)
@@ -73,6 +76,12 @@ engine::NavMesh* AutoplayBot::Mesh() const {
 }
 
 void AutoplayBot::BeforeFrame() {
+    // The menu and advertisements come before the run and over it.
+    if (menu_.Act()) {
+        Idle();
+        return;
+    }
+    menu_.LookAtInventory();
     if (game::GameplayCore::IsWin() || game::GameplayCore::IsLose()) {
         Idle();
         if (!endNoted_) Note(Format("the run is over after %d notebooks opened", opened_));
@@ -84,6 +93,7 @@ void AutoplayBot::BeforeFrame() {
     const engine::Vector3 position = *BotSenses::PlayerPosition();
     const float now = engine::Time::time();
     NoteTeacher(now);
+    if (useRadar_) radar_.Act();
 
     game::YouCanThinkPad* pad = game::YouCanThinkPad::Instance();
     if (pad && pad->IsShown()) {

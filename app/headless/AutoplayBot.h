@@ -18,7 +18,9 @@
 #include <string>
 
 #include "app/headless/BotLook.h"
+#include "app/headless/BotMenu.h"
 #include "app/headless/BotQuiz.h"
+#include "app/headless/BotRadar.h"
 #include "app/headless/BotRoute.h"
 #include "app/headless/BotStuckWatch.h"
 #include "app/headless/BotTouchScreen.h"
@@ -37,7 +39,9 @@ namespace app {
 class AutoplayBot {
   public:
     AutoplayBot(engine::Engine& engine, const game::GameContent& content, RunTimeline& timeline,
-                uint32_t seed, float accuracy);
+                uint32_t seed, float accuracy, BotMenuPlan menuPlan);
+
+    const BotMenu& menu() const { return menu_; }
 
     void BeforeFrame();
 
@@ -75,6 +79,9 @@ class AutoplayBot {
     BotTouchScreen screen_;
     BotLook look_;
     BotQuiz quiz_;
+    BotMenu menu_;
+    BotRadar radar_;
+    bool useRadar_;
     BotRoute route_;
     BotStuckWatch stuck_;
     std::unique_ptr<engine::NavMesh> bodyMesh_;

@@ -7,6 +7,7 @@ namespace app {
 const char* HeadlessOptions::Usage() {
     return "usage: school_headless [--autoplay] [--seed N] [--accuracy 0..1] [--mode story|endless]\n"
            "                       [--minutes M] [--screenshot FILE --frames N] [--size WxH] [--report]\n"
+           "                       [--buy ARTICLE] [--coins N] [--stay-in-store] [--use-radar]\n"
            "                       [--data-dir DIR] [--content-dir DIR] [--gles]\n";
 }
 
@@ -28,6 +29,16 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std
             o.autoplay = true;
         } else if (a == "--report") {
             o.report = true;
+        } else if (a == "--stay-in-store") {
+            o.stayInStore = true;
+        } else if (a == "--use-radar") {
+            o.useRadar = true;
+        } else if (a == "--buy" && next) {
+            o.buy = next;
+            ++i;
+        } else if (a == "--coins" && next && number(next, 0, 1e9, v)) {
+            o.coins = int(v);
+            ++i;
         } else if (a == "--seed" && next && number(next, 0, 4294967295.0, v)) {
             o.seed = static_cast<uint32_t>(v);
             ++i;

@@ -14,6 +14,7 @@
 #include "app/shared/FrameStats.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/foundation/PlayerData.h"
 #include "game/run/GameplayCore.h"
 
 namespace app {
@@ -40,13 +41,49 @@ bool StartSession(const HeadlessOptions& options, Session& s) {
     engine::GameObject* watcher = engine::CreateGameObject("RunTimeline");
     s.app.engine().DontDestroyOnLoad(*watcher);
     s.timeline = watcher->AddComponent<RunTimeline>();
+    if (options.coins > 0) {
+        game::PlayerData::AddCoin(options.coins);
+        s.timeline->Note("the wallet gets " + std::to_string(options.coins) + " coins for this run");
+    }
     return true;
 }
 
-// Every text on screen with its box in image pixels (top left origin), so a
-// check of the picture knows where to look.
+std::unique_ptr<AutoplayBot> MakeBot(const HeadlessOptions& options, Session& s) {
+    if (!options.autoplay) return nullptr;
+    BotMenuPlan plan;
+    plan.mode = options.mode;
+    plan.buy = options.buy;
+    plan.stayInStore = options.stayInStore;
+    plan.useRadar = options.useRadar;
+    return std::make_unique<AutoplayBot>(s.app.engine(), s.app.content(), *s.timeline,
+                                         options.seed ? *options.seed : std::random_device{}(), options.accuracy,
+                                         plan);
+}
+
+// What the save file holds now, read back from the disk.
+void PrintWalletFile() {
+    game::PlayerData::Load();
+    const game::PlayerDataModel& wallet = game::PlayerData::Data();
+    std::string items;
+    for (const auto& [id, count] : wallet.itemList)
+        for (const game::ItemKindName& kind : game::kItemKindNames)
+            if (kind.id == id) items += " " + std::string(kind.name) + " " + std::to_string(count);
+    std::printf("wallet file: %d coins; items:%s\n", wallet.coin, items.empty() ? " none" : items.c_str());
+}
+
+// Every text on screen, and every panel shown at the top of a screen, with
+// its box in image pixels (top left origin), so a check of the picture knows
+// where to look.
 void PrintScreenText(engine::Engine& eng, int height) {
-    for (engine::ui::Canvas* canvas : eng.canvases().Ordered())
+    for (engine::ui::Canvas* canvas : eng.canvases().Ordered()) {
+        canvas->UpdateLayout();
+        for (size_t i = 0; i < canvas->root().childCount(); ++i) {
+            const engine::ui::Widget& panel = *canvas->root().GetChild(i);
+            if (!panel.activeInHierarchy()) continue;
+            const engine::ui::Rect r = panel.ScreenRect();
+            std::printf("panel \"%s\" at %d %d %d %d\n", panel.name().c_str(), int(r.x), int(float(height) - r.yMax()),
+                        int(r.width), int(r.height));
+        }
         for (const engine::ui::DrawCommand& cmd : canvas->BuildDrawList()) {
             if (cmd.kind != engine::ui::DrawCommand::Kind::Text || cmd.runs.empty()) continue;
             float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
@@ -61,13 +98,7 @@ void PrintScreenText(engine::Engine& eng, int height) {
             std::printf("text \"%s\" at %d %d %d %d\n", text.c_str(), int(x0), int(float(height) - y1), int(x1 - x0),
                         int(y1 - y0));
         }
-}
-
-std::unique_ptr<AutoplayBot> MakeBot(const HeadlessOptions& options, Session& s) {
-    if (!options.autoplay) return nullptr;
-    return std::make_unique<AutoplayBot>(s.app.engine(), s.app.content(), *s.timeline,
-                                         options.seed ? *options.seed : std::random_device{}(),
-                                         options.accuracy);
+    }
 }
 
 void PrintSummary(const RunTimeline& t, double gameSeconds, bool capped) {
@@ -117,6 +148,7 @@ int RunSimulation(const HeadlessOptions& options, Clock::time_point started) {
     bool capped = !s.timeline->won && !s.timeline->lost;
     PrintSummary(*s.timeline, engine::Time::time(), capped);
     std::printf("wall time: %.1f s for %ld frames\n", Ms(Clock::now() - started) / 1000, frames);
+    PrintWalletFile();
     if (options.report) std::printf("%s", stats.Report().c_str());
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/headless/RunTimeline.h"
 
 #include "engine/core/Time.h"
+#include "game/foundation/PlayerData.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GameplayCore.h"
 
@@ -15,6 +16,7 @@ void RunTimeline::Start() {
     SignalHub::OnWin.AddListener(this, &RunTimeline::OnWin);
     SignalHub::OnDetentionTimeChange.AddListener(this, &RunTimeline::OnDetention);
     SignalHub::OnPlayerRevive.AddListener(this, &RunTimeline::OnRevive);
+    SignalHub::OnCoinChanged.AddListener(this, &RunTimeline::OnCoinChanged);
 }
 
 void RunTimeline::OnDestroy() {
@@ -24,6 +26,7 @@ void RunTimeline::OnDestroy() {
     SignalHub::OnWin.RemoveListener(this, &RunTimeline::OnWin);
     SignalHub::OnDetentionTimeChange.RemoveListener(this, &RunTimeline::OnDetention);
     SignalHub::OnPlayerRevive.RemoveListener(this, &RunTimeline::OnRevive);
+    SignalHub::OnCoinChanged.RemoveListener(this, &RunTimeline::OnCoinChanged);
 }
 
 void RunTimeline::Note(const std::string& line) {
@@ -61,6 +64,11 @@ void RunTimeline::OnWin() {
 void RunTimeline::OnRevive() {
     lost = false;
     Note("revived");
+}
+
+void RunTimeline::OnCoinChanged(int change) {
+    Note("coins " + std::string(change > 0 ? "+" : "") + std::to_string(change) + " (now " +
+         std::to_string(game::PlayerData::Data().coin) + ")");
 }
 
 void RunTimeline::OnDetention() {

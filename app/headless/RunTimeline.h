@@ -24,6 +24,7 @@ private:
     void OnWin();
     void OnDetention();
     void OnRevive();
+    void OnCoinChanged(int change);
     int lastDetention_ = 0;
 };
 

@@ -1,21 +1,35 @@
 #!/usr/bin/env bash
-# Renders frames of the game under a virtual display and checks the picture:
-# not blank, and the HUD's notebook counter drawn where the runner put it.
-# Once on desktop OpenGL and once on OpenGL ES 3.0, as a phone would run it.
-#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER
+# Renders the game under a virtual display and checks the picture: not blank,
+# and what the runner reports drawing really shows where it put it. With the
+# bot, the runner plays unseen until the game-time cap, then draws.
+#   menu   the main menu with its title
+#   store  the bot in the open store, with the store's title
+#   hud    a run under way: the HUD's notebook counter, once on desktop
+#          OpenGL and once on OpenGL ES 3.0, as a phone would run it
+#   radar  the radar the bot switched on in the run's first minute
+#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|store|hud|radar
 set -euo pipefail
 runner="$1"
 out="$2"
+shot="$3"
 here="$(cd "$(dirname "$0")/../.." && pwd)"
+apis=(desktop)
+case "$shot" in
+  menu) frames=30 pattern='SCHOOL' options=() ;;
+  store) frames=30 pattern='STORE' options=(--autoplay --minutes 0.05 --stay-in-store --coins 200 --buy Soda) ;;
+  hud) frames=90 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.1) apis=(desktop gles) ;;
+  radar) frames=60 pattern='panel:Radar' options=(--autoplay --minutes 0.25 --use-radar) ;;
+  *) echo "unknown picture '$shot'" >&2; exit 2 ;;
+esac
 rm -rf "$out"
 mkdir -p "$out"
-for api in desktop gles; do
+for api in "${apis[@]}"; do
   flag=()
   [ "$api" = gles ] && flag=(--gles)
   xvfb-run -a -s "-screen 0 1280x720x24" \
-    "$runner" --screenshot "$out/$api.png" --frames 90 --size 1280x720 --data-dir "$out/data" "${flag[@]}" \
-    >"$out/$api.txt"
+    "$runner" --screenshot "$out/$api.png" --frames "$frames" --size 1280x720 --data-dir "$out/data-$api" \
+    --seed 3 "${flag[@]}" "${options[@]}" >"$out/$api.txt"
   grep -q "^graphics: $([ "$api" = gles ] && echo 'OpenGL ES' || echo '[0-9]')" "$out/$api.txt" ||
     { echo "FAIL: the $api run did not get the context it asked for"; head -1 "$out/$api.txt"; exit 1; }
-  python3 "$here/tools/check_screenshot.py" "$out/$api.png" "$out/$api.txt" '[0-9]+/[0-9]+'
+  python3 "$here/tools/check_screenshot.py" "$out/$api.png" "$out/$api.txt" "$pattern"
 done
