@@ -89,7 +89,7 @@ ui::Widget& BuildModes(ui::Widget& root, MainMenu& menu) {
     auto& lock = modes.AddChild<ui::Image>(Leaf(MenuPaths::kEndlessLock));
     Pin(lock, kCentre, kCentre, {300, 0}, {520, 220});
     lock.SetSprite(ui::Sprite("panel"));
-    lock.SetColor({0, 0, 0, 0.82f});
+    lock.SetColor({0.02f, 0.02f, 0.03f, 0.96f});
     auto& padlock = AddImage(lock, "Icon", "lock", Color::white());
     Pin(padlock, {0, 0.5f}, {0, 0.5f}, {30, 0}, {110, 110});
     auto& why = AddLabel(lock, "Text", "Collect 5 notebooks in one story run to unlock", 34,

@@ -87,14 +87,15 @@ ui::Widget& StoreScreenBuilder::AddArticle(MainMenu& menu, ItemInStore& article,
     ui::Widget& articles = *menu.storePanel->Find(
         std::string(MenuPaths::kArticles).substr(std::string(MenuPaths::kStorePanel).size() + 1));
     auto& face = AddControl<ui::Button>(articles, name, "panel", kButtonFace);
+    // Behind the icon and the text, lighting the whole face.
+    auto& border = AddImage(face, MenuPaths::kArticleBorder, "panel", {1, 0.85f, 0.2f, 0.35f});
+    border.SetActive(false);
     auto& icon = AddImage(face, "Icon", "", Color::white());
     Pin(icon, {0.5f, 1}, {0.5f, 1}, {0, -20}, {140, 140});
     auto& label = AddLabel(face, "Name", caption, 34, ui::TextAnchor::MiddleCenter);
     Pin(label, {0.5f, 0}, {0.5f, 0}, {0, 14}, {290, 60});
     auto& left = AddLabel(face, MenuPaths::kArticleLeft, "", 40, ui::TextAnchor::UpperRight);
     Pin(left, {1, 1}, {1, 1}, {-16, -10}, {90, 56});
-    auto& border = AddImage(face, MenuPaths::kArticleBorder, "panel", {1, 0.85f, 0.2f, 0.35f});
-    border.SetActive(false);
     engine::Ref<ItemInStore> ref(&article);
     face.onClick.AddListener([ref] {
         if (ItemInStore* a = ref.Get()) a->OnClick();
