@@ -153,11 +153,8 @@ void BuildNameBar(ui::Widget& root, MenuScreen& screen) {
 }
 
 ui::Widget& BuildStartPopup(ui::Widget& root, MainMenu& menu, ui::Label*& modeLabel) {
-    auto& popup = root.AddChild<ui::Image>(MenuPaths::kStartPopup);
-    popup.rectTransform().Stretch();
-    popup.SetColor(kDim);
-    auto& window = AddImage(popup, "Window", "panel", kWindowFace);
-    Pin(window, kCentre, kCentre, {0, 0}, {1200, 700});
+    auto& popup = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kStartPopup, {1200, 700});
+    ui::Widget& window = *popup.Find("Window");
     auto& mode = AddLabel(window, "Mode", "", 80, ui::TextAnchor::MiddleCenter);
     Pin(mode, {0.5f, 1}, {0.5f, 1}, {0, -30}, {1000, 110});
     mode.SetColor(kBlood);
@@ -190,11 +187,8 @@ ui::Toggle& BuildToggleRow(ui::Widget& window, const std::string& name, const st
 }
 
 ui::Widget& BuildSettings(ui::Widget& root, MenuScreen& screen) {
-    auto& panel = root.AddChild<ui::Image>(MenuPaths::kSettingsPanel);
-    panel.rectTransform().Stretch();
-    panel.SetColor(kDim);
-    auto& window = AddImage(panel, "Window", "panel", kWindowFace);
-    Pin(window, kCentre, kCentre, {0, 0}, {960, 720});
+    auto& panel = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kSettingsPanel, {960, 720});
+    ui::Widget& window = *panel.Find("Window");
     auto& title = AddLabel(window, "Title", "SETTINGS", 72, ui::TextAnchor::MiddleCenter);
     Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -30}, {800, 100});
     screen.sfx = &BuildToggleRow(window, "Sfx", "Sound effects", -150);
@@ -220,6 +214,14 @@ ui::Widget& BuildSettings(ui::Widget& root, MenuScreen& screen) {
 }
 
 }  // namespace
+
+ui::Widget& MenuScreenBuilder::AddWindowLayer(ui::Widget& root, const std::string& name, Vector2 size) {
+    auto& layer = root.AddChild<ui::Image>(name);
+    layer.rectTransform().Stretch();
+    layer.SetColor(kDim);
+    Pin(AddImage(layer, "Window", "panel", kWindowFace), kCentre, kCentre, {0, 0}, size);
+    return layer;
+}
 
 ui::Label& MenuScreenBuilder::AddCoinBalance(ui::Widget& parent, Vector2 at) {
     auto& coins = parent.AddChild<ui::Widget>("Coins");

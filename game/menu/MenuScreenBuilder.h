@@ -9,6 +9,8 @@
 //   bottom centre the store, leaderboard and settings buttons
 // and over it all, in order: the start popup, the settings window, the
 // store (see StoreScreenBuilder) and the loading cover.
+#include <string>
+
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -40,6 +42,9 @@ namespace MenuScreenBuilder {
 
 // Builds everything under the store and wires the menu's own buttons to `menu`.
 MenuScreen Build(engine::ui::Widget& root, MainMenu& menu);
+// A dim layer over the whole screen, taking every press, with a window
+// ("Window") of `size` in its middle.
+engine::ui::Widget& AddWindowLayer(engine::ui::Widget& root, const std::string& name, engine::Vector2 size);
 // The coin balance box ("Coins", its label "Text") at the top right corner
 // of `parent`, `at` from the corner.
 engine::ui::Label& AddCoinBalance(engine::ui::Widget& parent, engine::Vector2 at);

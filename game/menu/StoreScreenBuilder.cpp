@@ -13,7 +13,6 @@ using engine::Color;
 namespace ui = engine::ui;
 using namespace HudWidgets;
 
-constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 constexpr engine::Vector2 kTopLeft{0, 1};
 
 void BuildDetails(ui::Widget& window, MainMenu& menu) {
@@ -56,12 +55,9 @@ void BuildDetails(ui::Widget& window, MainMenu& menu) {
 }  // namespace
 
 void StoreScreenBuilder::Build(ui::Widget& root, MainMenu& menu) {
-    auto& panel = root.AddChild<ui::Image>(MenuPaths::kStorePanel);
-    panel.rectTransform().Stretch();
-    panel.SetColor({0, 0, 0, 0.8f});
+    auto& panel = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kStorePanel, {1760, 960});
     panel.SetActive(false);
-    auto& window = AddImage(panel, "Window", "panel", {0.1f, 0.1f, 0.13f, 0.98f});
-    Pin(window, kCentre, kCentre, {0, 0}, {1760, 960});
+    ui::Widget& window = *panel.Find("Window");
     auto& title = AddLabel(window, "Title", "STORE", 80, ui::TextAnchor::MiddleLeft);
     Pin(title, kTopLeft, kTopLeft, {50, -20}, {600, 110});
 
