@@ -51,7 +51,7 @@ void BuildBackdrop(ui::Widget& root) {
         r.anchorMin = {float(i) / 14 + 0.004f, 0.28f};
         r.anchorMax = {float(i + 1) / 14 - 0.004f, 0.62f};
     }
-    auto& teacher = AddImage(root, "HeadTeacher", "gorvo", {0.55f, 0.5f, 0.5f, 1});
+    auto& teacher = AddImage(root, "HeadTeacher", "menu_teacher", Color::white());
     Pin(teacher, {1, 0}, {1, 0}, {-60, 40}, {380, 760});
 }
 
