@@ -52,7 +52,7 @@ void BuildBackdrop(ui::Widget& root) {
         r.anchorMax = {float(i + 1) / 14 - 0.004f, 0.62f};
     }
     auto& teacher = AddImage(root, "HeadTeacher", "menu_teacher", Color::white());
-    Pin(teacher, {1, 0}, {1, 0}, {-60, 40}, {380, 760});
+    Pin(teacher, {1, 0}, {1, 0}, {-20, 250}, {440, 440});
 }
 
 void BuildTitle(ui::Widget& root) {
