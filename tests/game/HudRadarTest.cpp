@@ -150,10 +150,10 @@ TEST_F(HudRadarTest, EachTrackedObjectKeepsItsDotInItsGroupsColourAndAnOffOneGoe
 
 TEST_F(HudRadarTest, ThePlayersMarkerTurnsWithTheViewAndTheSweepWithGameTime) {
     button->TurnOnRadar();
-    player.pivot->transform().SetEulerAngles({0, 90, 0});
+    player.pivot->transform().SetEulerAngles({0, 30, 0});
     Run(0.5f);
     auto* marker = Find<engine::ui::Image>(RadarPaths::kPlayerDot);
-    EXPECT_NEAR(marker->rotation(), 90, 1e-3f);
+    EXPECT_NEAR(marker->rotation(), 150, 1e-3f) << "180 degrees less the view's yaw";
     auto* ray = Find<engine::ui::Image>(RadarPaths::kRay);
     EXPECT_NEAR(ray->rotation(), Time::time() * radar->radarRotationSpeed, 1);
 }
