@@ -6,7 +6,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Figure.h"
 #include "engine/render/Renderers.h"
 #include "game/npcs/Bean.h"
 #include "game/npcs/CrafterClone.h"
@@ -30,7 +29,7 @@ void OfferForExpulsion(const GameContent& content, GameplayCore& run, CharacterN
 // A greyer, smaller paper figure that whispers.
 engine::Prefab CrafterCopy(std::shared_ptr<const engine::AudioClipLibrary> clips) {
     return engine::Prefab{"CrafterClone", [clips](engine::GameObject& go) {
-                              go.AddComponent<engine::FigureRenderer>()->model = CrafterCopyFigure();
+                              CharacterFigures::Attach(go, CrafterCopyFigure());
                               engine::AudioSource* whisper = SchoolCharacters::AddVoice(go, 30);
                               whisper->SetClip(clips->Get("crafters_whisper"));
                               go.AddComponent<CrafterClone>();
@@ -74,15 +73,13 @@ void AddToiletMan(const GameContent& content, SchoolScene& school) {
     engine::GameObject* eyes = engine::CreateGameObject("RayPoint", &go->transform());
     eyes->transform().SetLocalPosition({0, kEyeHeight, 0});
 
-    auto* animator = go->AddComponent<engine::Animator>();
+    // His figure hangs on a child, so leaving can hide it while he keeps time.
+    engine::GameObject* body = engine::CreateGameObject("Body", &go->transform());
+    auto* animator = body->AddComponent<engine::Animator>();
     animator->AddState({"wait", 2.f, true});
     animator->AddState({"interact", ToiletMan::kMeetingSeconds, false});
     animator->AddState({"quit", 1.f, false});
-    // His figure hangs on a child, so leaving can hide it while he keeps time.
-    engine::GameObject* body = engine::CreateGameObject("Body", &go->transform());
-    auto* figure = body->AddComponent<engine::FigureRenderer>();
-    figure->model = CharacterFigures::Of(CharacterName::ToiletMan);
-    figure->animator = animator;
+    CharacterFigures::Attach(*body, CharacterName::ToiletMan);
     engine::AudioSource* voice = SchoolCharacters::AddVoice(*go, 25);
     voice->SetClip(clips.Get("toiletman_wait"));
     voice->SetLoop(true);

@@ -47,7 +47,7 @@ TEST_F(SchoolPupilsTest, AfterAWrongAnswerAPlayerWhoWalksIntoTheToiletsGetsTheTo
     ASSERT_EQ(men.size(), 1u);
     ToiletMan* man = men.front();
     EXPECT_TRUE(man->IsAwake());
-    const engine::Animator* animator = man->gameObject().GetComponent<engine::Animator>();
+    const engine::Animator* animator = man->animator.Get();
     ASSERT_NE(animator, nullptr);
 
     // Through the toilets' door, a few steps in.

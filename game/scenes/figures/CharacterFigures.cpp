@@ -37,8 +37,13 @@ std::shared_ptr<const engine::FigureModel> CharacterFigures::Of(CharacterName na
 }
 
 engine::FigureRenderer* CharacterFigures::Attach(engine::GameObject& body, CharacterName name) {
+    return Attach(body, Of(name));
+}
+
+engine::FigureRenderer* CharacterFigures::Attach(engine::GameObject& body,
+                                                 std::shared_ptr<const engine::FigureModel> model) {
     auto* figure = body.AddComponent<engine::FigureRenderer>();
-    figure->model = Of(name);
+    figure->model = std::move(model);
     engine::Animator* animator = body.GetComponent<engine::Animator>();
     if (!animator) animator = body.AddComponent<engine::Animator>();
     const engine::AnimationState gait[] = {{"idle", kIdleSeconds, true},

@@ -29,6 +29,9 @@ class CharacterFigures {
     // Animator (added if it has none) with the idle, walk, run and catch
     // states, and a GaitDriver that plays the gait.
     static engine::FigureRenderer* Attach(engine::GameObject& body, CharacterName name);
+    // The same for a figure that stands for no character of the level (the
+    // crafters' copies).
+    static engine::FigureRenderer* Attach(engine::GameObject& body, std::shared_ptr<const engine::FigureModel> model);
 };
 
 }  // namespace game
