@@ -40,8 +40,6 @@ constexpr float kGoalSearchSeconds = 1;
 constexpr float kTeacherNoteSeconds = 10;
 // A thumb does not flick the run toggle twice in a second.
 constexpr float kToggleSeconds = 1;
-// The rope game takes one jump a second.
-constexpr float kJumpSeconds = 1.05f;
 // The notebook's spot in the school, by its id in the level.
 const std::string& NameOf(const game::NoteBook& notebook) {
     return notebook.gameObject().name();
@@ -64,7 +62,8 @@ AutoplayBot::AutoplayBot(engine::Engine& engine, const game::GameContent& conten
       quiz_(screen_, timeline, random_, accuracy),
       menu_(engine, screen_, timeline, menuPlan),
       radar_(screen_, timeline),
-      useRadar_(menuPlan.useRadar) {
+      useRadar_(menuPlan.useRadar),
+      held_(screen_, timeline) {
     std::string error;
     bodyMesh_ = BotBodyMesh::Load(content, error);
     if (!bodyMesh_)
@@ -116,9 +115,8 @@ void AutoplayBot::BeforeFrame() {
         return;
     }
     wasInDetention_ = false;
-    if (game::GameplayCore::PlaytimeTimes() > 0) {
+    if (held_.Play(engine::Time::unscaledTime())) {
         Idle();
-        JumpRope(engine::Time::unscaledTime());
         DropGoal();
         return;
     }
@@ -337,13 +335,6 @@ void AutoplayBot::KeepPace(float now) {
     screen_.Tap(kTapFinger, BotTouchScreen::CentreOf(*run));
     nextToggleAt_ = now + kToggleSeconds;
     if (run->isOn()) Note("the head teacher is close: running");
-}
-
-void AutoplayBot::JumpRope(float now) {
-    engine::ui::Button* jump = BotSenses::JumpButton();
-    if (!jump || !jump->IsInteractable() || now < nextJumpAt_) return;
-    screen_.Tap(kTapFinger, BotTouchScreen::CentreOf(*jump));
-    nextJumpAt_ = now + kJumpSeconds;
 }
 
 void AutoplayBot::NoteTeacher(float now) {

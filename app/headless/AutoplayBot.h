@@ -5,8 +5,8 @@
 // only what a player sees. It walks the navigation mesh to the nearest
 // notebook still in play, opens it with the interact button, answers the
 // questions (wrong with the chance 1 - accuracy), and once every notebook of a
-// story run is in, heads for the nearest exit. It writes its moves into the
-// run's timeline.
+// story run is in, heads for the nearest exit. Held by a classmate it plays
+// along (BotHeld). It writes its moves into the run's timeline.
 //
 // Call BeforeFrame once a frame, after the frame's input was begun and before
 // the engine ticks, as a real device's events come in.
@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "app/headless/BotHeld.h"
 #include "app/headless/BotLook.h"
 #include "app/headless/BotMenu.h"
 #include "app/headless/BotQuiz.h"
@@ -68,7 +69,6 @@ class AutoplayBot {
     // Runs from the head teacher, walks otherwise (running past the
     // principal is against the rules).
     void KeepPace(float now);
-    void JumpRope(float now);
 
     void NoteTeacher(float now);
     void Note(const std::string& line) { timeline_.Note("bot: " + line); }
@@ -82,6 +82,7 @@ class AutoplayBot {
     BotMenu menu_;
     BotRadar radar_;
     bool useRadar_;
+    BotHeld held_;
     BotRoute route_;
     BotStuckWatch stuck_;
     std::unique_ptr<engine::NavMesh> bodyMesh_;
@@ -104,7 +105,6 @@ class AutoplayBot {
     bool wasInDetention_ = false;
     bool endNoted_ = false;
     float nextTeacherNote_ = 0;
-    float nextJumpAt_ = 0;
     float nextToggleAt_ = 0;
     int opened_ = 0;
 };

@@ -5,8 +5,10 @@
 #include "engine/math/Mathf.h"
 #include "game/ai/Gorvo.h"
 #include "game/hud/HudScreenBuilder.h"
+#include "game/hud/ItemSlot.h"
 #include "game/hud/UIManager.h"
 #include "game/player/CameraController.h"
+#include "game/player/PlayerController.h"
 #include "game/quiz/NoteBook.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
@@ -75,6 +77,26 @@ engine::ui::Toggle* RunToggle() {
 }
 engine::ui::Widget* LookPanel() {
     return HudWidget<engine::ui::Widget>(game::HudPaths::kLookPanel);
+}
+
+game::ItemSlot* SlotHolding(game::ItemIdentity kind) {
+    engine::ui::Widget* slots = HudWidget<engine::ui::Widget>(game::HudPaths::kSlots);
+    if (!slots) return nullptr;
+    for (size_t i = 0; i < slots->childCount(); ++i) {
+        auto* slot = dynamic_cast<game::ItemSlot*>(slots->GetChild(i));
+        if (slot && slot->GetItem() && slot->GetItem()->Id() == kind) return slot;
+    }
+    return nullptr;
+}
+
+bool IsSelected(const game::ItemSlot& slot) {
+    const engine::ui::Image* highlight = slot.selectedImg.Get();
+    return highlight && highlight->activeSelf();
+}
+
+bool PlayerIsPinned() {
+    const game::PlayerController* controller = game::PlayerController::Instance();
+    return controller && controller->IsLocking();
 }
 
 std::optional<engine::Vector3> TeacherPosition() {

@@ -10,8 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
+#include "game/items/ItemIdentity.h"
 
 namespace game {
+class ItemSlot;
 class NoteBook;
 }
 
@@ -36,6 +38,13 @@ engine::ui::Button* InteractButton();
 engine::ui::Button* JumpButton();
 engine::ui::Toggle* RunToggle();
 engine::ui::Widget* LookPanel();
+// The HUD's slot showing an item of `kind`, or null when none is carried.
+game::ItemSlot* SlotHolding(game::ItemIdentity kind);
+// The slot wears the highlight of the selected one.
+bool IsSelected(const game::ItemSlot& slot);
+
+// Something holds the player's body in place (a classmate's pin).
+bool PlayerIsPinned();
 
 std::optional<engine::Vector3> TeacherPosition();
 std::optional<float> TeacherDistance();

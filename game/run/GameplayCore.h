@@ -93,6 +93,9 @@ public:
     static void StartPlaytime();
     // One press of the jump button while the jump-rope game runs.
     static void PlaytimeJump();
+    // A jump's guard is on the game clock, which outlives runs but not the
+    // engine a test made and dropped.
+    static void ForgetJumpForTests() { lastJumpTime_ = 0; }
 
     // The run's inventory (operations in GameplayCoreInventory.cpp).
     // Items lying in the school, in placement order, until picked up.

@@ -1,6 +1,5 @@
 #include "game/scenes/CraftersBeanToiletManBuilder.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/animation/Animator.h"
@@ -18,13 +17,6 @@
 namespace game::CraftersBeanToiletManBuilder {
 
 namespace {
-
-// Whether the level lets a bought expulsion remove this character.
-void OfferForExpulsion(const GameContent& content, GameplayCore& run, CharacterName name,
-                       engine::GameObject& go) {
-    const std::vector<CharacterName>& list = content.level->expulsion;
-    if (std::find(list.begin(), list.end(), name) != list.end()) run.expulsionableList.emplace_back(&go);
-}
 
 // A greyer, smaller paper figure that whispers.
 engine::Prefab CrafterCopy(std::shared_ptr<const engine::AudioClipLibrary> clips) {
@@ -45,7 +37,7 @@ void AddCrafters(const GameContent& content, SchoolScene& school, GameplayCore& 
     crafters->clone = CrafterCopy(content.clips);
     crafters->audioSource = SchoolCharacters::AddVoice(*go, 30);
     crafters->rustle = content.clips->Get("crafters_rustle");
-    OfferForExpulsion(content, run, CharacterName::Crafters, *go);
+    SchoolCharacters::OfferForExpulsion(content, run, CharacterName::Crafters, *go);
 }
 
 void AddBean(const GameContent& content, SchoolScene& school, GameplayCore& run, engine::Transform* others) {
@@ -60,7 +52,7 @@ void AddBean(const GameContent& content, SchoolScene& school, GameplayCore& run,
                                            look->sprite = "gum";
                                            look->size = {0.35f, 0.35f};
                                        }};
-    OfferForExpulsion(content, run, CharacterName::Bean, *go);
+    SchoolCharacters::OfferForExpulsion(content, run, CharacterName::Bean, *go);
 }
 
 // He does not walk: no body for doors or routes, only his look and his eyes.

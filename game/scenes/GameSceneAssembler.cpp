@@ -19,6 +19,7 @@
 #include "game/quiz/ThinkPadBuilder.h"
 #include "game/run/GameplayCore.h"
 #include "game/scenes/CraftersBeanToiletManBuilder.h"
+#include "game/scenes/PlaytimeFirstPrizeBuilder.h"
 #include "game/scenes/SchoolCharacters.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/SchoolRadar.h"
@@ -259,6 +260,7 @@ void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& schoo
     AddDoors(*content.clips, school);
     AddHeadTeacher(content, school);
     AddOtherCharacters(content, school, *run);
+    PlaytimeFirstPrizeBuilder::Build(content, school, *run);
     CraftersBeanToiletManBuilder::Build(content, school, *run);
     AddSound(content, school);
     AddExits(school);

@@ -1,5 +1,7 @@
 #include "game/scenes/SchoolCharacters.h"
 
+#include <algorithm>
+
 #include "engine/nav/PathFinder.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,6 +34,11 @@ void PlaceOnStartNode(NpcPatrol& walker, const GameContent& content, const Schoo
     if (!c) return;
     walker.SetStartNode(NodeOf(content, school, c->startNode),
                         c->lastNode.empty() ? nullptr : NodeOf(content, school, c->lastNode));
+}
+
+void OfferForExpulsion(const GameContent& content, GameplayCore& run, CharacterName name, engine::GameObject& go) {
+    const std::vector<CharacterName>& list = content.level->expulsion;
+    if (std::find(list.begin(), list.end(), name) != list.end()) run.expulsionableList.emplace_back(&go);
 }
 
 engine::AudioSource* AddVoice(engine::GameObject& go, float maxDistance) {

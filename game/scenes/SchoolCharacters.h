@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ai/NpcPatrol.h"
 #include "game/ai/PatrolNode.h"
+#include "game/run/GameplayCore.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/SchoolScene.h"
 
@@ -22,6 +23,9 @@ PatrolNode* NodeOf(const GameContent& content, const SchoolScene& school, const 
 // The level's start node (and the node it is taken to come from) for `name`.
 void PlaceOnStartNode(NpcPatrol& walker, const GameContent& content, const SchoolScene& school,
                       CharacterName name);
+// Puts `go` on the run's list a bought expulsion removes one from, when the
+// level lets an expulsion remove this character.
+void OfferForExpulsion(const GameContent& content, GameplayCore& run, CharacterName name, engine::GameObject& go);
 // A voice that fades out `maxDistance` units away.
 engine::AudioSource* AddVoice(engine::GameObject& go, float maxDistance);
 

@@ -39,6 +39,16 @@ inline ::testing::AssertionResult Near(engine::Vector3 actual, engine::Vector3 e
            << expected.y << ", " << expected.z << ")";
 }
 
+// A box of the given size centred at `centre`, on `layer`.
+inline engine::GameObject* MakeBox(const std::string& name, engine::Vector3 centre, engine::Vector3 size,
+                                   int layer = game::SchoolLayers::kWall) {
+    engine::GameObject* go = engine::CreateGameObject(name);
+    go->SetLayer(layer);
+    go->transform().SetPosition(centre);
+    go->AddComponent<engine::BoxCollider>(size);
+    return go;
+}
+
 // Walks where the test says.
 class ScriptedController : public game::Controller {
   public:
@@ -108,11 +118,7 @@ class PlayerWorldTest : public EngineTest {
     // A box of the given size centred at `centre`.
     engine::GameObject* Box(const std::string& name, engine::Vector3 centre, engine::Vector3 size,
                             int layer = game::SchoolLayers::kWall) {
-        engine::GameObject* go = Make(name);
-        go->SetLayer(layer);
-        go->transform().SetPosition(centre);
-        go->AddComponent<engine::BoxCollider>(size);
-        return go;
+        return MakeBox(name, centre, size, layer);
     }
 
     // A wall 3 high whose near face is the plane z = faceZ, seen from smaller z.

@@ -23,6 +23,10 @@ std::shared_ptr<const engine::FigureModel> CharacterFigures::Of(CharacterName na
             return BeanFigure();
         case CharacterName::ToiletMan:
             return ToiletManFigure();
+        case CharacterName::Playtime:
+            return PlaytimeFigure();
+        case CharacterName::FirstPrize:
+            return FirstPrizeFigure();
         default:
             break;
     }

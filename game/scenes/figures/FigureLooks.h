@@ -23,6 +23,10 @@ std::shared_ptr<const engine::FigureModel> CraftersFigure();
 std::shared_ptr<const engine::FigureModel> CrafterCopyFigure();
 std::shared_ptr<const engine::FigureModel> BeanFigure();
 std::shared_ptr<const engine::FigureModel> ToiletManFigure();
+// Plays "skip" while her rope game runs.
+std::shared_ptr<const engine::FigureModel> PlaytimeFigure();
+// Plays "hug" while he pins the player.
+std::shared_ptr<const engine::FigureModel> FirstPrizeFigure();
 // A plain pupil in the school's uniform, in a colour of its own: the figure of
 // any character that has none yet.
 std::shared_ptr<const engine::FigureModel> PupilFigure(std::string name, engine::Color jumper);

@@ -1,0 +1,153 @@
+// Playtime and FirstPrize in the real game scene, as the game builds it: a
+// player walking up to Playtime in a hallway jumps her rope game through with
+// the HUD's jump button, and FirstPrize pins a player who waits for him
+// against one of the school's walls and lets go 5 s later. Their figures act
+// it out: she skips, he hugs.
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Figure.h"
+#include "game/ai/Gorvo.h"
+#include "game/hud/HudScreenBuilder.h"
+#include "game/hud/UIManager.h"
+#include "game/npcs/FirstPrize.h"
+#include "game/npcs/Playtime.h"
+#include "game/run/GameplayCore.h"
+#include "game/run/GlobalData.h"
+#include "tests/integration/GameSceneFixture.h"
+
+using namespace game;
+using engine::Vector3;
+using testing_support::Flat;
+
+namespace {
+
+class ClassmateSchoolTest : public testing_support::GameSceneTest {
+  protected:
+    // The school opens behind the HUD's fade layer, which catches presses.
+    static constexpr float kPastOpeningFade = 0.6f;
+
+    void SetUp() override {
+        Playtime::ForgetCooldownForTests();
+        GameplayCore::ForgetJumpForTests();
+        GameSceneTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        // The head teacher, hunting after the wrong answer, would end the run first.
+        ASSERT_NE(Gorvo::Instance(), nullptr);
+        Gorvo::Instance()->gameObject().SetActive(false);
+        GameplayCore::DoWrong();
+        Run(kPastOpeningFade);
+        hud = UIManager::Instance();
+        ASSERT_NE(hud, nullptr);
+    }
+    void TearDown() override {
+        GameSceneTest::TearDown();
+        engine::Time::SetTimeScale(1);
+        GameplayCore::Clear();
+        Playtime::ForgetCooldownForTests();
+    }
+
+    // Only `character` of the others walks the school: the test is about it.
+    static void AloneWith(const NpcPatrol& character) {
+        const engine::Transform& others = *character.transform().parent();
+        for (int i = 0; i < others.childCount(); ++i)
+            if (engine::GameObject& other = others.GetChild(i)->gameObject(); &other != &character.gameObject())
+                other.SetActive(false);
+    }
+    // The player stands on `at`, looking towards `towards`.
+    void PutPlayer(Vector3 at, Vector3 towards) {
+        player->transform().SetPosition(at);
+        Face(towards);
+    }
+    engine::Transform& View() { return *PlayerController::Instance()->cameraController->target(); }
+    void Walk(bool down) { eng().input().SetKey(engine::Key::W, down); }
+    bool Shows(const char* path) { return hud->canvas().root().Find(path)->activeInHierarchy(); }
+    void Tap(const char* path) {
+        hud->canvas().UpdateLayout();
+        const engine::Vector2 at = hud->canvas().root().Find(path)->ScreenRect().center();
+        eng().canvases().PointerDown(at, 0);
+        eng().canvases().PointerUp(at, 0);
+    }
+    // What the character's figure is drawn doing now.
+    static engine::FigureMotion Motion(const NpcPatrol& character) {
+        const auto* figure = character.gameObject().GetComponent<engine::FigureRenderer>();
+        return figure->model->MotionFor(figure->animator.Get()->currentState());
+    }
+    bool OnTheWalkSurface(Vector3 at) {
+        const std::optional<Vector3> nearest = Nav().mesh()->NearestPoint(at);
+        return nearest && Flat(*nearest, at) < 0.5f;
+    }
+
+    UIManager* hud = nullptr;
+};
+
+TEST_F(ClassmateSchoolTest, PlaytimeCatchesAPlayerWalkingUpToHerAndFiveJumpsOnTheHudLetHerWalkOn) {
+    Playtime* playtime = Playtime::Instance();
+    ASSERT_NE(playtime, nullptr);
+    AloneWith(*playtime);
+    ASSERT_NE(playtime->CurrentNode(), nullptr);
+    // She walks from her start node to a neighbour; the player waits there and walks to meet her.
+    PutPlayer(playtime->CurrentNode()->Position(), playtime->Position());
+    Walk(true);
+    ASSERT_TRUE(RunUntil(10.f, [] { return GameplayCore::PlaytimeTimes() > 0; }));
+    Walk(false);
+    EXPECT_LT(Vector3::Distance(Feet(), playtime->Position()), 4.f);
+    EXPECT_TRUE(Shows(HudPaths::kJump));
+
+    // Held in the game: walking does nothing (once the step under way is done).
+    Run(0.1f);
+    const Vector3 caughtAt = Feet();
+    Walk(true);
+    Run(1.f);
+    Walk(false);
+    EXPECT_LT(Flat(Feet(), caughtAt), 0.01f);
+    Vector3 toHer = playtime->Position() - Feet();
+    toHer.y = 0;
+    EXPECT_GT(Vector3::Dot(View().forward(), toHer.Normalized()), 0.99f) << "the view turned to her";
+    EXPECT_EQ(Motion(*playtime), engine::FigureMotion::Jump) << "she skips";
+
+    const Vector3 gameAt = playtime->Position();
+    for (int jump = 0; jump < 5; ++jump) {
+        EXPECT_LT(Vector3::Distance(playtime->Position(), gameAt), 0.01f) << "she stands still for the game";
+        Tap(HudPaths::kJump);
+        Run(1.05f);
+    }
+    EXPECT_EQ(GameplayCore::PlaytimeTimes(), 0);
+    EXPECT_FALSE(Shows(HudPaths::kJump));
+    Run(3.f);
+    EXPECT_GT(Vector3::Distance(playtime->Position(), gameAt), 3.f) << "she walks on";
+    EXPECT_EQ(Motion(*playtime), engine::FigureMotion::Walk);
+}
+
+TEST_F(ClassmateSchoolTest, FirstPrizePinsAWaitingPlayerAgainstAWallOfTheSchoolAndLetsGoAfter5s) {
+    FirstPrize* firstPrize = FirstPrize::Instance();
+    ASSERT_NE(firstPrize, nullptr);
+    AloneWith(*firstPrize);
+    ASSERT_NE(firstPrize->CurrentNode(), nullptr);
+    PutPlayer(firstPrize->CurrentNode()->Position(), firstPrize->Position());
+    ASSERT_TRUE(RunUntil(10.f, [&] { return firstPrize->IsKabedon(); }));
+    const float pushedAt = engine::Time::time();
+    Run(1.f);  // his step to the wall is over
+    EXPECT_EQ(Motion(*firstPrize), engine::FigureMotion::Reach) << "he hugs";
+
+    // The player stands between him and the wall, with the wall close behind.
+    const Vector3 wallward = firstPrize->transform().forward();
+    engine::RaycastHit hit;
+    const Vector3 knees = Feet() + Vector3::up() * 0.5f;
+    ASSERT_TRUE(engine::Physics::Raycast(knees, wallward, hit, 100, GlobalData::Instance()->obstacleLayer));
+    EXPECT_LT(hit.distance, 3.f);
+    EXPECT_TRUE(OnTheWalkSurface(Feet())) << "pinned inside the school, not in a wall";
+
+    const Vector3 pinnedAt = Feet();
+    Walk(true);
+    ASSERT_TRUE(RunUntil(5.f, [&] { return !PlayerController::Instance()->IsLocking(); }));
+    EXPECT_NEAR(engine::Time::time() - pushedAt, 5.f, 0.1f);
+    EXPECT_LT(Flat(Feet(), pinnedAt), 0.01f) << "held still all along";
+    Run(1.f);
+    Walk(false);
+    EXPECT_GT(Vector3::Distance(Feet(), pinnedAt), 1.f) << "free to walk again";
+    EXPECT_NE(Motion(*firstPrize), engine::FigureMotion::Reach) << "he let go";
+}
+
+}  // namespace
