@@ -71,7 +71,8 @@ void Playtime::CacthPlayer(engine::Transform& player) {
 
 void Playtime::OnPlaytimeTimesChange() {
     const int left = GameplayCore::PlaytimeTimes();
-    if (!isRopeCutted && left <= kSpokenFrom) {
+    // A jump still in the air when the game was ended lands on -1: no count to speak.
+    if (!isRopeCutted && left >= 0 && left <= kSpokenFrom) {
         const int index = GameDesign::Instance().PlaytimeTimes - left - 1;
         if (index >= 0 && static_cast<size_t>(index) < jumpTime.size())
             Say(jumpTime[static_cast<size_t>(index)]);

@@ -227,6 +227,18 @@ TEST_F(PlaytimeTest, ScissorsUsedOnHerCutTheRopeAndOtherItemsAreRefused) {
     EXPECT_TRUE(playtime->IsRopeCutted());
 }
 
+TEST_F(PlaytimeTest, AJumpStillInTheAirWhenAPinEndsTheGameLandsWithoutAWord) {
+    CatchNow();
+    engine::Log::Capture log;
+    GameplayCore::PlaytimeJump();
+    Run(0.3f);
+    GameplayCore::SetPlaytimeTimes(0);  // FirstPrize's push ends the game: the count for 0 is said
+    Run(1.f);
+    EXPECT_EQ(GameplayCore::PlaytimeTimes(), -1) << "the jump landed";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "no spoken count"));
+    Heard({"playtime_play", "playtime_jump_5"});
+}
+
 TEST_F(PlaytimeTest, TooFewSpokenCountsAreLoggedAndTheGameGoesOn) {
     playtime->jumpTime.resize(3);
     CatchNow();

@@ -31,9 +31,9 @@ std::shared_ptr<const engine::FigureModel> PlaytimeFigure() {
     b.Part(J::Chest, S::Box, {0.16f, 0.14f, 0.02f}, b.OnChest(0, 0.5f), {1, 0.7f, 0.8f, 1});
     // Two bunches, high on the sides of the head, each with its tie.
     for (float side : {-1.f, 1.f}) {
-        b.Part(J::Head, S::Ball, {h * 0.26f, h * 0.5f, h * 0.26f}, {side * h * 0.52f, h * 0.55f, -h * 0.05f},
-               kHair, {0, 0, side * -25});
-        b.Part(J::Head, S::Ball, {h * 0.14f, h * 0.12f, h * 0.14f}, {side * h * 0.43f, h * 0.75f, -h * 0.05f},
+        b.Part(J::Head, S::Ball, {h * 0.34f, h * 0.62f, h * 0.34f}, {side * h * 0.62f, h * 0.5f, -h * 0.05f},
+               kHair, {0, 0, side * -30});
+        b.Part(J::Head, S::Ball, {h * 0.17f, h * 0.15f, h * 0.17f}, {side * h * 0.45f, h * 0.72f, -h * 0.05f},
                kTies);
         // Rosy cheeks.
         b.Part(J::Head, S::Ball, {h * 0.14f, h * 0.09f, h * 0.04f}, {side * h * 0.25f, h * 0.36f, h * 0.4f},
@@ -48,8 +48,8 @@ std::shared_ptr<const engine::FigureModel> PlaytimeFigure() {
     const float handHeight = body.height * 0.28f;  // the fists above the floor, arms at rest
     for (J hand : {J::LowerArmL, J::LowerArmR}) {
         b.Part(hand, S::Rod, {0.045f, 0.14f, 0.045f}, fist, kHandle);
-        b.Part(hand, S::Rod, {0.022f, handHeight, 0.022f},
-               fist + engine::Vector3{0, -handHeight * 0.45f, handHeight * 0.22f}, kRope, {-26, 0, 0});
+        b.Part(hand, S::Rod, {0.03f, handHeight, 0.03f},
+               fist + engine::Vector3{0, -handHeight * 0.41f, handHeight * 0.29f}, kRope, {-35, 0, 0});
     }
     const float across = body.shoulders + body.limb * 0.8f;  // from fist to fist
     b.Part(J::Hips, S::Rod, {0.022f, across, 0.022f},
