@@ -19,6 +19,7 @@
 #include "game/quiz/ThinkPadBuilder.h"
 #include "game/run/GameplayCore.h"
 #include "game/scenes/CraftersBeanToiletManBuilder.h"
+#include "game/scenes/HallwayNpcBuilder.h"
 #include "game/scenes/PlaytimeFirstPrizeBuilder.h"
 #include "game/scenes/SchoolCharacters.h"
 #include "game/scenes/SchoolLayers.h"
@@ -183,6 +184,10 @@ void AddOtherCharacters(const GameContent& content, SchoolScene& school, Gamepla
     for (const SchoolDoor& door : school.doors)
         if (door.data->kind != DoorKind::Normal)
             if (Door* d = door.root->GetComponent<Door>()) principal->restrictDoor.emplace_back(d);
+
+    HallwayNpcBuilder::AddSweeper(*content.level, school, &others->transform());
+    Bully* bully = HallwayNpcBuilder::AddBully(*content.level, clips, school, &others->transform());
+    run.expulsionableList.emplace_back(&bully->gameObject());
 }
 
 void AddExits(SchoolScene& school) {

@@ -27,6 +27,7 @@
 #include "game/run/GameplayCore.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameSceneAssembler.h"
+#include "game/scenes/HallwayNpcBuilder.h"
 #include "game/scenes/LevelLoader.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/SchoolSceneBuilder.h"
@@ -102,6 +103,10 @@ struct AiSchoolScene {
         return index < 0 ? nullptr : school.patrolNodes[static_cast<size_t>(index)]->GetComponent<game::PatrolNode>();
     }
     const game::LevelCharacter& Character(game::CharacterName name) const { return *level->Character(name); }
+
+    // The game's own hallway cleaner and bully, on their places in the school.
+    game::Sweeper* AddSweeper() { return game::HallwayNpcBuilder::AddSweeper(*level, school, nullptr); }
+    game::Bully* AddBully() { return game::HallwayNpcBuilder::AddBully(*level, *clips, school, nullptr); }
 
 private:
     void AddRunCore() {
