@@ -4,7 +4,10 @@
 // controller, the doors and the physics step; the whole Engine::Tick at 60
 // frames a second. Whenever the teacher gets near, the player is taken to the
 // far side of the school so the hunt never ends. The same school with every
-// character switched off shows what the rest of the frame costs.
+// character switched off shows what the rest of the frame costs, and the same
+// frame with the cleaning machine sweeping among all of them what it adds
+// (run with --benchmark_enable_random_interleaving=true and repetitions, so
+// the cases take turns on the noisy machine).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -54,7 +57,7 @@ void KeepThePlayerAhead(ai_school::AiSchoolScene& scene) {
     player.SetPosition(best);
 }
 
-void SchoolFrame(benchmark::State& state, bool withCharacters) {
+void SchoolFrame(benchmark::State& state, bool withCharacters, bool withSweeper = false) {
     BenchFolder folder;
     engine::Log::SetQuiet(true);
     engine::Engine engine;
@@ -64,6 +67,7 @@ void SchoolFrame(benchmark::State& state, bool withCharacters) {
         state.SkipWithError("the school could not be built");
         return;
     }
+    game::Sweeper* sweeper = withSweeper ? scene.AddSweeper() : nullptr;
     if (!withCharacters) {
         scene.gorvo->gameObject().SetActive(false);
         scene.principal->gameObject().SetActive(false);
@@ -77,21 +81,32 @@ void SchoolFrame(benchmark::State& state, bool withCharacters) {
         if (withCharacters) KeepThePlayerAhead(scene);
     }
 
-    int64_t teacherWalkFrames = 0;
+    int64_t teacherWalkFrames = 0, sweepingFrames = 0, carriedWalkerFrames = 0;
     for (auto _ : state) {
         engine.Tick(kFrame);
+        if (sweeper) {
+            sweepingFrames += sweeper->IsSweeping() ? 1 : 0;
+            for (const game::MovingObject* walker : game::MovingObject::signedEntities())
+                carriedWalkerFrames += walker->IsLocked() ? 1 : 0;
+        }
         if (!withCharacters) continue;
         KeepThePlayerAhead(scene);
         teacherWalkFrames += scene.gorvo->IsWalking() ? 1 : 0;
     }
-    state.counters["teacher_walking_share"] =
-        static_cast<double>(teacherWalkFrames) / static_cast<double>(state.iterations());
+    const auto frames = static_cast<double>(state.iterations());
+    if (sweeper) {
+        state.counters["sweeping_share"] = static_cast<double>(sweepingFrames) / frames;
+        state.counters["walkers_carried_per_frame"] = static_cast<double>(carriedWalkerFrames) / frames;
+    }
+    state.counters["teacher_walking_share"] = static_cast<double>(teacherWalkFrames) / frames;
     state.counters["walkers"] = withCharacters ? static_cast<double>(scene.walkers.size() + 2) : 0;
 }
 
 void BM_SchoolFrameWithChasers(benchmark::State& state) { SchoolFrame(state, true); }
 void BM_SchoolFrameWithoutCharacters(benchmark::State& state) { SchoolFrame(state, false); }
+void BM_SchoolFrameWithChasersAndSweeper(benchmark::State& state) { SchoolFrame(state, true, true); }
 BENCHMARK(BM_SchoolFrameWithChasers)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
+BENCHMARK(BM_SchoolFrameWithChasersAndSweeper)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 BENCHMARK(BM_SchoolFrameWithoutCharacters)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 
 }  // namespace

@@ -63,7 +63,8 @@ AutoplayBot::AutoplayBot(engine::Engine& engine, const game::GameContent& conten
       menu_(engine, screen_, timeline, menuPlan),
       radar_(screen_, timeline),
       useRadar_(menuPlan.useRadar),
-      held_(screen_, timeline) {
+      held_(screen_, timeline),
+      bully_(screen_, look_) {
     std::string error;
     bodyMesh_ = BotBodyMesh::Load(content, error);
     if (!bodyMesh_)
@@ -120,6 +121,17 @@ void AutoplayBot::BeforeFrame() {
         DropGoal();
         return;
     }
+    switch (swept_.Update()) {
+        case BotSwept::State::Carried:
+            Idle();
+            return;
+        case BotSwept::State::JustDropped:
+            Note(Format("carried off and dropped at (%.1f, %.1f): planning again", position.x, position.z));
+            stuck_.Reset(position, now);
+            Replan(position);
+            break;
+        case BotSwept::State::Free: break;
+    }
     if (sidestep_ != Side::None) {
         if (now < sidestepUntil_) {
             HoldKeys(false, sidestep_);
@@ -135,6 +147,7 @@ void AutoplayBot::BeforeFrame() {
         Idle();
         return;
     }
+    if (DealWithTheBully(position, now)) return;
     if (goal_ == Goal::Notebook &&
         (BotRoute::FlatDistance(position, goalPoint_) < kOpenDistance || route_.Finished())) {
         OpenNotebook(position, now);
@@ -198,7 +211,7 @@ bool AutoplayBot::ChooseNotebook(engine::Vector3 position) {
         auto passed = passedOver_.find(notebook);
         if (passed != passedOver_.end() && passed->second > now) continue;
         auto route = BotRoute::Find(*Mesh(), position, notebook->transform().position(), kOpenDistance);
-        if (route && (!best || BotEvasion::RouteCost(*route) < BotEvasion::RouteCost(bestRoute))) {
+        if (route && (!best || RouteCost(*route) < RouteCost(bestRoute))) {
             best = notebook;
             bestRoute = std::move(*route);
         }
@@ -224,7 +237,7 @@ bool AutoplayBot::ChooseExit(engine::Vector3 position) {
     std::vector<engine::Vector3> bestRoute;
     for (engine::Vector3 exit : BotSenses::Exits(engine_)) {
         auto route = BotRoute::Find(*Mesh(), position, exit, kExitReach);
-        if (route && (!best || BotEvasion::RouteCost(*route) < BotEvasion::RouteCost(bestRoute))) {
+        if (route && (!best || RouteCost(*route) < RouteCost(bestRoute))) {
             best = exit;
             bestRoute = std::move(*route);
         }
@@ -325,6 +338,31 @@ void AutoplayBot::Replan(engine::Vector3 position) {
         route_.Follow(std::move(*route));
     else
         DropGoal();
+}
+
+bool AutoplayBot::DealWithTheBully(engine::Vector3 position, float now) {
+    switch (bully_.Handle(position, route_.Ahead(BotBully::kLookAhead), now)) {
+        case BotBully::Step::Clear:
+            givingNoted_ = false;
+            return false;
+        case BotBully::Step::Giving:
+            if (!givingNoted_) Note(Format("the bully blocks the way to %s: giving him something", goalName_.c_str()));
+            givingNoted_ = true;
+            HoldKeys(false);
+            stuck_.Reset(position, now);  // standing to hand something over
+            return true;
+        case BotBully::Step::NothingToGive: break;
+    }
+    Note(Format("the bully blocks the way to %s and there is nothing to give him: going another way",
+                goalName_.c_str()));
+    if (const game::NoteBook* notebook = notebook_.Get()) passedOver_[notebook] = now + kPassOverSeconds;
+    DropGoal();
+    Idle();
+    return true;
+}
+
+float AutoplayBot::RouteCost(const std::vector<engine::Vector3>& route) {
+    return BotEvasion::RouteCost(route) + bully_.RouteCost(route);
 }
 
 void AutoplayBot::KeepPace(float now) {

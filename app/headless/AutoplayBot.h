@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "app/headless/BotBully.h"
 #include "app/headless/BotHeld.h"
 #include "app/headless/BotLook.h"
 #include "app/headless/BotMenu.h"
@@ -24,6 +25,7 @@
 #include "app/headless/BotRadar.h"
 #include "app/headless/BotRoute.h"
 #include "app/headless/BotStuckWatch.h"
+#include "app/headless/BotSwept.h"
 #include "app/headless/BotTouchScreen.h"
 #include "app/headless/RunTimeline.h"
 #include "engine/core/Engine.h"
@@ -66,6 +68,11 @@ class AutoplayBot {
     void OpenNotebook(engine::Vector3 position, float now);
     void OnStuck(engine::Vector3 position, float now);
     void Replan(engine::Vector3 position);
+    // Gives the bully something when he stands in the way, or leaves the
+    // goal behind him for another; true while that takes the frame.
+    bool DealWithTheBully(engine::Vector3 position, float now);
+    // A route's length with what it risks: the hunting teacher, the bully.
+    float RouteCost(const std::vector<engine::Vector3>& route);
     // Runs from the head teacher, walks otherwise (running past the
     // principal is against the rules).
     void KeepPace(float now);
@@ -85,6 +92,8 @@ class AutoplayBot {
     BotHeld held_;
     BotRoute route_;
     BotStuckWatch stuck_;
+    BotBully bully_;
+    BotSwept swept_;
     std::unique_ptr<engine::NavMesh> bodyMesh_;
 
     Goal goal_ = Goal::None;
@@ -101,6 +110,7 @@ class AutoplayBot {
 
     bool waitingNoted_ = false;
     bool nothingToDoNoted_ = false;
+    bool givingNoted_ = false;
     bool wasAtPad_ = false;
     bool wasInDetention_ = false;
     bool endNoted_ = false;

@@ -55,6 +55,12 @@ engine::Vector3 BotRoute::Steer(engine::Vector3 position) {
     return points_.empty() ? position : points_[std::min(next_, points_.size() - 1)];
 }
 
+std::vector<engine::Vector3> BotRoute::Ahead(size_t count) const {
+    const size_t from = std::min(next_, points_.size());
+    return {points_.begin() + static_cast<std::ptrdiff_t>(from),
+            points_.begin() + static_cast<std::ptrdiff_t>(std::min(points_.size(), from + count))};
+}
+
 float BotRoute::FlatDistance(engine::Vector3 a, engine::Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }

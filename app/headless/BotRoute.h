@@ -33,6 +33,8 @@ class BotRoute {
     // The point to walk to from `position`, passing the waypoints reached.
     engine::Vector3 Steer(engine::Vector3 position);
     bool Finished() const { return !points_.empty() && next_ >= points_.size(); }
+    // Up to `count` of the waypoints still to reach, the next first.
+    std::vector<engine::Vector3> Ahead(size_t count) const;
 
     static float FlatDistance(engine::Vector3 a, engine::Vector3 b);
     // Walking length of a route, start to end.
