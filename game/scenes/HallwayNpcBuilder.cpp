@@ -7,8 +7,10 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Figure.h"
 #include "engine/render/Renderers.h"
 #include "game/scenes/SchoolLayers.h"
+#include "game/scenes/figures/CharacterFigures.h"
 
 namespace game {
 
@@ -40,22 +42,26 @@ void Part(engine::Transform& machine, const char* name, Vector3 size, Vector3 of
     look->color = colour;
 }
 
-// A ride-on floor scrubber, its brush roller in front: boxes, so it keeps its
-// shape from every side, with its driver sitting on top.
+// A stand-on floor scrubber, as boxes so it keeps its shape from every side:
+// its brush roller just short of where it holds whoever it sweeps up (two
+// units ahead), its driver on the step at the back.
 void MachineLook(engine::Transform& machine) {
     const Vector3 body = HallwayNpcBuilder::kMachineSize;
+    const float back = HallwayNpcBuilder::kMachineCentre.z - body.z / 2;
+    const float front = HallwayNpcBuilder::kMachineCentre.z + body.z / 2;
     const engine::Color yellow{0.85f, 0.65f, 0.12f, 1}, dark{0.12f, 0.12f, 0.13f, 1};
-    Part(machine, "Body", body, {0, body.y / 2 + 0.15f, 0}, "metal", yellow);
-    Part(machine, "Brush", {HallwayNpcBuilder::kBrushWidth, 0.45f, 0.5f}, {0, 0.25f, body.z / 2 + 0.25f},
-         "wood", {0.25f, 0.3f, 0.55f, 1});
-    Part(machine, "Bumper", {body.x + 0.2f, 0.25f, body.z + 0.2f}, {0, 0.12f, 0}, "metal", dark);
-    Part(machine, "Seat", {1.2f, 0.7f, 0.8f}, {0, body.y + 0.5f, -0.5f}, "metal", dark);
-    Part(machine, "Beacon", {0.35f, 0.3f, 0.35f}, {1.6f, body.y + 0.3f, 0.8f}, "glow", {1, 0.5f, 0.05f, 1});
+    Part(machine, "Body", body, HallwayNpcBuilder::kMachineCentre, "metal", yellow);
+    Part(machine, "Brush", {HallwayNpcBuilder::kBrushWidth, 0.45f, 0.5f}, {0, 0.25f, front + 0.25f}, "wood",
+         {0.25f, 0.3f, 0.55f, 1});
+    Part(machine, "Bumper", {body.x + 0.2f, 0.25f, body.z + 0.2f},
+         {0, 0.12f, HallwayNpcBuilder::kMachineCentre.z}, "metal", dark);
+    Part(machine, "Step", {1.4f, 0.15f, 0.8f}, {0, 0.22f, back - 0.4f}, "metal", dark);
+    Part(machine, "Handlebar", {1.3f, 0.08f, 0.08f}, {0, body.y + 0.55f, back + 0.05f}, "metal", dark);
+    Part(machine, "Beacon", {0.35f, 0.3f, 0.35f}, {1.6f, body.y + 0.45f, 0}, "glow", {1, 0.5f, 0.05f, 1});
     engine::GameObject* driver = engine::CreateGameObject("Driver", &machine);
-    driver->transform().SetLocalPosition({0, body.y + 0.15f, -0.3f});
-    auto* sprite = driver->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = "sweeper";
-    sprite->size = {1.3f, 1.9f};
+    driver->transform().SetLocalPosition({0, 0.3f, back - 0.4f});
+    // He rides; he never walks, so he stands idle whatever the machine does.
+    driver->AddComponent<engine::FigureRenderer>()->model = CharacterFigures::Of(CharacterName::Sweeper);
 }
 
 // How far the walls are from `at` to each side of the way `along`: the
@@ -80,7 +86,7 @@ Sweeper* HallwayNpcBuilder::AddSweeper(const LevelData& level, const SchoolScene
     engine::GameObject* go = Body(school, CharacterName::Sweeper, parent);
     // Doors feel it driving into them and swing open, as for anyone walking.
     go->AddComponent<engine::Rigidbody>();
-    go->AddComponent<engine::BoxCollider>(kMachineSize)->SetCenter({0, kMachineSize.y / 2, 0});
+    go->AddComponent<engine::BoxCollider>(kMachineSize)->SetCenter(kMachineCentre);
     MachineLook(go->transform());
     auto* sweeper = go->AddComponent<Sweeper>();
     if (const LevelCharacter* c = level.Character(CharacterName::Sweeper)) {
@@ -95,9 +101,7 @@ Bully* HallwayNpcBuilder::AddBully(const LevelData& level, const engine::AudioCl
     engine::GameObject* go = Body(school, CharacterName::Bully, parent);
     // What the player's item ray finds him by.
     go->AddComponent<engine::CapsuleCollider>(0.55f, 2.3f)->SetCenter({0, 1.15f, 0});
-    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = "bully";
-    sprite->size = {1.7f, 2.5f};
+    CharacterFigures::Attach(*go, CharacterName::Bully);
     auto* bully = go->AddComponent<Bully>();
     auto* voice = go->AddComponent<engine::AudioSource>();
     voice->SetClip(clips.Get("bully_taunt"));

@@ -16,6 +16,8 @@ class HallwayNpcBuilder {
   public:
     // The machine's footprint: it fills most of a hallway 6 to 8 units wide.
     static constexpr engine::Vector3 kMachineSize{4.4f, 1.5f, 2.4f};
+    // Its front stops where it starts to sweep (about 1.4 units ahead).
+    static constexpr engine::Vector3 kMachineCentre{0, 0.9f, -0.4f};
     static constexpr float kBrushWidth = 5.2f;
     // The bully's obstacle spans the hallway he stands in; where no wall is
     // found to one side within this, it reaches this far.

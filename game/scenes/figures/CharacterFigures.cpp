@@ -27,6 +27,10 @@ std::shared_ptr<const engine::FigureModel> CharacterFigures::Of(CharacterName na
             return PlaytimeFigure();
         case CharacterName::FirstPrize:
             return FirstPrizeFigure();
+        case CharacterName::Sweeper:
+            return SweeperFigure();
+        case CharacterName::Bully:
+            return BullyFigure();
         default:
             break;
     }

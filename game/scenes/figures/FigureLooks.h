@@ -27,6 +27,8 @@ std::shared_ptr<const engine::FigureModel> ToiletManFigure();
 std::shared_ptr<const engine::FigureModel> PlaytimeFigure();
 // Plays "hug" while he pins the player.
 std::shared_ptr<const engine::FigureModel> FirstPrizeFigure();
+std::shared_ptr<const engine::FigureModel> SweeperFigure();
+std::shared_ptr<const engine::FigureModel> BullyFigure();
 // A plain pupil in the school's uniform, in a colour of its own: the figure of
 // any character that has none yet.
 std::shared_ptr<const engine::FigureModel> PupilFigure(std::string name, engine::Color jumper);
