@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Figure.h"
 #include "engine/render/Renderers.h"
+#include "game/scenes/SchoolCharacters.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/figures/CharacterFigures.h"
 
@@ -17,21 +18,6 @@ namespace game {
 using engine::Vector3;
 
 namespace {
-
-PatrolNode* NodeOf(const LevelData& level, const SchoolScene& school, const std::string& id) {
-    const int index = level.NodeIndex(id);
-    return index < 0 ? nullptr
-                     : school.patrolNodes[static_cast<std::size_t>(index)]->GetComponent<PatrolNode>();
-}
-
-engine::GameObject* Body(const SchoolScene& school, CharacterName name, engine::Transform* parent) {
-    engine::GameObject* go =
-        engine::CreateGameObject(std::string(kCharacterNames[static_cast<std::size_t>(name)]), parent);
-    go->SetLayer(SchoolLayers::kCharacter);
-    if (engine::Transform* start = school.characterStarts[static_cast<std::size_t>(name)])
-        go->transform().SetPositionAndRotation(start->position(), start->rotation());
-    return go;
-}
 
 void Part(engine::Transform& machine, const char* name, Vector3 size, Vector3 offset, const char* material,
           engine::Color colour) {
@@ -83,36 +69,33 @@ float HalfWidthAt(Vector3 at, Vector3 along) {
 
 Sweeper* HallwayNpcBuilder::AddSweeper(const LevelData& level, const SchoolScene& school,
                                        engine::Transform* parent) {
-    engine::GameObject* go = Body(school, CharacterName::Sweeper, parent);
+    engine::GameObject* go = SchoolCharacters::Body(school, CharacterName::Sweeper, parent);
     // Doors feel it driving into them and swing open, as for anyone walking.
     go->AddComponent<engine::Rigidbody>();
     go->AddComponent<engine::BoxCollider>(kMachineSize)->SetCenter(kMachineCentre);
     MachineLook(go->transform());
     auto* sweeper = go->AddComponent<Sweeper>();
     if (const LevelCharacter* c = level.Character(CharacterName::Sweeper)) {
-        sweeper->currentNode = NodeOf(level, school, c->startNode);
-        if (!c->lastNode.empty()) sweeper->lastNode = NodeOf(level, school, c->lastNode);
+        sweeper->currentNode = SchoolCharacters::NodeOf(level, school, c->startNode);
+        if (!c->lastNode.empty()) sweeper->lastNode = SchoolCharacters::NodeOf(level, school, c->lastNode);
     }
     return sweeper;
 }
 
 Bully* HallwayNpcBuilder::AddBully(const LevelData& level, const engine::AudioClipLibrary& clips,
                                    const SchoolScene& school, engine::Transform* parent) {
-    engine::GameObject* go = Body(school, CharacterName::Bully, parent);
+    engine::GameObject* go = SchoolCharacters::Body(school, CharacterName::Bully, parent);
     // What the player's item ray finds him by.
     go->AddComponent<engine::CapsuleCollider>(0.55f, 2.3f)->SetCenter({0, 1.15f, 0});
     CharacterFigures::Attach(*go, CharacterName::Bully);
     auto* bully = go->AddComponent<Bully>();
-    auto* voice = go->AddComponent<engine::AudioSource>();
-    voice->SetClip(clips.Get("bully_taunt"));
-    voice->SetSpatialBlend(1);
-    voice->SetMaxDistance(40);
-    bully->audioSource = voice;
+    bully->audioSource = SchoolCharacters::AddVoice(*go, 40);
+    bully->audioSource->SetClip(clips.Get("bully_taunt"));
 
     float half = 0;
     if (const LevelCharacter* c = level.Character(CharacterName::Bully))
         for (const std::string& id : c->standNodes)
-            if (PatrolNode* node = NodeOf(level, school, id)) {
+            if (PatrolNode* node = SchoolCharacters::NodeOf(level, school, id)) {
                 bully->patrolNodes.emplace_back(node);
                 half = std::max(half, HalfWidthAt(node->Position(), Bully::FacingOn(*node)));
             }

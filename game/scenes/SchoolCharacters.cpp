@@ -10,12 +10,17 @@
 
 namespace game::SchoolCharacters {
 
-engine::GameObject* WalkerBody(const SchoolScene& school, CharacterName name, engine::Transform* parent) {
+engine::GameObject* Body(const SchoolScene& school, CharacterName name, engine::Transform* parent) {
     engine::GameObject* go =
         engine::CreateGameObject(std::string(kCharacterNames[static_cast<size_t>(name)]), parent);
     go->SetLayer(SchoolLayers::kCharacter);
     if (engine::Transform* start = school.characterStarts[static_cast<size_t>(name)])
         go->transform().SetPositionAndRotation(start->position(), start->rotation());
+    return go;
+}
+
+engine::GameObject* WalkerBody(const SchoolScene& school, CharacterName name, engine::Transform* parent) {
+    engine::GameObject* go = Body(school, name, parent);
     go->AddComponent<engine::Rigidbody>();
     go->AddComponent<engine::CapsuleCollider>(0.4f, 1.9f)->SetCenter({0, 0.95f, 0});
     CharacterFigures::Attach(*go, name);
@@ -23,9 +28,13 @@ engine::GameObject* WalkerBody(const SchoolScene& school, CharacterName name, en
     return go;
 }
 
-PatrolNode* NodeOf(const GameContent& content, const SchoolScene& school, const std::string& id) {
-    const int index = content.level->NodeIndex(id);
+PatrolNode* NodeOf(const LevelData& level, const SchoolScene& school, const std::string& id) {
+    const int index = level.NodeIndex(id);
     return index < 0 ? nullptr : school.patrolNodes[static_cast<size_t>(index)]->GetComponent<PatrolNode>();
+}
+
+PatrolNode* NodeOf(const GameContent& content, const SchoolScene& school, const std::string& id) {
+    return NodeOf(*content.level, school, id);
 }
 
 void PlaceOnStartNode(NpcPatrol& walker, const GameContent& content, const SchoolScene& school,

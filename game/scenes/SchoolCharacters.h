@@ -14,11 +14,14 @@
 
 namespace game::SchoolCharacters {
 
+// A character's object, bare: on the characters' layer at its start spot,
+// under `parent` (null for the scene root).
+engine::GameObject* Body(const SchoolScene& school, CharacterName name, engine::Transform* parent);
 // A walker: a body that door triggers feel and the player's item ray hits,
-// its figure, and someone to ask for routes; under `parent` (null for the
-// scene root).
+// its figure, and someone to ask for routes.
 engine::GameObject* WalkerBody(const SchoolScene& school, CharacterName name, engine::Transform* parent);
 // The node of the level with that id, or null.
+PatrolNode* NodeOf(const LevelData& level, const SchoolScene& school, const std::string& id);
 PatrolNode* NodeOf(const GameContent& content, const SchoolScene& school, const std::string& id);
 // The level's start node (and the node it is taken to come from) for `name`.
 void PlaceOnStartNode(NpcPatrol& walker, const GameContent& content, const SchoolScene& school,

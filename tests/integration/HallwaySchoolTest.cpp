@@ -31,14 +31,6 @@ class HallwaySchoolTest : public testing_support::EngineTest {
         scene.principal->gameObject().SetActive(false);
         for (NpcPatrol* walker : scene.walkers) walker->gameObject().SetActive(false);
     }
-    template <class Done>
-    bool RunUntil(float seconds, Done done) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            Step(1.f / 60.f);
-            if (done()) return true;
-        }
-        return false;
-    }
     Vector3 PlayerAt() const { return scene.player.body->transform().position(); }
     void PutPlayer(Vector3 at) { scene.player.body->transform().SetPosition(at); }
 
