@@ -2,14 +2,12 @@
 
 #include <cmath>
 
+#include "app/headless/BotItemUse.h"
 #include "app/headless/BotRoute.h"
 #include "app/headless/BotSenses.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "game/hud/HudScreenBuilder.h"
-#include "game/hud/ItemSlot.h"
-#include "game/hud/UIManager.h"
 #include "game/npcs/Bully.h"
 
 namespace app {
@@ -21,18 +19,6 @@ bool NearRoute(const std::vector<engine::Vector3>& points, engine::Vector3 bully
     for (const engine::Vector3& point : points)
         if (BotRoute::FlatDistance(point, bully) < BotBully::kOnRoute) return true;
     return false;
-}
-
-// The first slot of the HUD that holds an item.
-game::ItemSlot* HeldSlot() {
-    game::UIManager* hud = game::UIManager::Instance();
-    if (!hud) return nullptr;
-    engine::ui::Widget* slots = hud->canvas().root().Find<engine::ui::Widget>(game::HudPaths::kSlots);
-    if (!slots) return nullptr;
-    for (std::size_t i = 0; i < slots->childCount(); ++i)
-        if (auto* slot = dynamic_cast<game::ItemSlot*>(slots->GetChild(i)); slot && !slot->IsEmpty())
-            return slot;
-    return nullptr;
 }
 }  // namespace
 
@@ -56,7 +42,7 @@ BotBully::Step BotBully::Handle(engine::Vector3 position, const std::vector<engi
         givingSince_ = -1;
         return Step::Clear;
     }
-    if (!HeldSlot()) {
+    if (!BotSenses::AnyHeldSlot()) {
         givingSince_ = -1;
         return Step::NothingToGive;
     }
@@ -70,17 +56,11 @@ bool BotBully::Give(engine::Vector3 position, engine::Vector3 bully, float now) 
     const float view = BotSenses::ViewYaw();
     look_.TurnTowards(wanted, view, now);
     if (std::fabs(engine::Mathf::DeltaAngle(view, wanted)) > kFacingDegrees || now < nextTapAt_) return true;
-    engine::ui::Button* interact = BotSenses::InteractButton();
-    game::ItemSlot* slot = HeldSlot();
-    if (!interact || !slot) return false;
-    nextTapAt_ = now + kTapSeconds;
+    game::ItemSlot* slot = BotSenses::AnyHeldSlot();
+    if (!slot) return false;
+    nextTapAt_ = now + BotItemUse::kThumbSeconds;
     look_.Release();
-    // The slot picks the item; the interact button, lit once the view finds
-    // him, hands it over.
-    if (interact->IsInteractable() && screen_.CanReach(*interact))
-        screen_.Tap(kTapFinger, BotTouchScreen::CentreOf(*interact));
-    else if (screen_.CanReach(*slot))
-        screen_.Tap(kTapFinger, BotTouchScreen::CentreOf(*slot));
+    BotItemUse::TapTowards(screen_, kTapFinger, *slot);
     return true;
 }
 

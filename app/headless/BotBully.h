@@ -28,7 +28,6 @@ class BotBully {
     // What a route through him costs on top of its length, in metres.
     static constexpr float kBlockCost = 400;
     static constexpr float kFacingDegrees = 6;
-    static constexpr float kTapSeconds = 0.3f;
     static constexpr float kGiveUpSeconds = 6;
     static constexpr float kSearchSeconds = 2;
 

@@ -1,5 +1,6 @@
 #include "app/headless/BotHeld.h"
 
+#include "app/headless/BotItemUse.h"
 #include "app/headless/BotSenses.h"
 #include "game/hud/ItemSlot.h"
 #include "game/run/GameplayCore.h"
@@ -10,8 +11,6 @@ namespace {
 constexpr int kHeldFinger = 4;
 // The rope game takes one jump a second.
 constexpr float kJumpSeconds = 1.05f;
-// A thumb going from the item slot to the interact button.
-constexpr float kThumbSeconds = 0.3f;
 }  // namespace
 
 bool BotHeld::Play(float now) {
@@ -43,14 +42,8 @@ void BotHeld::JumpRope(float now) {
 void BotHeld::GetFree(float now) {
     game::ItemSlot* scissors = BotSenses::SlotHolding(game::ItemIdentity::Scissors);
     if (!scissors || now < nextTapAt_) return;
-    nextTapAt_ = now + kThumbSeconds;
-    if (!BotSenses::IsSelected(*scissors)) {
-        if (screen_.CanReach(*scissors)) screen_.Tap(kHeldFinger, BotTouchScreen::CentreOf(*scissors));
-        return;
-    }
-    engine::ui::Button* interact = BotSenses::InteractButton();
-    if (interact && interact->IsInteractable() && screen_.CanReach(*interact))
-        screen_.Tap(kHeldFinger, BotTouchScreen::CentreOf(*interact));
+    nextTapAt_ = now + BotItemUse::kThumbSeconds;
+    BotItemUse::TapTowards(screen_, kHeldFinger, *scissors);
 }
 
 }  // namespace app

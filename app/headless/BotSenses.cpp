@@ -28,6 +28,15 @@ T* HudWidget(const char* path) {
     game::UIManager* hud = game::UIManager::Instance();
     return hud ? hud->canvas().root().Find<T>(path) : nullptr;
 }
+
+template <class Wanted>
+game::ItemSlot* FirstSlot(Wanted wanted) {
+    engine::ui::Widget* slots = HudWidget<engine::ui::Widget>(game::HudPaths::kSlots);
+    if (!slots) return nullptr;
+    for (size_t i = 0; i < slots->childCount(); ++i)
+        if (auto* slot = dynamic_cast<game::ItemSlot*>(slots->GetChild(i)); slot && wanted(*slot)) return slot;
+    return nullptr;
+}
 }  // namespace
 
 std::optional<engine::Vector3> PlayerPosition() {
@@ -80,13 +89,11 @@ engine::ui::Widget* LookPanel() {
 }
 
 game::ItemSlot* SlotHolding(game::ItemIdentity kind) {
-    engine::ui::Widget* slots = HudWidget<engine::ui::Widget>(game::HudPaths::kSlots);
-    if (!slots) return nullptr;
-    for (size_t i = 0; i < slots->childCount(); ++i) {
-        auto* slot = dynamic_cast<game::ItemSlot*>(slots->GetChild(i));
-        if (slot && slot->GetItem() && slot->GetItem()->Id() == kind) return slot;
-    }
-    return nullptr;
+    return FirstSlot([kind](const game::ItemSlot& slot) { return slot.GetItem() && slot.GetItem()->Id() == kind; });
+}
+
+game::ItemSlot* AnyHeldSlot() {
+    return FirstSlot([](const game::ItemSlot& slot) { return !slot.IsEmpty(); });
 }
 
 bool IsSelected(const game::ItemSlot& slot) {

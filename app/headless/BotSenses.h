@@ -40,6 +40,8 @@ engine::ui::Toggle* RunToggle();
 engine::ui::Widget* LookPanel();
 // The HUD's slot showing an item of `kind`, or null when none is carried.
 game::ItemSlot* SlotHolding(game::ItemIdentity kind);
+// The first of the HUD's slots that holds an item, or null when none does.
+game::ItemSlot* AnyHeldSlot();
 // The slot wears the highlight of the selected one.
 bool IsSelected(const game::ItemSlot& slot);
 
