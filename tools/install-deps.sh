@@ -7,7 +7,7 @@ PACKAGES=(
   libglm-dev nlohmann-json3-dev libbullet-dev librecast-dev
   libsdl2-dev libepoxy-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri fonts-dejavu-core strace
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

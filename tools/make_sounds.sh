@@ -31,6 +31,9 @@ SOX=(sox -R -V1)
 GEN=("${SOX[@]}" -n -r $RATE -c 1 -b 16)
 
 CATALOGUE=()  # "name loop" in the order the clips were made
+declare -A CAPTIONS=()  # name -> what the captions show while it plays
+# caption NAME "TEXT": for a sound that warns the player (lines get theirs from say).
+caption() { CAPTIONS[$1]=$2; }
 
 # finish SRC NAME LOOP LEVEL_DB [effects...]: writes content/sounds/NAME.wav.
 finish() {
@@ -50,18 +53,19 @@ samples() { awk -v s="$1" -v r=$RATE 'BEGIN { printf "%ds", s * r + 0.5 }'; }
 say() {
   local name=$1 who=$2 text=$3 raw
   raw=$(tmp "raw_$name")
-  local espeak colour
+  local espeak colour speaker
   case $who in
-    gorvo)      espeak=(-v en+m3 -p 22 -s 135); colour=(pitch -320 reverb 30 50 70 lowpass 3800) ;;
-    principal)  espeak=(-v en-gb-x-rp+m1 -p 38 -s 158); colour=(pitch -120 reverb 20 50 40) ;;
-    playtime)   espeak=(-v en-us+f4 -p 88 -s 165); colour=(pitch 280 reverb 15) ;;
-    firstprize) espeak=(-v en+m7 -p 60 -s 138); colour=(pitch -180 flanger 0 2 0 71 0.5 reverb 20) ;;
-    bully)      espeak=(-v en-us+m2 -p 35 -s 150); colour=(pitch -200 bass 6 contrast 30 reverb 10) ;;
-    crafters)   espeak=(-v en+whisper -p 50 -s 135); colour=(reverb 60 50 100 echo 0.8 0.7 140 0.35) ;;
-    bean)       espeak=(-v en+klatt3 -p 72 -s 175); colour=(pitch 120) ;;
-    toiletman)  espeak=(-v en-gb-scotland+m4 -p 55 -s 145); colour=(reverb 70 50 90) ;;
+    gorvo)      speaker="Head teacher"; espeak=(-v en+m3 -p 22 -s 135); colour=(pitch -320 reverb 30 50 70 lowpass 3800) ;;
+    principal)  speaker="Principal"; espeak=(-v en-gb-x-rp+m1 -p 38 -s 158); colour=(pitch -120 reverb 20 50 40) ;;
+    playtime)   speaker="Playtime"; espeak=(-v en-us+f4 -p 88 -s 165); colour=(pitch 280 reverb 15) ;;
+    firstprize) speaker="First Prize"; espeak=(-v en+m7 -p 60 -s 138); colour=(pitch -180 flanger 0 2 0 71 0.5 reverb 20) ;;
+    bully)      speaker="Bully"; espeak=(-v en-us+m2 -p 35 -s 150); colour=(pitch -200 bass 6 contrast 30 reverb 10) ;;
+    crafters)   speaker="Crafters (whispering)"; espeak=(-v en+whisper -p 50 -s 135); colour=(reverb 60 50 100 echo 0.8 0.7 140 0.35) ;;
+    bean)       speaker="Bean"; espeak=(-v en+klatt3 -p 72 -s 175); colour=(pitch 120) ;;
+    toiletman)  speaker="Toilet man"; espeak=(-v en-gb-scotland+m4 -p 55 -s 145); colour=(reverb 70 50 90) ;;
     *) echo "make_sounds: unknown character $who" >&2; exit 1 ;;
   esac
+  caption "$name" "$speaker: $text"
   espeak-ng "${espeak[@]}" -w "$raw" "$text"
   # Trim the silence espeak leaves around a line and shorten its pauses, then
   # colour it and cut the quiet end of the colour's tail.
@@ -125,6 +129,7 @@ tune() {
 tune toilet_hum sawtooth 0.42 0.12 "-14 -12 -10 -12 -14 r -17 -14 r r r r" \
   lowpass 520 tremolo 5 18 reverb 50
 finish "$(tmp toilet_hum)" toiletman_wait true -8
+caption toiletman_wait "[The toilet man hums]"
 
 # --- Sound effects -----------------------------------------------------------------
 # The ruler slap of the head teacher's beat: a crack of noise on a wooden knock.
@@ -132,6 +137,7 @@ finish "$(tmp toilet_hum)" toiletman_wait true -8
 "${GEN[@]}" "$(tmp slap_knock)" synth 0.22 sine 210:70 fade l 0 0.22 0.2
 "${SOX[@]}" -m "$(tmp slap_crack)" "$(tmp slap_knock)" "$(tmp slap)"
 finish "$(tmp slap)" gorvo_slap false -1 reverb 35 50 60 pad 0 0.15
+caption gorvo_slap "[A ruler slaps close by: the head teacher is near]"
 
 # Door: a slow hinge creak with the latch at the start; closing is a thud and a click.
 "${GEN[@]}" "$(tmp creak)" synth 0.85 sawtooth 95:150 synth 0.85 sine amod 31 60 gain -10 \
@@ -139,6 +145,7 @@ finish "$(tmp slap)" gorvo_slap false -1 reverb 35 50 60 pad 0 0.15
 "${GEN[@]}" "$(tmp latch)" synth 0.05 whitenoise gain -10 bandpass 3000 800 fade l 0 0.05 0.045 pad 0 0.8
 "${SOX[@]}" -m "$(tmp creak)" "$(tmp latch)" "$(tmp door_open)"
 finish "$(tmp door_open)" door_open false -3 reverb 25
+caption door_open "[A door creaks open: the head teacher will hear it]"
 "${GEN[@]}" "$(tmp thud)" synth 0.4 sine 80:38 fade l 0 0.4 0.37
 "${GEN[@]}" "$(tmp thud_noise)" synth 0.4 brownnoise gain -10 lowpass 600 fade l 0 0.4 0.38
 "${GEN[@]}" "$(tmp click)" synth 0.04 whitenoise gain -10 bandpass 3500 900 fade l 0 0.04 0.035 pad 0.09 0.27
@@ -152,6 +159,7 @@ finish "$(tmp door_close)" door_close false -3 reverb 25
 "${SOX[@]}" -m "$(tmp scream_a)" "$(tmp scream_b)" "$(tmp scream_noise)" "$(tmp scare)" \
   contrast 85 fade q 0.005 1.6 0.6
 finish "$(tmp scare)" jump_scare false -0.5 reverb 40
+caption jump_scare "[The head teacher screams]"
 
 # Item pick-up: three quick rising bell notes.
 tune pickup sine 0.09 0.07 "3 7 10 15" fade q 0 0 0.12
@@ -184,12 +192,14 @@ finish "$(tmp coin)" item_coin false -5 reverb 30
 "${SOX[@]}" -m "$(tmp ring_lo)" "$(tmp ring_hi)" "$(tmp ring_burst)" fade q 0.01 0.4 0.02 pad 0 0.2
 "${SOX[@]}" "$(tmp ring_burst)" "$(tmp ring_burst)" "$(tmp phone)" pad 0 1.8
 finish "$(tmp phone)" phone_ring true -3
+caption phone_ring "[A pay phone rings]"
 
 # The alarm clock: a hammer rattling between two bells; it loops.
 "${GEN[@]}" "$(tmp bell_a)" synth 1 square 2100 synth 1 square amod 18 100 gain -10 lowpass 6000
 "${GEN[@]}" "$(tmp bell_b)" synth 1 sine 2650 synth 1 square amod 18 100
 "${SOX[@]}" -m "$(tmp bell_a)" "$(tmp bell_b)" "$(tmp alarm)" contrast 50 fade q 0.01 1 0.01 pad 0 0.25
 finish "$(tmp alarm)" alarm_ring true -3
+caption alarm_ring "[An alarm clock rings]"
 
 # A ceiling lamp buzzing as it flickers.
 "${GEN[@]}" "$(tmp hum)" synth 1.4 sawtooth 100 gain -10 lowpass 1400 synth 1.4 sine amod 7 40
@@ -257,7 +267,8 @@ finish "$(tmp scurry)" crafters_rustle false -6 reverb 25
 
 # --- Catalogue ---------------------------------------------------------------------
 # The stable clip names the game uses, with each file, its length in seconds and
-# whether it is meant to loop. The game checks the lengths against the files.
+# whether it is meant to loop, and its caption if it has one. The game checks
+# the lengths against the files.
 {
   echo '{'
   echo '  "clips": ['
@@ -267,8 +278,10 @@ finish "$(tmp scurry)" crafters_rustle false -6 reverb 25
     length=$(soxi -D "$OUT/$name.wav")
     sep=,
     [ "$i" -eq "$last" ] && sep=
-    printf '    {"name": "%s", "file": "%s.wav", "length": %.3f, "loop": %s}%s\n' \
-      "$name" "$name" "$length" "$loop" "$sep"
+    extra=
+    [ -n "${CAPTIONS[$name]:-}" ] && extra=", \"caption\": \"${CAPTIONS[$name]//\"/\\\"}\""
+    printf '    {"name": "%s", "file": "%s.wav", "length": %.3f, "loop": %s%s}%s\n' \
+      "$name" "$name" "$length" "$loop" "$extra" "$sep"
   done
   echo '  ]'
   echo '}'

@@ -189,10 +189,10 @@ void AutoplayBot::Idle() {
 }
 
 void AutoplayBot::HoldKeys(bool forward, Side side) {
-    engine::InputState& input = engine_.input();
-    input.SetKey(engine::Key::W, forward);
-    input.SetKey(engine::Key::A, side == Side::Left);
-    input.SetKey(engine::Key::D, side == Side::Right);
+    engine::InputFeed& keys = engine_.inputFeed();
+    keys.Apply(engine::InputEvent::KeyChange(engine::Key::W, forward));
+    keys.Apply(engine::InputEvent::KeyChange(engine::Key::A, side == Side::Left));
+    keys.Apply(engine::InputEvent::KeyChange(engine::Key::D, side == Side::Right));
 }
 
 void AutoplayBot::ChooseGoal(engine::Vector3 position, float now) {

@@ -5,16 +5,14 @@ namespace app {
 void BotTouchScreen::Press(int finger, engine::Vector2 position) {
     if (IsDown(finger)) Lift(finger);
     down_[finger] = position;
-    engine_.input().TouchDown(finger, position);
-    engine_.canvases().PointerDown(position, finger);
+    engine_.inputFeed().Apply(engine::InputEvent::Touch(engine::InputEvent::Kind::TouchDown, finger, position));
 }
 
 void BotTouchScreen::Move(int finger, engine::Vector2 position) {
     auto it = down_.find(finger);
     if (it == down_.end()) return;
     it->second = position;
-    engine_.input().TouchMove(finger, position);
-    engine_.canvases().PointerMove(position, finger);
+    engine_.inputFeed().Apply(engine::InputEvent::Touch(engine::InputEvent::Kind::TouchMove, finger, position));
 }
 
 void BotTouchScreen::Lift(int finger) {
@@ -22,8 +20,7 @@ void BotTouchScreen::Lift(int finger) {
     if (it == down_.end()) return;
     const engine::Vector2 position = it->second;
     down_.erase(it);
-    engine_.input().TouchUp(finger, position);
-    engine_.canvases().PointerUp(position, finger);
+    engine_.inputFeed().Apply(engine::InputEvent::Touch(engine::InputEvent::Kind::TouchUp, finger, position));
 }
 
 void BotTouchScreen::LiftAll() {

@@ -1,69 +1,65 @@
 #include "app/headless/HeadlessOptions.h"
 
-#include <cstdlib>
-
 namespace app {
 
-const char* HeadlessOptions::Usage() {
-    return "usage: school_headless [--autoplay] [--seed N] [--accuracy 0..1] [--mode story|endless]\n"
-           "                       [--minutes M] [--screenshot FILE --frames N] [--size WxH] [--report]\n"
-           "                       [--buy ARTICLE] [--coins N] [--stay-in-store] [--use-radar]\n"
-           "                       [--data-dir DIR] [--content-dir DIR] [--gles]\n";
+std::string HeadlessOptions::Usage() {
+    return std::string("usage: school_headless [options]\n"
+                       "  --autoplay          the bot plays the run\n"
+                       "  --accuracy A        share of right answers the bot gives, 0 to 1\n"
+                       "  --mode story|endless\n"
+                       "  --minutes M         cap on game time, 0.01 to 1440 (a day)\n"
+                       "  --screenshot FILE   render frames in a window and write the last one as a PNG\n"
+                       "  --frames N          frames for the screenshot, 1 to 1000000\n"
+                       "  --size WxH          the screen size\n"
+                       "  --report            frame times, start-up time and peak memory\n"
+                       "  --buy ARTICLE       the bot buys an article in the store first (Soda, Expulsion, ...)\n"
+                       "  --coins N           coins added to the wallet for the run, 0 to 1000000000\n"
+                       "  --stay-in-store     the bot stops in the open store\n"
+                       "  --use-radar         the bot switches the radar on while it is free\n") +
+           CommonUsage();
 }
 
 std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std::string& error) {
     HeadlessOptions o;
-    auto number = [&](const char* text, double lo, double hi, double& out) {
-        char* end = nullptr;
-        out = std::strtod(text, &end);
-        return end && *end == 0 && out >= lo && out <= hi;
-    };
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
-        bool usedNext = false;
-        double v = 0;
-        if (ParseCommonOption(a, next, o.app, usedNext)) {
-            i += usedNext;
-        } else if (a == "--autoplay") {
+    ArgReader args(argc, argv);
+    while (!args.Done()) {
+        const std::string flag = args.NextFlag();
+        if (ParseCommonOption(args, flag, o.app)) continue;
+        if (flag == "--autoplay") {
             o.autoplay = true;
-        } else if (a == "--report") {
+        } else if (flag == "--report") {
             o.report = true;
-        } else if (a == "--stay-in-store") {
+        } else if (flag == "--stay-in-store") {
             o.stayInStore = true;
-        } else if (a == "--use-radar") {
+        } else if (flag == "--use-radar") {
             o.useRadar = true;
-        } else if (a == "--buy" && next) {
-            o.buy = next;
-            ++i;
-        } else if (a == "--coins" && next && number(next, 0, 1e9, v)) {
-            o.coins = int(v);
-            ++i;
-        } else if (a == "--seed" && next && number(next, 0, 4294967295.0, v)) {
-            o.seed = static_cast<uint32_t>(v);
-            ++i;
-        } else if (a == "--accuracy" && next && number(next, 0, 1, v)) {
-            o.accuracy = float(v);
-            ++i;
-        } else if (a == "--minutes" && next && number(next, 0.01, 1440, v)) {
-            o.minutes = float(v);
-            ++i;
-        } else if (a == "--frames" && next && number(next, 1, 1e6, v)) {
-            o.frames = int(v);
-            ++i;
-        } else if (a == "--mode" && next && (std::string(next) == "story" || std::string(next) == "endless")) {
-            o.mode = std::string(next) == "story" ? 0 : 1;
-            ++i;
-        } else if (a == "--screenshot" && next) {
-            o.screenshot = next;
-            ++i;
-        } else if (a == "--size" && next && std::sscanf(next, "%dx%d", &o.width, &o.height) == 2 && o.width > 0 &&
-                   o.height > 0) {
-            ++i;
+        } else if (flag == "--buy") {
+            if (auto v = args.Text("an article of the store")) o.buy = *v;
+        } else if (flag == "--coins") {
+            if (auto v = args.WholeNumber(0, 1000000000)) o.coins = int(*v);
+        } else if (flag == "--accuracy") {
+            if (auto v = args.Number(0, 1)) o.accuracy = float(*v);
+        } else if (flag == "--minutes") {
+            if (auto v = args.Number(0.01, 1440)) o.minutes = float(*v);
+        } else if (flag == "--frames") {
+            if (auto v = args.WholeNumber(1, 1000000)) o.frames = int(*v);
+        } else if (flag == "--mode") {
+            if (auto v = args.Choice({"story", "endless"})) o.app.mode = *v;
+        } else if (flag == "--screenshot") {
+            if (auto v = args.Text("a PNG file")) o.screenshot = *v;
+        } else if (flag == "--size") {
+            if (auto v = args.Size(16384)) std::tie(o.width, o.height) = *v;
         } else {
-            error = "unknown or incomplete option '" + a + "'";
-            return std::nullopt;
+            args.FailUnknown();
         }
+    }
+    if (!args.error().empty()) {
+        error = args.error();
+        return std::nullopt;
+    }
+    if (!o.app.replay.empty() && o.autoplay) {
+        error = "--replay plays the recorded input: it cannot be used with --autoplay";
+        return std::nullopt;
     }
     return o;
 }

@@ -9,9 +9,7 @@ namespace app {
 struct HeadlessOptions {
     AppOptions app;
     bool autoplay = false;
-    std::optional<uint32_t> seed;
     float accuracy = 1;  // share of right answers the bot gives
-    int mode = 0;        // 0 story, 1 endless
     float minutes = 15;  // cap on game time
     std::string screenshot;
     int frames = 120;
@@ -22,9 +20,9 @@ struct HeadlessOptions {
     bool stayInStore = false;  // the bot stops in the open store (for its picture)
     bool useRadar = false;     // the bot switches the radar on while it is free
 
-    // Nothing on a bad command line; `error` says why.
+    // Nothing on a bad command line; `error` names the flag, the value and the rule.
     static std::optional<HeadlessOptions> Parse(int argc, char** argv, std::string& error);
-    static const char* Usage();
+    static std::string Usage();
 };
 
 }  // namespace app

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <random>
 
 #include "app/headless/AutoplayBot.h"
 #include "app/headless/RunTimeline.h"
@@ -12,10 +11,9 @@
 #include "app/render/Presenter.h"
 #include "app/render/Screenshot.h"
 #include "app/shared/FrameStats.h"
-#include "engine/core/Random.h"
+#include "app/shared/StopRequest.h"
 #include "engine/core/Time.h"
 #include "game/foundation/PlayerData.h"
-#include "game/run/GameplayCore.h"
 
 namespace app {
 
@@ -30,8 +28,6 @@ struct Session {
 
 bool StartSession(const HeadlessOptions& options, Session& s) {
     std::string error;
-    if (options.seed) engine::Random::SeedForTests(*options.seed);
-    game::GameplayCore::GameMode = options.mode;
     AppOptions appOptions = options.app;
     appOptions.quietLog = true;
     if (!s.app.Start(appOptions, error)) {
@@ -41,6 +37,9 @@ bool StartSession(const HeadlessOptions& options, Session& s) {
     engine::GameObject* watcher = engine::CreateGameObject("RunTimeline");
     s.app.engine().DontDestroyOnLoad(*watcher);
     s.timeline = watcher->AddComponent<RunTimeline>();
+    InputTape& tape = s.app.tape();
+    if (tape.recording()) s.timeline->onNote = [&tape](const std::string& line) { tape.Note(line); };
+    if (tape.replaying()) tape.onNote = [timeline = s.timeline](const std::string& line) { timeline->Note(line); };
     if (options.coins > 0) {
         game::PlayerData::AddCoin(options.coins);
         s.timeline->Note("the wallet gets " + std::to_string(options.coins) + " coins for this run");
@@ -51,13 +50,12 @@ bool StartSession(const HeadlessOptions& options, Session& s) {
 std::unique_ptr<AutoplayBot> MakeBot(const HeadlessOptions& options, Session& s) {
     if (!options.autoplay) return nullptr;
     BotMenuPlan plan;
-    plan.mode = options.mode;
+    plan.mode = options.app.mode;
     plan.buy = options.buy;
     plan.stayInStore = options.stayInStore;
     plan.useRadar = options.useRadar;
     return std::make_unique<AutoplayBot>(s.app.engine(), s.app.content(), *s.timeline,
-                                         options.seed ? *options.seed : std::random_device{}(), options.accuracy,
-                                         plan);
+                                         s.app.seed(), options.accuracy, plan);
 }
 
 // What the save file holds now, read back from the disk.
@@ -120,7 +118,8 @@ int RunSimulation(const HeadlessOptions& options, Clock::time_point started) {
     bool first = true;
     int reportedHour = 0;
     double lostFor = 0;
-    while (engine::Time::time() < capSeconds && engine::Time::unscaledTime() < realCap) {
+    while (engine::Time::time() < capSeconds && engine::Time::unscaledTime() < realCap && !StopRequest::Requested() &&
+           !s.app.ReplayFinished()) {
         auto t0 = Clock::now();
         // As a device's events arrive before the frame they belong to.
         s.app.engine().input().NewFrame();
@@ -145,7 +144,8 @@ int RunSimulation(const HeadlessOptions& options, Clock::time_point started) {
         // A loss that nobody revives within a few seconds ends the run.
         if (lostFor > 5) break;
     }
-    bool capped = !s.timeline->won && !s.timeline->lost;
+    s.app.Stop();
+    bool capped = !s.timeline->won && !s.timeline->lost && !StopRequest::Requested();
     PrintSummary(*s.timeline, engine::Time::time(), capped);
     std::printf("wall time: %.1f s for %ld frames\n", Ms(Clock::now() - started) / 1000, frames);
     PrintWalletFile();
@@ -177,15 +177,18 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
     FrameStats stats;
     WorldStats world;
     int drawn = 0;
-    while (drawn < options.frames) {
+    bool last = false;
+    while (!last) {
         auto t0 = Clock::now();
-        window.PumpEvents(s.app.engine().input(), nullptr, nullptr);
+        window.PumpEvents(s.app.engine().input(), nullptr);
         if (bot) bot->BeforeFrame();
         s.app.Tick(kFrame, window.width(), window.height());
         auto t1 = Clock::now();
         // With the bot, the run plays unseen until it is lost; then the catch is drawn.
+        // A stop (Ctrl-C, SIGTERM) or a replay's end makes this frame the last one, so a picture is still written.
+        const bool stopping = StopRequest::Requested() || s.app.ReplayFinished();
         const bool over = s.timeline->won || s.timeline->lost || engine::Time::time() > options.minutes * 60;
-        if (bot && !over) continue;
+        if (bot && !over && !stopping) continue;
         world = presenter.DrawWorld(s.app.engine(), window.width(), window.height());
         auto t2 = Clock::now();
         glFinish();
@@ -193,7 +196,7 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         presenter.DrawScreens(s.app.engine(), window.width(), window.height());
         glFinish();
         auto t4 = Clock::now();
-        const bool last = ++drawn == options.frames;
+        last = ++drawn == options.frames || stopping;
         // The picture is read before the swap hands the buffer away.
         if (last && !SaveScreenshot(options.screenshot, window.width(), window.height(), error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
@@ -210,8 +213,9 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         stats.AddFrame(Ms(t6 - t0 - (t5 - t4)), Ms(t1 - t0));
         stats.AddSplit(Ms(t3 - t1), Ms(t2 - t1), Ms(t4 - t3), Ms(t6 - t5));
     }
+    s.app.Stop();
     std::printf("wrote %s (%dx%d) after %d frames\n", options.screenshot.c_str(), window.width(),
-                window.height(), options.frames);
+                window.height(), drawn);
     PrintScreenText(s.app.engine(), window.height());
     if (options.report) {
         std::printf("%s", stats.Report().c_str());

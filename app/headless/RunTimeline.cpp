@@ -30,6 +30,11 @@ void RunTimeline::OnDestroy() {
 }
 
 void RunTimeline::Note(const std::string& line) {
+    if (onNote) onNote(line);
+    Write(line);
+}
+
+void RunTimeline::Write(const std::string& line) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "[%7.2f s] ", engine::Time::time());
     // Printed, not kept: a run of a day notes tens of thousands of lines.
@@ -42,28 +47,28 @@ void RunTimeline::OnNotebook() {
     int count = game::GameplayCore::CollectedNotebookCount();
     if (count <= notebooks) return;
     notebooks = count;
-    Note("notebook collected (" + std::to_string(count) + ")");
+    Write("notebook collected (" + std::to_string(count) + ")");
 }
 
 void RunTimeline::OnWrong() {
     wrongAnswers = game::GameplayCore::WrongCount();
-    Note("wrong answer (" + std::to_string(wrongAnswers) + " so far)");
+    Write("wrong answer (" + std::to_string(wrongAnswers) + " so far)");
 }
 
 void RunTimeline::OnLose() {
     ++catches;
     lost = true;
-    Note("caught by the head teacher: the run is lost");
+    Write("caught by the head teacher: the run is lost");
 }
 
 void RunTimeline::OnWin() {
     won = true;
-    Note("reached the exit: the run is won");
+    Write("reached the exit: the run is won");
 }
 
 void RunTimeline::OnRevive() {
     lost = false;
-    Note("revived");
+    Write("revived");
 }
 
 void RunTimeline::OnCoinChanged(int change) {
@@ -75,9 +80,9 @@ void RunTimeline::OnDetention() {
     int left = game::GameplayCore::LeftDetentionTime();
     if (left > 0 && lastDetention_ == 0) {
         ++detentions;
-        Note("sent to detention for " + std::to_string(left) + " s");
+        Write("sent to detention for " + std::to_string(left) + " s");
     } else if (left == 0 && lastDetention_ > 0) {
-        Note("detention over");
+        Write("detention over");
     }
     lastDetention_ = left;
 }

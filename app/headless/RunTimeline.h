@@ -2,6 +2,7 @@
 // Listens to the run's signals and writes what happened, with the game time,
 // for the runner's timeline and summary.
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -12,12 +13,16 @@ class RunTimeline : public engine::Component {
 public:
     void Start() override;
     void OnDestroy() override;
-    // A line of its own (the bot's moves, the teacher's distance).
+    // A line of whoever plays (the bot's moves, the teacher's distance as it
+    // sees it); each is also handed to `onNote`, so a recording keeps it.
     void Note(const std::string& line);
+    std::function<void(const std::string&)> onNote;
     int notebooks = 0, wrongAnswers = 0, catches = 0, detentions = 0;
     bool won = false, lost = false;
 
 private:
+    // A line of the run's own events.
+    void Write(const std::string& line);
     void OnNotebook();
     void OnWrong();
     void OnLose();

@@ -6,15 +6,17 @@
 
 #include "app/headless/HeadlessOptions.h"
 #include "app/headless/HeadlessRun.h"
+#include "app/shared/StopRequest.h"
 
 int main(int argc, char** argv) {
     const auto processStart = app::Clock::now();
     std::string error;
     auto options = app::HeadlessOptions::Parse(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), app::HeadlessOptions::Usage());
+        std::fprintf(stderr, "%s\n%s", error.c_str(), app::HeadlessOptions::Usage().c_str());
         return 2;
     }
+    app::StopRequest::Install();
     return options->screenshot.empty() ? app::RunSimulation(*options, processStart)
                                        : app::RunScreenshot(*options, processStart);
 }

@@ -22,6 +22,9 @@ engine::Key MapKey(SDL_Keycode k) {
         case SDLK_LSHIFT:
         case SDLK_RSHIFT: return engine::Key::Shift;
         case SDLK_F11: return engine::Key::F11;
+        case SDLK_e: return engine::Key::E;
+        case SDLK_r: return engine::Key::R;
+        case SDLK_m: return engine::Key::M;
         default: return engine::Key::Count;
     }
 }
@@ -76,9 +79,18 @@ void SdlWindow::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-bool SdlWindow::PumpEvents(engine::InputState& input, const std::function<void(const PointerEvent&)>& onPointer,
-                           const std::function<void(const std::string&)>& onText) {
+void SdlWindow::CaptureMouse(bool on) {
+    if (on == captured_) return;
+    // SDL may refuse (no relative mode on some virtual displays): then the mouse stays a finger.
+    if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0) captured_ = on;
+}
+
+bool SdlWindow::PumpEvents(engine::InputState& input, engine::InputFeed* feed) {
+    using engine::InputEvent;
     input.NewFrame();
+    auto send = [feed](const InputEvent& e) {
+        if (feed) feed->Apply(e);
+    };
     SDL_Event e;
     bool open = true;
     auto flipY = [&](float y) { return float(height_) - y; };
@@ -86,53 +98,60 @@ bool SdlWindow::PumpEvents(engine::InputState& input, const std::function<void(c
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     float sx = float(width_) / float(std::max(ww, 1)), sy = float(height_) / float(std::max(wh, 1));
+    auto mouseAt = [&](InputEvent::Kind kind, int x, int y) {
+        send(InputEvent::Touch(kind, kMouseFinger, {float(x) * sx, flipY(float(y) * sy)}));
+    };
+    auto fromMouse = [](Uint32 which) { return which == SDL_TOUCH_MOUSEID; };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GL_GetDrawableSize(window_, &width_, &height_);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // Nothing stays held down while the player is in another window.
+                    for (int k = 0; k < static_cast<int>(engine::Key::Count); ++k)
+                        send(InputEvent::KeyChange(static_cast<engine::Key>(k), false));
+                    if (mouseDown_) send(InputEvent::Touch(InputEvent::Kind::TouchUp, kMouseFinger,
+                                                           input.touchCount() ? input.GetTouch(0).position
+                                                                              : engine::Vector2::zero()));
+                    mouseDown_ = false;
+                }
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (e.key.repeat) break;
                 if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
-                input.SetKey(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                send(InputEvent::KeyChange(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN));
                 break;
-            case SDL_TEXTINPUT:
-                if (onText) onText(e.text.text);
-                break;
+            case SDL_TEXTINPUT: send(InputEvent::Typed(e.text.text)); break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+                if (e.button.button != SDL_BUTTON_LEFT || fromMouse(e.button.which) || captured_) break;
                 mouseDown_ = true;
-                input.TouchDown(kMouseFinger, {e.button.x * sx, flipY(e.button.y * sy)});
-                if (onPointer) onPointer({PointerEvent::Kind::Down, kMouseFinger, e.button.x * sx, flipY(e.button.y * sy)});
+                mouseAt(InputEvent::Kind::TouchDown, e.button.x, e.button.y);
                 break;
             case SDL_MOUSEMOTION:
-                if (!mouseDown_ || e.motion.which == SDL_TOUCH_MOUSEID) break;
-                input.TouchMove(kMouseFinger, {e.motion.x * sx, flipY(e.motion.y * sy)});
-                if (onPointer) onPointer({PointerEvent::Kind::Move, kMouseFinger, e.motion.x * sx, flipY(e.motion.y * sy)});
+                if (fromMouse(e.motion.which)) break;
+                if (captured_)
+                    send(InputEvent::Look({float(e.motion.xrel) * sx, -float(e.motion.yrel) * sy}));
+                else if (mouseDown_)
+                    mouseAt(InputEvent::Kind::TouchMove, e.motion.x, e.motion.y);
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                if (e.button.button != SDL_BUTTON_LEFT || fromMouse(e.button.which) || !mouseDown_) break;
                 mouseDown_ = false;
-                input.TouchUp(kMouseFinger, {e.button.x * sx, flipY(e.button.y * sy)});
-                if (onPointer) onPointer({PointerEvent::Kind::Up, kMouseFinger, e.button.x * sx, flipY(e.button.y * sy)});
+                mouseAt(InputEvent::Kind::TouchUp, e.button.x, e.button.y);
                 break;
-            case SDL_MOUSEWHEEL: input.Scroll(float(e.wheel.y)); break;
+            case SDL_MOUSEWHEEL: send(InputEvent::Scroll(float(e.wheel.y))); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 // Real touch screens: fingers after the mouse's id.
                 int id = 1 + int(e.tfinger.fingerId & 0xffff);
                 float x = e.tfinger.x * float(width_), y = flipY(e.tfinger.y * float(height_));
-                PointerEvent::Kind kind = e.type == SDL_FINGERDOWN   ? PointerEvent::Kind::Down
-                                          : e.type == SDL_FINGERUP   ? PointerEvent::Kind::Up
-                                                                     : PointerEvent::Kind::Move;
-                if (kind == PointerEvent::Kind::Down) input.TouchDown(id, {x, y});
-                if (kind == PointerEvent::Kind::Move) input.TouchMove(id, {x, y});
-                if (kind == PointerEvent::Kind::Up) input.TouchUp(id, {x, y});
-                if (onPointer) onPointer({kind, id, x, y});
+                InputEvent::Kind kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
+                                        : e.type == SDL_FINGERUP ? InputEvent::Kind::TouchUp
+                                                                 : InputEvent::Kind::TouchMove;
+                send(InputEvent::Touch(kind, id, {x, y}));
                 break;
             }
             default: break;

@@ -3,28 +3,25 @@
 // events into the engine's phone-shaped input (the mouse is one touch).
 #include <SDL.h>
 
-#include <functional>
 #include <string>
 
 #include "app/platform/GraphicsApi.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
 
 namespace app {
-
-struct PointerEvent {
-    enum class Kind { Down, Move, Up } kind;
-    int fingerId;
-    float x, y;  // pixels, origin bottom left
-};
 
 class SdlWindow {
 public:
     ~SdlWindow();
     bool Open(const std::string& title, int width, int height, bool visible, GraphicsApi api, std::string& error);
-    // Pumps events into `input`; pointer events also go to `onPointer` (the UI).
-    // Returns false once the player closed the window.
-    bool PumpEvents(engine::InputState& input, const std::function<void(const PointerEvent&)>& onPointer,
-                    const std::function<void(const std::string&)>& onText);
+    // Begins the frame's input and hands the window's events to `feed` (none:
+    // they are dropped, as while a replay plays). Returns false once the
+    // player closed the window.
+    bool PumpEvents(engine::InputState& input, engine::InputFeed* feed);
+    // While captured, the mouse turns the view (Look events) instead of
+    // acting as a finger, and the pointer is hidden.
+    void CaptureMouse(bool on);
+    bool mouseCaptured() const { return captured_; }
     void Swap() { SDL_GL_SwapWindow(window_); }
     void ToggleFullscreen();
     int width() const { return width_; }
@@ -40,6 +37,7 @@ private:
     bool fullscreen_ = false;
     bool mouseDown_ = false;
     bool textInput_ = false;
+    bool captured_ = false;
 };
 
 }  // namespace app

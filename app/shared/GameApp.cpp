@@ -1,32 +1,63 @@
 #include "app/shared/GameApp.h"
 
+#include <random>
+
 #include "app/render/SpriteLooks.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "game/foundation/PlayerData.h"
+#include "game/run/GameplayCore.h"
+#include "game/run/UserConfig.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
 
-bool ParseCommonOption(const std::string& arg, const char* next, AppOptions& options, bool& usedNext) {
-    usedNext = false;
-    if (arg == "--gles") {
+bool ParseCommonOption(ArgReader& args, const std::string& flag, AppOptions& options) {
+    if (flag == "--gles") {
         options.graphics = GraphicsApi::Es3;
         return true;
     }
-    if ((arg == "--data-dir" || arg == "--content-dir") && next) {
-        (arg == "--data-dir" ? options.dataFolder : options.contentFolder) = next;
-        usedNext = true;
+    std::optional<std::string> path;
+    if (flag == "--data-dir" || flag == "--content-dir" || flag == "--record" || flag == "--replay") {
+        path = args.Text(flag == "--record" || flag == "--replay" ? "a file" : "a folder");
+        if (!path) return true;
+        if (flag == "--data-dir") options.dataFolder = *path;
+        if (flag == "--content-dir") options.contentFolder = *path;
+        if (flag == "--record") options.record = *path;
+        if (flag == "--replay") options.replay = *path;
+        return true;
+    }
+    if (flag == "--seed") {
+        if (auto seed = args.WholeNumber(0, 4294967295LL)) options.seed = static_cast<uint32_t>(*seed);
         return true;
     }
     return false;
 }
 
+const char* CommonUsage() {
+    return "  --data-dir DIR      saves, settings and caches (default: the usual data folder)\n"
+           "  --content-dir DIR   the game's files (default: beside the executable)\n"
+           "  --seed N            the run's random seed, 0 to 4294967295\n"
+           "  --record FILE       write the run's input to FILE, to be replayed\n"
+           "  --replay FILE       play a recorded run again, frame for frame\n"
+           "  --gles              an OpenGL ES 3.0 context, as on a phone\n";
+}
+
+GameApp::~GameApp() { Stop(); }
+
 bool GameApp::Start(const AppOptions& options, std::string& error) {
+    if (!options.record.empty() && !options.replay.empty()) {
+        error = "--record and --replay cannot be used together";
+        return false;
+    }
     if (!options.dataFolder.empty()) engine::DataFolder::SetOverride(options.dataFolder);
+    if (!options.contentFolder.empty()) engine::ContentFolder::SetOverride(options.contentFolder);
     engine::Log::SetQuiet(options.quietLog);
     if (!folderLock_.Acquire(engine::DataFolder::Path(), error)) return false;
-    std::filesystem::path folder =
-        options.contentFolder.empty() ? game::GameContent::DefaultFolder() : options.contentFolder;
+    const std::filesystem::path folder = engine::ContentFolder::Path();
     auto content = game::GameContent::Load(folder);
     if (!content) {
         error = "The game's files are damaged: " + content.error().message;
@@ -37,6 +68,18 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
         return false;
     }
     content_ = std::make_shared<const game::GameContent>(std::move(content).value());
+
+    TapeHeader header;
+    header.seed = options.seed ? *options.seed : 0;
+    header.mode = options.mode;
+    if (!options.replay.empty() && !tape_.LoadReplay(options.replay, ContentChecksum(folder), error)) return false;
+    if (tape_.replaying()) header = tape_.header();
+    // A run that is recorded or replayed must draw the same numbers.
+    if (!options.seed && !tape_.replaying()) header.seed = std::random_device{}();
+    seed_ = header.seed;
+    if (options.seed || tape_.replaying() || !options.record.empty()) engine::Random::SeedForTests(seed_);
+    game::GameplayCore::GameMode = header.mode;
+
     if (!fontAtlas_.Load((folder / "fonts/DejaVuSans.ttf").string(), error, engine::DataFolder::Path() / "cache"))
         return false;
     font_ = std::make_shared<AtlasFont>(fontAtlas_);
@@ -48,13 +91,30 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
         error = "The first scene could not be built";
         return false;
     }
+    // The camera speed shapes what every drag does: a replay plays with the recorded one.
+    if (tape_.replaying()) game::UserConfig::CameraSensitive = header.cameraSpeed;
+    if (!options.record.empty()) {
+        header.cameraSpeed = game::UserConfig::CameraSensitive;
+        header.contentChecksum = ContentChecksum(folder);
+        if (!tape_.StartRecording(options.record, header, *engine_, error)) return false;
+    }
     return true;
 }
 
 void GameApp::Tick(float realSeconds, int screenWidth, int screenHeight) {
-    engine::Vector2 size{float(screenWidth), float(screenHeight)};
+    TapeFrame frame{realSeconds, screenWidth, screenHeight};
+    tape_.Frame(*engine_, frame);
+    engine::Vector2 size{float(frame.width), float(frame.height)};
     if (!(engine_->canvases().screenSize() == size)) engine_->canvases().SetScreenSize(size);
-    engine_->Tick(realSeconds);
+    engine_->Tick(frame.seconds);
+}
+
+void GameApp::Stop() {
+    if (stopped_ || !engine_) return;
+    stopped_ = true;
+    tape_.Finish(*engine_);
+    game::PlayerData::Save();
+    engine_->prefs().Flush();
 }
 
 }  // namespace app

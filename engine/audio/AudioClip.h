@@ -29,6 +29,10 @@ class AudioClip {
     // Seconds.
     double length() const { return static_cast<double>(frameCount()) / sampleRate_; }
     std::span<const int16_t> samples() const { return samples_; }
+    // What a player who cannot hear it should read while it plays (the words
+    // of a spoken line, "[A phone rings]"); empty for sounds that need none.
+    const std::string& caption() const { return caption_; }
+    void SetCaption(std::string caption) { caption_ = std::move(caption); }
 
   private:
     std::string name_;
@@ -36,6 +40,7 @@ class AudioClip {
     int channels_;
     std::vector<int16_t> samples_;
     bool loop_;
+    std::string caption_;
 };
 
 }  // namespace engine

@@ -33,6 +33,14 @@ bool IsSoundFileName(std::string_view file) {
     return true;
 }
 
+// A caption fits one line at the bottom of a phone's screen.
+constexpr size_t kCaptionLength = 90;
+bool IsCaption(std::string_view caption) {
+    if (caption.empty() || caption.size() > kCaptionLength) return false;
+    if (caption.find_first_of("\n\r\t") != std::string_view::npos) return false;
+    return caption.find_first_not_of(' ') != std::string_view::npos;
+}
+
 std::string Seconds(double s) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f s", s);
@@ -52,6 +60,7 @@ ContentResult<AudioClipLibrary> AudioClipLibrary::Load(const std::filesystem::pa
         const std::string file = entry.String("file");
         const double length = entry.Number("length");
         const bool loop = entry.Bool("loop");
+        const std::string caption = entry.String("caption", "");
         if (reader.failed()) break;
         if (!IsClipName(name))
             entry.Fail("name", "must be lower case letters, digits and underscores");
@@ -61,6 +70,9 @@ ContentResult<AudioClipLibrary> AudioClipLibrary::Load(const std::filesystem::pa
             entry.Fail("file", "must be the name of a .wav file in the sounds folder");
         else if (!files.insert(file).second)
             entry.Fail("file", "\"" + file + "\" is used by two clips");
+        else if (entry.Has("caption") && !IsCaption(caption))
+            entry.Fail("caption", "must be one line of 1 to " + std::to_string(kCaptionLength) +
+                                      " characters, not only spaces");
         if (reader.failed()) break;
 
         ContentResult<WavData> wav = WavReader::ReadFile(folder / file);
@@ -68,8 +80,9 @@ ContentResult<AudioClipLibrary> AudioClipLibrary::Load(const std::filesystem::pa
             entry.Fail("file", wav.error().message);
             break;
         }
-        auto clip = std::make_shared<const AudioClip>(name, wav.value().sampleRate, wav.value().channels,
-                                                      std::move(wav.value().samples), loop);
+        auto clip = std::make_shared<AudioClip>(name, wav.value().sampleRate, wav.value().channels,
+                                                std::move(wav.value().samples), loop);
+        clip->SetCaption(caption);
         if (std::abs(clip->length() - length) > kLengthTolerance) {
             entry.Fail("length",
                        "is " + Seconds(length) + " but " + file + " lasts " + Seconds(clip->length()));

@@ -1,8 +1,10 @@
 #pragma once
 // The game's clips by name. Loaded from a sounds folder whose clips.json lists
 // every clip: its stable name, its WAV file in the same folder, its length in
-// seconds and whether it loops, e.g.
-//   {"clips": [{"name": "door_open", "file": "door_open.wav", "length": 0.85, "loop": false}]}
+// seconds, whether it loops, and, for lines and warning sounds, the caption
+// shown while it plays, e.g.
+//   {"clips": [{"name": "door_open", "file": "door_open.wav", "length": 0.85, "loop": false,
+//               "caption": "[A door creaks open]"}]}
 // The catalogue and every file it names are checked when loaded; one bad entry
 // refuses the whole folder with a message naming the entry and the rule.
 #include <filesystem>

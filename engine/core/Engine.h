@@ -21,6 +21,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
 #include "engine/ui/CanvasStack.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ public:
     TweenManager& tweens() { return *tweens_; }
     Prefs& prefs();
     InputState& input() { return input_; }
+    // Where the app's devices (and the bot, and a replay) hand in their events.
+    InputFeed& inputFeed() { return inputFeed_; }
     // The screens the app draws over the world and routes pointers to.
     ui::CanvasStack& canvases() { return canvases_; }
 
@@ -119,6 +122,7 @@ private:
     Scheduler scheduler_;
     InputState input_;
     ui::CanvasStack canvases_;
+    InputFeed inputFeed_{input_, canvases_};
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Prefs> prefs_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;

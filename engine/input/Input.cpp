@@ -15,6 +15,8 @@ void InputState::NewFrame() {
         t.phase = TouchPhase::Stationary;
     }
     scroll_ = 0;
+    typed_.clear();
+    look_ = Vector2::zero();
     std::copy(std::begin(keys_), std::end(keys_), std::begin(previousKeys_));
 }
 

@@ -2,6 +2,7 @@
 // What the player's fingers and keys did this frame, in the shape a phone
 // gives it: touches with per-frame deltas, the mouse wheel, raw keyboard axes.
 // The app feeds it (the mouse acts as one touch); game code only reads.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { W, A, S, D, Up, Down, Left, Right, Escape, Space, Enter, Backspace, Shift, F11, Count };
+// E interacts, R flips the run toggle, M captures the mouse for looking. New
+// keys go before Count: recordings name keys, so the order is free to change.
+enum class Key { W, A, S, D, Up, Down, Left, Right, Escape, Space, Enter, Backspace, Shift, F11, E, R, M, Count };
 
 class InputState {
 public:
@@ -28,6 +31,10 @@ public:
     void TouchMove(int fingerId, Vector2 position);
     void TouchUp(int fingerId, Vector2 position);
     void Scroll(float dy) { scroll_ += dy; }
+    // Text typed this frame while no text field has the keyboard (the think pad's keys read it).
+    void Type(const std::string& text) { typed_ += text; }
+    // The captured mouse's movement this frame, in pixels (the view turns by it).
+    void Look(Vector2 movement) { look_ += movement; }
     void SetKey(Key key, bool down);
     void ReleaseAll();
 
@@ -35,6 +42,8 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)]; }
     float mouseScrollDelta() const { return scroll_; }
+    const std::string& typedText() const { return typed_; }
+    Vector2 lookDelta() const { return look_; }
     bool GetKey(Key key) const { return keys_[static_cast<int>(key)]; }
     bool GetKeyDown(Key key) const { return keys_[static_cast<int>(key)] && !previousKeys_[static_cast<int>(key)]; }
     // "Horizontal": A/Left -1, D/Right +1. "Vertical": S/Down -1, W/Up +1. Unknown names read 0.
@@ -44,6 +53,8 @@ private:
     Touch* Find(int fingerId);
     std::vector<Touch> touches_;
     float scroll_ = 0;
+    std::string typed_;
+    Vector2 look_;
     bool keys_[static_cast<int>(Key::Count)] = {};
     bool previousKeys_[static_cast<int>(Key::Count)] = {};
 };
@@ -65,6 +76,8 @@ inline float mouseScrollDelta() { return State().mouseScrollDelta(); }
 inline float GetAxisRaw(std::string_view axis) { return State().GetAxisRaw(axis); }
 inline bool GetKey(Key k) { return State().GetKey(k); }
 inline bool GetKeyDown(Key k) { return State().GetKeyDown(k); }
+inline const std::string& typedText() { return State().typedText(); }
+inline Vector2 lookDelta() { return State().lookDelta(); }
 }  // namespace Input
 
 }  // namespace engine

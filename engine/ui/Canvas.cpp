@@ -66,10 +66,16 @@ void Canvas::SetMatchWidthOrHeight(float match) {
     UpdateScale();
 }
 
+void Canvas::SetScreenMatchMode(ScreenMatchMode mode) {
+    matchMode_ = mode;
+    UpdateScale();
+}
+
 void Canvas::UpdateScale() {
     const float byWidth = std::log2(screenSize_.x / referenceResolution_.x);
     const float byHeight = std::log2(screenSize_.y / referenceResolution_.y);
-    scale_ = std::exp2(byWidth + (byHeight - byWidth) * match_);
+    scale_ = matchMode_ == ScreenMatchMode::Expand ? std::exp2(std::min(byWidth, byHeight))
+                                                   : std::exp2(byWidth + (byHeight - byWidth) * match_);
 }
 
 void Canvas::UpdateLayout() {

@@ -8,6 +8,10 @@
 // blend. The default is 1: the canvas is always 1080 units tall and as wide as
 // the screen's shape makes it (2340 units on a 19.5:9 phone), so anchors decide
 // where things go on wider or narrower screens.
+// In the Expand mode the scale is the smaller of the two, so the whole
+// reference rectangle always fits and the canvas grows the other way: a
+// screen laid out without overlaps at the reference shape has none on any
+// shape, from a narrow window to 21:9.
 //
 // Coordinates. Canvas units and screen pixels both have their origin at the
 // lower-left corner with y growing upwards. (The app flips the window system's
@@ -51,6 +55,9 @@ class Canvas {
     void SetReferenceResolution(Vector2 resolution);
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+    ScreenMatchMode screenMatchMode() const { return matchMode_; }
+    void SetScreenMatchMode(ScreenMatchMode mode);
     // Screen pixels per canvas unit.
     float scaleFactor() const { return scale_; }
     // The canvas in canvas units (the root widget's rectangle).
@@ -118,6 +125,7 @@ class Canvas {
     Vector2 referenceResolution_ = kReferenceResolution;
     float match_ = 1;
     float scale_ = 1;
+    ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;
     std::shared_ptr<const Font> font_;
     std::unique_ptr<Widget> root_;
     std::vector<std::unique_ptr<Widget>> graveyard_;

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -107,7 +109,38 @@ void Label::AppendDraw(DrawList& out, const DrawContext& context) const {
             if (drawn.color.a > 0) command.runs.push_back(std::move(drawn));
         }
     }
-    if (!command.runs.empty()) out.push_back(std::move(command));
+    if (command.runs.empty()) return;
+    AppendBacking(out, command, s);
+    out.push_back(std::move(command));
+}
+
+void Label::SetBacking(Color color, Vector2 padding) {
+    backing_ = color;
+    backingPadding_ = padding;
+}
+
+void Label::AppendBacking(DrawList& out, const DrawCommand& text, float scale) const {
+    if (backing_.a <= 0) return;
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (const DrawTextRun& run : text.runs) {
+        x0 = std::min(x0, run.origin.x);
+        x1 = std::max(x1, run.origin.x + run.width);
+        // From below the descenders to above the capitals.
+        y0 = std::min(y0, run.origin.y - run.fontSize * 0.3f);
+        y1 = std::max(y1, run.origin.y + run.fontSize * 0.8f);
+    }
+    const Vector2 pad = backingPadding_ * scale;
+    const Rect panel{x0 - pad.x, y0 - pad.y, x1 - x0 + 2 * pad.x, y1 - y0 + 2 * pad.y};
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Image;
+    command.widget = this;
+    command.rect = panel;
+    // The text's own alpha (its fade) carries over to the panel.
+    command.color = {backing_.r, backing_.g, backing_.b, backing_.a * text.color.a};
+    const Vector2 a{panel.xMin(), panel.yMin()}, b{panel.xMax(), panel.yMin()}, c{panel.xMax(), panel.yMax()},
+        d{panel.xMin(), panel.yMax()};
+    command.triangles = {{a, {0, 0}}, {b, {1, 0}}, {c, {1, 1}}, {a, {0, 0}}, {c, {1, 1}}, {d, {0, 1}}};
+    out.push_back(std::move(command));
 }
 
 }  // namespace engine::ui

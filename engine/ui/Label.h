@@ -43,9 +43,18 @@ class Label : public Graphic {
     // The size the text needs without wrapping.
     Vector2 PreferredSize() const;
 
+    // A plain panel drawn behind the laid-out text, `padding` canvas units
+    // beyond it on every side, so the text reads over anything (a lit
+    // ceiling, a white wall). It fits the text, not the rectangle, and fades
+    // with the label. A clear colour (the default) draws none.
+    void SetBacking(Color color, Vector2 padding);
+    const Color& backingColor() const { return backing_; }
+
     void AppendDraw(DrawList& out, const DrawContext& context) const override;
 
   private:
+    void AppendBacking(DrawList& out, const DrawCommand& text, float scale) const;
+
     const std::vector<TextSpan>& Spans() const;
     const TextLayout& LayoutFor(Vector2 box) const;
     void Invalidate() const { layoutValid_ = false; }
@@ -57,6 +66,8 @@ class Label : public Graphic {
     bool wrap_ = true;
     float lineSpacing_ = 1;
     std::shared_ptr<const Font> font_;
+    Color backing_{0, 0, 0, 0};
+    Vector2 backingPadding_;
 
     // Parsing and layout are kept until something they depend on changes.
     mutable std::vector<TextSpan> spans_;

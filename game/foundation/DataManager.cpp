@@ -50,7 +50,8 @@ bool DataManager::LoadGraph(std::string_view fileName, std::string_view location
     std::filesystem::path path = PathOf(fileName, location);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) {
-        engine::Log::Error("No file at " + path.string() + " yet; starting from the defaults");
+        // A first start has no save yet: that is news, not a fault.
+        engine::Log::Info("No file at " + path.string() + " yet; starting from the defaults");
         return false;
     }
     std::string error;

@@ -1,6 +1,8 @@
 #include "game/hud/HudBuilder.h"
 
 #include "engine/core/Scene.h"
+#include "game/hud/CaptionBar.h"
+#include "game/hud/HudKeys.h"
 #include "game/hud/HudScreenBuilder.h"
 
 namespace game {
@@ -10,6 +12,8 @@ UIManager* HudBuilder::Build(std::shared_ptr<const engine::AudioClipLibrary> cli
     // Fields and widgets are in place before the object wakes and shows its canvas.
     engine::Instantiate(engine::Prefab{"HUD", [&](engine::GameObject& object) {
                                            hud = object.AddComponent<UIManager>();
+                                           object.AddComponent<HudKeys>();
+                                           object.AddComponent<CaptionBar>();
                                            hud->clips = std::move(clips);
                                            HudScreenBuilder::Build(*hud);
                                        }});

@@ -20,6 +20,8 @@ namespace ui = engine::ui;
 
 constexpr Color kShade{0, 0, 0, 0.45f};
 constexpr Color kHighlight{1, 0.85f, 0.2f, 1};
+// Dark enough for white text over a lit ceiling panel.
+constexpr Color kNoticeBacking{0, 0, 0, 0.6f};
 
 void BuildNotebookCounter(UIManager& hud, ui::Widget& root) {
     auto& counter = root.AddChild<ui::Widget>("NotebookCounter");
@@ -104,19 +106,21 @@ void BuildActionButtons(UIManager& hud, ui::Widget& root) {
 
 void BuildOverlay(UIManager& hud, ui::Widget& root) {
     auto& overlay = AddLabel(root, HudPaths::kOverlay, "", 52, ui::TextAnchor::MiddleCenter);
-    Pin(overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {1600, 600});
+    // Above the jump and escape buttons, clear of the corners' controls.
+    Pin(overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {1000, 300});
     overlay.SetActive(false);
     hud.overlayText = &overlay;
 
     // They never show together: a detention ends the jump-rope game.
     auto& jump = AddCaptionButton(root, HudPaths::kJump, "Jump!");
-    Pin(jump, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -220}, {360, 140});
+    // Above the captions' line at the bottom.
+    Pin(jump, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {360, 140});
     jump.SetActive(false);
     jump.onClick.AddListener([&hud] { hud.Jump(); });
     hud.jumpBtn = &jump;
 
     auto& escape = AddCaptionButton(root, HudPaths::kEscape, "Watch ad");
-    Pin(escape, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -220}, {360, 140});
+    Pin(escape, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {360, 140});
     escape.SetActive(false);
     escape.onClick.AddListener([&hud] { hud.Escape(); });
     hud.escapeBtn = &escape;
@@ -124,7 +128,9 @@ void BuildOverlay(UIManager& hud, ui::Widget& root) {
 
 void BuildNotice(UIManager& hud, ui::Widget& root) {
     auto& notice = AddLabel(root, HudPaths::kNotice, "", 48, ui::TextAnchor::MiddleCenter);
-    Pin(notice, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1400, 90});
+    // Between the counter and the pause button; a long notice wraps to a second line.
+    Pin(notice, {0.5f, 1}, {0.5f, 1}, {0, -30}, {960, 130});
+    notice.SetBacking(kNoticeBacking, {24, 10});
     notice.SetAlpha(0);  // each notice fades in
     notice.SetActive(false);
     hud.noticeText = &notice;
@@ -163,6 +169,12 @@ void BuildFade(UIManager& hud, ui::Widget& root) {
 }  // namespace
 
 void HudScreenBuilder::Build(UIManager& hud) {
+    // Every control is placed on the 1920 x 1080 reference, where none
+    // overlaps another; the canvas keeps that whole rectangle on screen and
+    // grows the other way, so a 4:3 tablet, a 21:9 phone or a narrow window
+    // only adds room between the edges' controls. New widgets keep the rule
+    // by fitting, without overlap, on the reference (HudLayoutTest checks).
+    hud.canvas().SetScreenMatchMode(ui::Canvas::ScreenMatchMode::Expand);
     ui::Widget& root = hud.canvas().root();
     auto& look = root.AddChild<ui::Widget>(HudPaths::kLookPanel);
     look.rectTransform().Stretch();

@@ -1,7 +1,8 @@
 #pragma once
 // Builds the HUD's widgets on the UIManager's canvas and fills its widget
-// fields, laid out on the 1920 x 1080 reference matched by height and
-// anchored to the screen's edges, so wider phones only spread the corners:
+// fields, laid out on the 1920 x 1080 reference, which always fits on screen
+// (the canvas expands across or down beyond it), and anchored to the screen's
+// edges, so other shapes only spread the corners:
 //   bottom left   the walking stick
 //   bottom right  the interact button, the run toggle left of it
 //   bottom centre the item slots, the selected item's description above them

@@ -30,6 +30,8 @@ class LiveTarget {
         }
         return target_;
     }
+    // A target was held and has died since.
+    bool Gone() const { return target_ && !Get(); }
     // Whether `other` is what is held now. A target that died since counts as
     // a change, whatever comes next (none, or a new object at its old address).
     bool Same(const Interface* other) const { return target_ == other && (!other || Get()); }

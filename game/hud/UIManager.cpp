@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/tween/TweenManager.h"
 #include "game/foundation/Commons.h"
 #include "game/foundation/SignalHub.h"
@@ -60,7 +61,8 @@ void UIManager::OnDestroy() {
 
 bool UIManager::IsRunning() const {
     const engine::ui::Toggle* toggle = tglRun.Get();
-    return toggle && toggle->isOn();
+    // Shift runs while it is held, whatever the toggle says.
+    return (toggle && toggle->isOn()) || engine::Input::GetKey(engine::Key::Shift);
 }
 
 void UIManager::UpdateNotebookCounter() {

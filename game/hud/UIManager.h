@@ -79,7 +79,7 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
     // and turns the view with drags on the look panel.
     void ConnectPlayer(PlayerController& controller, DragComponent& drag);
 
-    // The run toggle is on.
+    // The run toggle is on, or Shift is held.
     bool IsRunning() const override;
     // What the player looks at within reach, and what an item could be used
     // on; each refreshes the interact button only when it changed.
@@ -108,6 +108,10 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    // Drops a looked-at target that died since the last scan (a notebook
+    // removes itself while the pad stops the scans), so the button never
+    // shows the icon of something that is gone.
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:

@@ -57,6 +57,13 @@ void UIManager::DectectInteractor(IItemInteractor* interactor) {
     OnInteractingTargetChange();
 }
 
+void UIManager::LateUpdate() {
+    if (!interactingObject.Gone() && !itemInteractor.Gone()) return;
+    if (interactingObject.Gone()) interactingObject = {};
+    if (itemInteractor.Gone()) itemInteractor = {};
+    OnInteractingTargetChange();
+}
+
 void UIManager::OnInteractingTargetChange() {
     const IInteractable* target = interactingObject.Get();
     const ItemSlot* slot = FocusingItem();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/tween/TweenManager.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GameDesign.h"
@@ -53,20 +55,34 @@ void CameraController::Rotate(engine::Vector2 delta) {
     Rotate(delta.x);
 }
 
+void CameraController::Update() {
+    const float look = engine::Input::lookDelta().x;
+    if (look != 0) Rotate(look);
+}
+
 void CameraController::Rotate(float delta) {
     engine::Transform* t = target();
     if (!t) return;
+    // A drag turn runs on game time: started while the game stands still after
+    // a look-at, it would wait and then undo the look-at (the principal's catch
+    // turns the view to him). Such a look-at holds until the game runs again.
+    if (lookAtHolds && engine::Time::timeScale() == 0) return;
+    lookAtHolds = false;
     realRotate += engine::Vector3::up() * (UserConfig::CameraSensitive * delta);
+    std::erase_if(dragTweens, [](const engine::TweenPtr& tween) { return !tween->IsActive(); });
     // Each drag event starts its own short turn from wherever the pivot is.
-    engine::Engine::Instance().tweens().To<engine::Quaternion>(
+    dragTweens.push_back(engine::Engine::Instance().tweens().To<engine::Quaternion>(
         &t->gameObject(), [t] { return t->localRotation(); },
         [t](engine::Quaternion r) { t->SetLocalRotation(r); }, engine::Quaternion::Euler(realRotate),
-        kDragTurnSeconds);
+        kDragTurnSeconds));
 }
 
 void CameraController::DoLookAt(engine::Vector3 targetPos) {
     if (rotateTween) rotateTween->Kill();
     rotateTween.reset();
+    for (const engine::TweenPtr& tween : dragTweens) tween->Kill();
+    dragTweens.clear();
+    lookAtHolds = engine::Time::timeScale() == 0;
     engine::Transform* t = target();
     if (!t) return;
     engine::Vector3 facing = targetPos - t->position();

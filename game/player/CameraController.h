@@ -3,6 +3,7 @@
 // horizontal drag turns it, an NPC that grabs the player turns it to face them,
 // and the rope game makes the camera hop. The view never pitches.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +33,8 @@ class CameraController : public engine::Component {
     void DOForward(engine::Vector3 forwardVector);
 
     void Start() override;
+    // The captured mouse turns the view as a drag does, at the same speed.
+    void Update() override;
     void OnDestroy() override;
 
   private:
@@ -44,6 +47,11 @@ class CameraController : public engine::Component {
     engine::Vector3 realRotate;
     std::shared_ptr<engine::Sequence> jumpSequence;
     engine::TweenPtr rotateTween;
+    // The drag turns still running; a look-at stops them, or they would turn
+    // the view back once the game runs again.
+    std::vector<engine::TweenPtr> dragTweens;
+    // A look-at made while the game stands still, not to be undone by drags until it runs again.
+    bool lookAtHolds = false;
 
     static inline engine::Ref<CameraController> instance_;
 };

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/content/ContentFolder.h"
 #include "engine/content/ContentReader.h"
 #include "game/quiz/Art.h"
 
@@ -140,7 +141,7 @@ engine::ContentResult<QuizContent> Read(engine::ContentReader& reader) {
 }  // namespace
 
 std::filesystem::path DefaultPath() {
-    return std::filesystem::path(SH_CONTENT_DIR) / kFileName;
+    return engine::ContentFolder::Path() / kFileName;
 }
 
 engine::ContentResult<QuizContent> Load(const std::filesystem::path& path) {

@@ -10,6 +10,7 @@
 #include "game/quiz/Math.h"
 #include "game/quiz/MathPanelBuilder.h"
 #include "game/quiz/QuizContent.h"
+#include "game/quiz/ThinkPadKeys.h"
 #include "game/quiz/ThinkPadScreenBuilder.h"
 #include "game/quiz/Writing.h"
 #include "game/quiz/WritingPanelBuilder.h"
@@ -63,6 +64,7 @@ YouCanThinkPad& Build(engine::Transform* parent, engine::ui::Widget& uiRoot, con
     // Built as a template so the pad wakes (and hides itself) with every field set.
     const engine::Prefab recipe{"ThinkPad", [&](engine::GameObject& object) {
                                     pad = object.AddComponent<YouCanThinkPad>();
+                                    object.AddComponent<ThinkPadKeys>();
                                     engine::ui::Widget& board = ThinkPadScreenBuilder::Build(*pad, uiRoot);
                                     for (const QuizContent::NotebookLook& look : content.notebooks) {
                                         engine::GameObject* holder = engine::CreateGameObject(

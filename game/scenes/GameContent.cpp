@@ -1,5 +1,6 @@
 #include "game/scenes/GameContent.h"
 
+#include "engine/content/ContentFolder.h"
 #include "game/items/ItemIdentity.h"
 #include "game/quiz/QuizContentFile.h"
 #include "game/run/ItemCatalogueFile.h"
@@ -8,7 +9,7 @@
 
 namespace game {
 
-std::filesystem::path GameContent::DefaultFolder() { return SH_CONTENT_DIR; }
+std::filesystem::path GameContent::DefaultFolder() { return engine::ContentFolder::Path(); }
 
 engine::ContentResult<GameContent> GameContent::Load(const std::filesystem::path& folder) {
     GameContent content;

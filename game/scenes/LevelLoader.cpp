@@ -1,5 +1,6 @@
 #include "game/scenes/LevelLoader.h"
 
+#include "engine/content/ContentFolder.h"
 #include "engine/content/ContentReader.h"
 #include "game/scenes/LevelReader.h"
 #include "game/scenes/LevelValidator.h"
@@ -28,6 +29,6 @@ engine::ContentResult<LevelData> LevelLoader::LoadText(std::string fileName, std
                                    [&](engine::ContentReader& reader) { return ReadAndCheck(reader, requirements); });
 }
 
-std::filesystem::path LevelLoader::SchoolPath() { return std::filesystem::path(SH_CONTENT_DIR) / "school.json"; }
+std::filesystem::path LevelLoader::SchoolPath() { return engine::ContentFolder::Path() / "school.json"; }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/services/AdConfig.h"
 
+#include "engine/content/ContentFolder.h"
+
 namespace game {
 
 void AdConfig::OnChangeAdsConfig(std::string& banner, std::string& inter, std::string& reward,
@@ -12,7 +14,7 @@ void AdConfig::OnChangeAdsConfig(std::string& banner, std::string& inter, std::s
 }
 
 engine::ContentResult<AdConfig> AdConfig::Load() {
-    return LoadFile(std::filesystem::path(SH_CONTENT_DIR) / "ads.json");
+    return LoadFile(engine::ContentFolder::Path() / "ads.json");
 }
 
 engine::ContentResult<AdConfig> AdConfig::LoadFile(const std::filesystem::path& path) {

@@ -50,6 +50,12 @@ TEST_F(AudioCatalogueTest, TheSchoolsSoundsAllLoad) {
         EXPECT_EQ(clip->channels(), 1) << name;
         EXPECT_GT(clip->length(), 0) << name;
     }
+    // Every line and every sound that warns the player is captioned; music is not.
+    for (const char* name : {"gorvo_greeting", "gorvo_praise", "principal_detention", "gorvo_slap", "door_open",
+                             "phone_ring", "alarm_ring"})
+        EXPECT_FALSE(clips.Get(name)->caption().empty()) << name;
+    EXPECT_EQ(clips.Get("gorvo_praise")->caption(), "Head teacher: Correct. Every single one. Good.");
+    EXPECT_TRUE(clips.Get("music_calm")->caption().empty());
     EXPECT_TRUE(clips.Get("music_calm")->loop());
     EXPECT_FALSE(clips.Get("gorvo_slap")->loop());
     EXPECT_EQ(clips.Get("no_such_clip"), nullptr);
@@ -81,6 +87,10 @@ TEST_F(AudioCatalogueTest, RefusesEntriesThatBreakARule) {
         {"\"name\": \"door_open\", \"file\": \"door_open.wav\", \"length\": 0.85",
          "clips[0].loop: required field is missing"},
         {kDoor + ", \"volume\": 1", "volume"},  // a key nobody reads
+        {kDoor + ", \"caption\": \"   \"", "clips[0].caption: must be one line of 1 to 90 characters"},
+        {kDoor + ", \"caption\": \"two\\nlines\"", "clips[0].caption: must be one line"},
+        {kDoor + ", \"caption\": \"" + std::string(91, 'a') + "\"", "clips[0].caption: must be one line"},
+        {kDoor + ", \"caption\": 3", "clips[0].caption"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder_.path());

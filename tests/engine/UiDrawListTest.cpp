@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 #include "engine/ui/FillMesh.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -147,3 +148,27 @@ TEST_F(UiDrawList, ARotatedImageTurnsAboutItsPivot) {
 }
 
 }  // namespace
+
+// A notice over a lit ceiling: the backing fits the text with its padding,
+// lies under it, and fades with the label.
+TEST_F(UiDrawList, ALabelsBackingFitsItsTextUnderItAndFadesWithIt) {
+    auto& label = root().AddChild<engine::ui::Label>("Notice", "Hello");
+    ui_test::Place(label, 0, 0, 1000, 100);
+    label.SetFontSize(20);
+    label.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    label.SetBacking({0, 0, 0, 0.5f}, {10, 4});
+    label.SetAlpha(0.5f);
+
+    engine::ui::DrawList list = canvas.BuildDrawList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].kind, engine::ui::DrawCommand::Kind::Image) << "the backing is drawn first";
+    EXPECT_EQ(list[1].kind, engine::ui::DrawCommand::Kind::Text);
+    const engine::ui::DrawTextRun& run = list[1].runs.at(0);
+    EXPECT_FLOAT_EQ(list[0].rect.width, run.width + 20) << "as wide as the text, not the label";
+    EXPECT_FLOAT_EQ(list[0].rect.xMin(), run.origin.x - 10);
+    EXPECT_FLOAT_EQ(list[0].color.a, 0.25f);
+    EXPECT_EQ(list[0].triangles.size(), 6u);
+
+    label.SetText("");
+    EXPECT_TRUE(canvas.BuildDrawList().empty()) << "no text, no backing";
+}

@@ -120,3 +120,40 @@ TEST_F(CameraControllerTest, TheRopeHopRisesToTheJumpHeightAndComesBack) {
 }
 
 }  // namespace
+
+// The principal's catch stops the game and turns the view to him: a drag that
+// was turning the view, or one the player starts during the catch, must not
+// turn it back once the game runs again.
+TEST_F(CameraControllerTest, ALookAtWhileFrozenHoldsAgainstDragsRunningOrStarted) {
+    for (bool dragStartsFrozen : {false, true}) {
+        SCOPED_TRACE(dragStartsFrozen ? "drag started while frozen" : "drag running when the game froze");
+        pivot->transform().SetLocalRotation(engine::Quaternion::identity());
+        engine::Time::SetTimeScale(1);
+        Run(0.3f);
+        if (!dragStartsFrozen) {
+            DragBy(200, 0);
+            Step(0.03f);  // part way through the turn
+        }
+        engine::Time::SetTimeScale(0);
+        camera->DoLookAt({0, 0, -10});
+        if (dragStartsFrozen) DragBy(200, 0);
+        Run(0.3f);
+        if (dragStartsFrozen) DragBy(-150, 0);
+        Run(0.4f);
+        EXPECT_NEAR(Yaw(), 180, 0.05) << "the look-at completes while frozen";
+        engine::Time::SetTimeScale(1);
+        Run(0.5f);
+        EXPECT_NEAR(Yaw(), 180, 0.05) << "and holds once the game runs again";
+    }
+}
+
+TEST_F(CameraControllerTest, TheCapturedMouseTurnsTheViewAtTheCameraSpeed) {
+    UserConfig::CameraSensitive = 0.3f;
+    engine::InputState& input = engine::Engine::Instance().input();
+    input.NewFrame();
+    input.Look({100, 40});
+    Step(0.016f);
+    input.NewFrame();
+    Run(0.3f);
+    EXPECT_NEAR(Yaw(), 30, 1e-2) << "0.3 degrees per pixel of mouse movement, sideways only";
+}

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "tests/game/HudFixture.h"
 
 using namespace game;
@@ -126,4 +127,17 @@ TEST_F(HudInteractTest, ATargetDestroyedBeforeTheNextScanIsNeverCalled) {
     EXPECT_EQ(InteractIcon(), UIDefine::Instance().DefaultInteractIcon)
         << "the slot emptied and the notebook went";
     EXPECT_FALSE(InteractEnabled());
+}
+
+TEST_F(HudInteractTest, TheIconOfATargetThatWentIsDroppedAtOnceWithoutAScan) {
+    PressTarget* notebook = MakeNotebook();
+    hud->OverrideInteractButton(notebook);
+    ASSERT_EQ(InteractIcon(), "notebook");
+    engine::Time::SetTimeScale(0);  // the pad is open: no scan comes
+    engine::Destroy(&notebook->gameObject());
+    Step(0.016f);
+    Step(0.016f);
+    EXPECT_EQ(InteractIcon(), UIDefine::Instance().DefaultInteractIcon);
+    EXPECT_FALSE(InteractEnabled()) << "nothing left to press";
+    engine::Time::SetTimeScale(1);
 }

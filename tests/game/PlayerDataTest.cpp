@@ -104,7 +104,9 @@ TEST_F(PlayerDataTest, FreshStartIsAnEmptyWalletAndWritesNothing) {
     PlayerData::Load();
     EXPECT_EQ(PlayerData::Data(), PlayerDataModel{});
     EXPECT_FALSE(std::filesystem::exists(file_));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No file at " + file_.string()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "No file at " + file_.string()))
+        << "a first start is not an error";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "No file at"));
 }
 
 TEST_F(PlayerDataTest, SpendCoinNeedsEnoughCoins) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "engine/services/AdMediationSdk.h"
 #include "game/services/AdConfig.h"
@@ -86,4 +87,17 @@ TEST_F(ServicesAdStartTest, WithoutAnInstalledSdkStartUpInstallsOneFromTheConten
     ASSERT_TRUE(shipped.ok());
     EXPECT_FLOAT_EQ(sdk->settings().format(AdFormat::Rewarded).fillRate,
                     shipped.value().network.format(AdFormat::Rewarded).fillRate);
+}
+
+// The ad settings come from the same content folder as every other file.
+TEST(ServicesAdConfig, TheContentFolderSettingMovesTheAdSettingsToo) {
+    testing_support::TempFolder elsewhere;
+    nlohmann::json ads = nlohmann::json::parse(std::ifstream(engine::ContentFolder::Path() / "ads.json"));
+    ads["MediationSdkKey"] = "key-from-elsewhere";
+    std::ofstream(elsewhere.path() / "ads.json") << ads.dump();
+    engine::ContentFolder::SetOverride(elsewhere.path());
+    auto loaded = AdConfig::Load();
+    engine::ContentFolder::SetOverride({});
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    EXPECT_EQ(loaded.value().MediationSdkKey, "key-from-elsewhere");
 }

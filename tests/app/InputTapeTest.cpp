@@ -1,0 +1,140 @@
+// A recording hands back every input event at its frame, with the frame's
+// time and size, and a replay refuses files it cannot trust.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "app/shared/InputTape.h"
+#include "engine/core/Time.h"
+#include "tests/support/TestEngine.h"
+
+using engine::InputEvent;
+
+namespace {
+
+// What reached the engine's feed, frame by frame.
+struct Seen {
+    int64_t frame;
+    InputEvent::Kind kind;
+    std::string detail;
+    bool operator==(const Seen&) const = default;
+};
+
+std::string Detail(const InputEvent& e) {
+    return std::to_string(e.finger) + " " + std::to_string(e.position.x) + "," + std::to_string(e.position.y) +
+           " " + engine::KeyName(e.key) + (e.down ? " down " : " up ") + std::to_string(e.amount) + " " + e.text;
+}
+
+// One engine per run of the script, as each process has its own.
+struct TapeRun {
+    engine::Engine eng;
+    std::vector<Seen> seen;
+    std::vector<app::TapeFrame> played;
+    TapeRun() {
+        eng.inputFeed().SetObserver([this](const InputEvent& e) {
+            seen.push_back({engine::Time::frameCount(), e.kind, Detail(e)});
+        });
+    }
+    // One frame as the loops run it: events first, then the tape, then the tick.
+    void Frame(app::InputTape& tape, const std::vector<InputEvent>& events, app::TapeFrame size) {
+        eng.input().NewFrame();
+        for (const InputEvent& e : events) eng.inputFeed().Apply(e);
+        tape.Frame(eng, size);
+        eng.Tick(size.seconds);
+        played.push_back(size);
+    }
+};
+
+class InputTapeTest : public ::testing::Test {
+  protected:
+    testing_support::TempFolder folder;
+    std::filesystem::path file = folder.path() / "run.rec";
+};
+
+}  // namespace
+
+TEST_F(InputTapeTest, AReplayFeedsEveryEventAtItsFrameWithTheRecordedTimesAndSizes) {
+    const std::vector<std::vector<InputEvent>> script = {
+        {InputEvent::Touch(InputEvent::Kind::TouchDown, 3, {640.25f, 360.5f})},
+        {InputEvent::Touch(InputEvent::Kind::TouchMove, 3, {650, 361}), InputEvent::KeyChange(engine::Key::W, true)},
+        {},
+        {InputEvent::Touch(InputEvent::Kind::TouchUp, 3, {650, 361}), InputEvent::Typed("\xc3\xa9" "7"),
+         InputEvent::Scroll(-1), InputEvent::Look({12.5f, -3})},
+        {InputEvent::KeyChange(engine::Key::W, false)},
+    };
+    std::vector<Seen> recorded;
+    std::vector<app::TapeFrame> recordedFrames;
+    {
+        TapeRun run;
+        app::InputTape tape;
+        std::string error;
+        ASSERT_TRUE(tape.StartRecording(file, {7, 1, 0.3f, "abc123"}, run.eng, error)) << error;
+        for (size_t i = 0; i < script.size(); ++i) {
+            const float dt = i == 2 ? 0.05f : 1.f / 60;
+            // Sizes change mid-run, as a resized window does.
+            run.Frame(tape, script[i], {dt, i < 3 ? 1280 : 800, i < 3 ? 720 : 600});
+        }
+        tape.Finish(run.eng);
+        recordedFrames = run.played;
+    }
+    // The recorder is the feed's observer while it records: what it saw is the script.
+    for (size_t i = 0; i < script.size(); ++i)
+        for (const InputEvent& e : script[i]) recorded.push_back({int64_t(i), e.kind, Detail(e)});
+    ASSERT_EQ(recorded.size(), 8u);
+
+    TapeRun replay;
+    app::InputTape tape;
+    std::string error;
+    ASSERT_TRUE(tape.LoadReplay(file, "abc123", error)) << error;
+    EXPECT_EQ(tape.header().seed, 7u);
+    EXPECT_EQ(tape.header().mode, 1);
+    EXPECT_FLOAT_EQ(tape.header().cameraSpeed, 0.3f);
+    while (!tape.Finished(replay.eng)) replay.Frame(tape, {}, {});
+    ASSERT_EQ(replay.played.size(), recordedFrames.size());
+    for (size_t i = 0; i < replay.played.size(); ++i) {
+        EXPECT_FLOAT_EQ(replay.played[i].seconds, recordedFrames[i].seconds) << "frame " << i;
+        EXPECT_EQ(replay.played[i].width, recordedFrames[i].width) << "frame " << i;
+        EXPECT_EQ(replay.played[i].height, recordedFrames[i].height) << "frame " << i;
+    }
+    EXPECT_EQ(replay.seen, recorded);
+}
+
+TEST_F(InputTapeTest, AReplayRefusesOtherContentAndDamagedFilesWithTheReason) {
+    {
+        TapeRun run;
+        app::InputTape tape;
+        std::string error;
+        ASSERT_TRUE(tape.StartRecording(file, {1, 0, 0.2f, "aaaa"}, run.eng, error));
+        run.Frame(tape, {}, {0.016f, 640, 480});
+        tape.Finish(run.eng);
+    }
+    std::string error;
+    app::InputTape other;
+    EXPECT_FALSE(other.LoadReplay(file, "bbbb", error));
+    EXPECT_NE(error.find("made with other game files"), std::string::npos) << error;
+
+    std::string text;
+    {
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    struct Case {
+        std::string content;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"", "empty"},
+        {"hello\n", "not a recording of this game"},
+        {text.substr(0, text.rfind("end")), "no end line"},
+        {text + "k 9 W 1\n", "a line after the end line"},
+        {text.substr(0, text.rfind("end")) + "k 0 Banana 1\nend 1\n", "cannot read 'k 0 Banana 1'"},
+        {text.substr(0, text.rfind("end")) + "d 5 0 1 1\nd 2 0 1 1\nend 9\n", "frames must not go back"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::trunc) << c.content;
+        app::InputTape tape;
+        EXPECT_FALSE(tape.LoadReplay(file, "aaaa", error)) << c.reason;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
