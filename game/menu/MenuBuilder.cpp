@@ -47,6 +47,7 @@ void AddSettings(engine::GameObject& object, const MenuScreen& screen) {
     auto* settings = object.AddComponent<SettingPopup>();
     settings->sfxTgl = screen.sfx;
     settings->bgmTgl = screen.music;
+    settings->captionsTgl = screen.captions;
     settings->cameraSpeed = screen.cameraSpeed;
     OpenOnClick(screen.settingsButton, object, true);
     OpenOnClick(screen.settingsClose, object, false);

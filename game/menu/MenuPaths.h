@@ -42,6 +42,7 @@ struct MenuPaths {
     static constexpr const char* kSettingsPanel = "SettingsPanel";
     static constexpr const char* kSfx = "SettingsPanel/Window/Sfx/Toggle";
     static constexpr const char* kMusic = "SettingsPanel/Window/Music/Toggle";
+    static constexpr const char* kCaptions = "SettingsPanel/Window/Captions/Toggle";
     static constexpr const char* kCameraSpeed = "SettingsPanel/Window/CameraSpeed/Slider";
     static constexpr const char* kCloseSettings = "SettingsPanel/Window/Close";
 

@@ -187,15 +187,16 @@ ui::Toggle& BuildToggleRow(ui::Widget& window, const std::string& name, const st
 }
 
 ui::Widget& BuildSettings(ui::Widget& root, MenuScreen& screen) {
-    auto& panel = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kSettingsPanel, {960, 720});
+    auto& panel = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kSettingsPanel, {960, 840});
     ui::Widget& window = *panel.Find("Window");
     auto& title = AddLabel(window, "Title", "SETTINGS", 72, ui::TextAnchor::MiddleCenter);
     Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -30}, {800, 100});
     screen.sfx = &BuildToggleRow(window, "Sfx", "Sound effects", -150);
     screen.music = &BuildToggleRow(window, "Music", "Music", -270);
+    screen.captions = &BuildToggleRow(window, "Captions", "Captions", -390);
 
     auto& row = window.AddChild<ui::Widget>("CameraSpeed");
-    Pin(row, {0.5f, 1}, {0.5f, 1}, {0, -400}, {760, 130});
+    Pin(row, {0.5f, 1}, {0.5f, 1}, {0, -520}, {760, 130});
     auto& caption = AddLabel(row, "Caption", "Camera speed", 48, ui::TextAnchor::UpperLeft);
     caption.rectTransform().anchorMin = {0, 0.5f};
     auto& slider = AddControl<ui::Slider>(row, "Slider", "panel", {0.3f, 0.3f, 0.35f, 1});

@@ -28,6 +28,7 @@ struct MenuScreen {
     engine::ui::Widget* settingsWindow = nullptr;
     engine::ui::Toggle* sfx = nullptr;
     engine::ui::Toggle* music = nullptr;
+    engine::ui::Toggle* captions = nullptr;
     engine::ui::Slider* cameraSpeed = nullptr;
     engine::ui::Button* settingsButton = nullptr;
     engine::ui::Button* settingsClose = nullptr;

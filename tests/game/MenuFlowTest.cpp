@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "game/foundation/SignalHub.h"
+#include "game/hud/CaptionBar.h"
 #include "game/menu/LockLevel.h"
 #include "game/menu/Rename.h"
 #include "game/menu/SettingPopup.h"
@@ -94,6 +95,9 @@ TEST_F(MenuFlowTest, SettingsShowTheStoredSwitchesWithoutChangingThemAndKeepTheC
     EXPECT_EQ(counter->raised, 1);
     Tap(MenuPaths::kSfx);
     EXPECT_EQ(prefs().GetInt(GameplayCore::MuteSFXKey, 0), 1);
+    EXPECT_FALSE(Find<engine::ui::Toggle>(MenuPaths::kCaptions)->isOn()) << "captions are off by default";
+    Tap(MenuPaths::kCaptions);
+    EXPECT_EQ(prefs().GetInt(CaptionBar::CaptionsKey, 0), 1);
 
     struct Case {
         float slider, sensitivity;
