@@ -36,7 +36,7 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std
         } else if (flag == "--buy") {
             if (auto v = args.Text("an article of the store")) o.buy = *v;
         } else if (flag == "--coins") {
-            if (auto v = args.WholeNumber(0, 1000000000)) o.coins = int(*v);
+            if (auto v = args.WholeNumber(0, 1000000000)) o.app.coins = int(*v);
         } else if (flag == "--accuracy") {
             if (auto v = args.Number(0, 1)) o.accuracy = float(*v);
         } else if (flag == "--minutes") {

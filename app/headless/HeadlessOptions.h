@@ -16,7 +16,6 @@ struct HeadlessOptions {
     bool report = false;
     int width = 1280, height = 720;
     std::string buy;          // an article the bot buys in the store before starting
-    int coins = 0;            // added to the wallet before the menu opens
     bool stayInStore = false;  // the bot stops in the open store (for its picture)
     bool useRadar = false;     // the bot switches the radar on while it is free
 

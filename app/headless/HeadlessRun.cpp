@@ -40,10 +40,9 @@ bool StartSession(const HeadlessOptions& options, Session& s) {
     InputTape& tape = s.app.tape();
     if (tape.recording()) s.timeline->onNote = [&tape](const std::string& line) { tape.Note(line); };
     if (tape.replaying()) tape.onNote = [timeline = s.timeline](const std::string& line) { timeline->Note(line); };
-    if (options.coins > 0) {
-        game::PlayerData::AddCoin(options.coins);
-        s.timeline->Note("the wallet gets " + std::to_string(options.coins) + " coins for this run");
-    }
+    // A replay gives the recorded coins, and its timeline replays this note.
+    if (options.app.coins > 0 && !tape.replaying())
+        s.timeline->Note("the wallet gets " + std::to_string(options.app.coins) + " coins for this run");
     return true;
 }
 

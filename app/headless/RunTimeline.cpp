@@ -72,7 +72,7 @@ void RunTimeline::OnRevive() {
 }
 
 void RunTimeline::OnCoinChanged(int change) {
-    Note("coins " + std::string(change > 0 ? "+" : "") + std::to_string(change) + " (now " +
+    Write("coins " + std::string(change > 0 ? "+" : "") + std::to_string(change) + " (now " +
          std::to_string(game::PlayerData::Data().coin) + ")");
 }
 

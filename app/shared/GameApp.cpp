@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/render/SpriteLooks.h"
+#include "app/shared/StartFiles.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -10,7 +11,6 @@
 #include "engine/storage/Prefs.h"
 #include "game/foundation/PlayerData.h"
 #include "game/run/GameplayCore.h"
-#include "game/run/UserConfig.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -56,8 +56,18 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
     if (!options.dataFolder.empty()) engine::DataFolder::SetOverride(options.dataFolder);
     if (!options.contentFolder.empty()) engine::ContentFolder::SetOverride(options.contentFolder);
     engine::Log::SetQuiet(options.quietLog);
-    if (!folderLock_.Acquire(engine::DataFolder::Path(), error)) return false;
     const std::filesystem::path folder = engine::ContentFolder::Path();
+    if (!options.replay.empty()) {
+        if (!tape_.LoadReplay(options.replay, ContentChecksum(folder), error)) return false;
+        // A replay plays in a folder of its own, from the settings and the save
+        // the run started with: the player's own are never touched.
+        engine::DataFolder::SetOverride(engine::DataFolder::Path() / "replay");
+    }
+    if (!folderLock_.Acquire(engine::DataFolder::Path(), error)) return false;
+    if (tape_.replaying() && !StartFiles::Write(engine::DataFolder::Path(), tape_.header().files, error)) {
+        error = options.replay.string() + ": " + error;
+        return false;
+    }
     auto content = game::GameContent::Load(folder);
     if (!content) {
         error = "The game's files are damaged: " + content.error().message;
@@ -72,7 +82,9 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
     TapeHeader header;
     header.seed = options.seed ? *options.seed : 0;
     header.mode = options.mode;
-    if (!options.replay.empty() && !tape_.LoadReplay(options.replay, ContentChecksum(folder), error)) return false;
+    header.coins = options.coins;
+    // Read before the engine starts, which writes settings of its own (a new player's name).
+    if (!options.record.empty()) header.files = StartFiles::Read(engine::DataFolder::Path());
     if (tape_.replaying()) header = tape_.header();
     // A run that is recorded or replayed must draw the same numbers.
     if (!options.seed && !tape_.replaying()) header.seed = std::random_device{}();
@@ -91,10 +103,8 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
         error = "The first scene could not be built";
         return false;
     }
-    // The camera speed shapes what every drag does: a replay plays with the recorded one.
-    if (tape_.replaying()) game::UserConfig::CameraSensitive = header.cameraSpeed;
+    if (header.coins > 0) game::PlayerData::AddCoin(header.coins);
     if (!options.record.empty()) {
-        header.cameraSpeed = game::UserConfig::CameraSensitive;
         header.contentChecksum = ContentChecksum(folder);
         if (!tape_.StartRecording(options.record, header, *engine_, error)) return false;
     }

@@ -26,6 +26,7 @@ struct AppOptions {
     std::filesystem::path dataFolder;     // empty: the usual data folder
     std::optional<uint32_t> seed;         // the engine generator's seed; none: a fresh one
     int mode = 0;                         // 0 story, 1 endless
+    int coins = 0;                        // added to the wallet once the menu is built
     std::filesystem::path record;         // write the run's input here
     std::filesystem::path replay;         // play the run's input from here
     bool quietLog = false;

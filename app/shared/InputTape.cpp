@@ -12,7 +12,7 @@ namespace app {
 namespace {
 
 using engine::InputEvent;
-constexpr const char* kMagic = "school-recording 1";
+constexpr const char* kMagic = "school-recording 2";
 
 std::string Real(float v) {
     char text[32];
@@ -56,8 +56,9 @@ bool InputTape::StartRecording(const std::filesystem::path& file, const TapeHead
     }
     header_ = header;
     engine_ = &engine;
-    out_ << kMagic << "\nseed " << header.seed << "\nmode " << header.mode << "\ncamera " << Real(header.cameraSpeed)
+    out_ << kMagic << "\nseed " << header.seed << "\nmode " << header.mode << "\ncoins " << header.coins
          << "\ncontent " << header.contentChecksum << "\n";
+    for (const StartFile& start : header.files) out_ << "file " << start.name << ' ' << Hex(start.bytes) << '\n';
     engine.inputFeed().SetObserver([this](const InputEvent& event) { Write(event); });
     return true;
 }
@@ -149,8 +150,13 @@ bool InputTape::LoadReplay(const std::filesystem::path& file, const std::string&
         } else if (code == "mode") {
             words >> header_.mode;
             if (header_.mode != 0 && header_.mode != 1) return fail("mode must be 0 or 1");
-        } else if (code == "camera") {
-            words >> header_.cameraSpeed;
+        } else if (code == "coins") {
+            if (!(words >> header_.coins) || header_.coins < 0) return fail("coins must be a whole number, 0 or more");
+        } else if (code == "file") {
+            std::string name, hex;
+            auto bytes = words >> name >> hex ? FromHex(hex) : std::nullopt;
+            if (!bytes) return fail("cannot read '" + line + "'");
+            header_.files.push_back({name, std::move(*bytes)});
         } else if (code == "content") {
             haveContent = bool(words >> header_.contentChecksum);
         } else if (code == "end") {

@@ -2,11 +2,12 @@
 // A run written down as its input, so it can be played again frame for frame:
 // a bug report can carry one. The file is text, one record a line:
 //
-//   school-recording 1
+//   school-recording 2
 //   seed 3                       the engine generator's seed
 //   mode 0                       0 story, 1 endless
-//   camera 0.2                   the camera speed the run was played with
+//   coins 500                    coins the wallet was given for the run (the runner's --coins)
 //   content 5f0c...              checksum of every file in content/
+//   file prefs.json 7b22...      a file of the data folder as the run found it, hex-encoded
 //   f 0 0.0166666675 1280 720    from this frame on: real seconds per frame, screen size
 //   d 12 3 640 360               frame 12: finger 3 down at (640, 360)
 //   m 12 3 650 360 / u 12 3 650 360   moved, lifted
@@ -20,7 +21,8 @@
 // Recording listens at the engine's input feed, so whatever fed the engine
 // (the window, the autoplay bot) is written the same way. A replay hands the
 // events back to the same feed at the same frames, with the same frame times
-// and screen size, and refuses a file made with other content.
+// and screen size, from the same settings and save, and refuses a file made
+// with other content.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -34,11 +36,20 @@
 
 namespace app {
 
+// A file of the data folder, by its name there, and its bytes.
+struct StartFile {
+    std::string name;
+    std::string bytes;
+    bool operator==(const StartFile&) const = default;
+};
+
 struct TapeHeader {
     uint32_t seed = 0;
     int mode = 0;
-    float cameraSpeed = 0.2f;
+    int coins = 0;
     std::string contentChecksum;
+    // What the run started from: its settings (the camera speed among them) and its save.
+    std::vector<StartFile> files;
 };
 
 struct TapeFrame {

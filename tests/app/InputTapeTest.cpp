@@ -69,7 +69,8 @@ TEST_F(InputTapeTest, AReplayFeedsEveryEventAtItsFrameWithTheRecordedTimesAndSiz
         TapeRun run;
         app::InputTape tape;
         std::string error;
-        ASSERT_TRUE(tape.StartRecording(file, {7, 1, 0.3f, "abc123"}, run.eng, error)) << error;
+        const app::TapeHeader header{7, 1, 500, "abc123", {{"prefs.json", "{\"a\": 1}\n"}, {"Save/PlayerData", std::string("\0\xff\n ", 4)}}};
+        ASSERT_TRUE(tape.StartRecording(file, header, run.eng, error)) << error;
         for (size_t i = 0; i < script.size(); ++i) {
             const float dt = i == 2 ? 0.05f : 1.f / 60;
             // Sizes change mid-run, as a resized window does.
@@ -89,7 +90,10 @@ TEST_F(InputTapeTest, AReplayFeedsEveryEventAtItsFrameWithTheRecordedTimesAndSiz
     ASSERT_TRUE(tape.LoadReplay(file, "abc123", error)) << error;
     EXPECT_EQ(tape.header().seed, 7u);
     EXPECT_EQ(tape.header().mode, 1);
-    EXPECT_FLOAT_EQ(tape.header().cameraSpeed, 0.3f);
+    EXPECT_EQ(tape.header().coins, 500);
+    const std::vector<app::StartFile> files = {{"prefs.json", "{\"a\": 1}\n"},
+                                               {"Save/PlayerData", std::string("\0\xff\n ", 4)}};
+    EXPECT_EQ(tape.header().files, files) << "the files the run started from, byte for byte";
     while (!tape.Finished(replay.eng)) replay.Frame(tape, {}, {});
     ASSERT_EQ(replay.played.size(), recordedFrames.size());
     for (size_t i = 0; i < replay.played.size(); ++i) {
@@ -105,7 +109,7 @@ TEST_F(InputTapeTest, AReplayRefusesOtherContentAndDamagedFilesWithTheReason) {
         TapeRun run;
         app::InputTape tape;
         std::string error;
-        ASSERT_TRUE(tape.StartRecording(file, {1, 0, 0.2f, "aaaa"}, run.eng, error));
+        ASSERT_TRUE(tape.StartRecording(file, {1, 0, 0, "aaaa", {}}, run.eng, error));
         run.Frame(tape, {}, {0.016f, 640, 480});
         tape.Finish(run.eng);
     }

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Records a whole autoplay story run, replays it, and checks that the replay
-# gives the same timeline line for line and the same summary; then checks that
-# a replay against changed content is refused with a message.
+# Records a whole autoplay story run (pocket money, a purchase in the store,
+# a win), replays it, and checks that the replay gives the same timeline line
+# for line, the same summary and the same wallet, starting from the recorded
+# settings and save whatever the player's folder holds, and leaving that
+# folder's save as it was; then checks that a replay against changed content
+# is refused with a message.
 #   replay_e2e.sh HEADLESS_BINARY OUTPUT_FOLDER CONTENT_FOLDER
 set -euo pipefail
 runner="$1"
@@ -9,9 +12,13 @@ out="$2"
 content="$3"
 rm -rf "$out"
 mkdir -p "$out"
-"$runner" --autoplay --accuracy 1 --seed 7 --minutes 8 --data-dir "$out/record-data" \
+"$runner" --autoplay --accuracy 1 --seed 7 --minutes 8 --coins 500 --buy Soda --data-dir "$out/record-data" \
   --record "$out/run.rec" >"$out/recorded.txt"
 grep -q '^summary: won' "$out/recorded.txt" || { echo "the recorded run did not win"; exit 1; }
+grep -q 'bot: bought' "$out/recorded.txt" || { echo "the recorded run bought nothing"; exit 1; }
+# The player's folder holds what the recorded run left: more coins, a soda, other settings.
+cp -r "$out/record-data" "$out/replay-data"
+cp "$out/replay-data/Save/PlayerData" "$out/player-save"
 "$runner" --replay "$out/run.rec" --minutes 8 --data-dir "$out/replay-data" >"$out/replayed.txt"
 # Everything but the wall time must match.
 grep -v '^wall time' "$out/recorded.txt" >"$out/recorded-lines.txt"
@@ -21,6 +28,7 @@ if ! diff -u "$out/recorded-lines.txt" "$out/replayed-lines.txt"; then
   exit 1
 fi
 echo "replayed $(wc -l <"$out/recorded-lines.txt") lines alike"
+cmp -s "$out/player-save" "$out/replay-data/Save/PlayerData" || { echo "the replay changed the player's save"; exit 1; }
 
 # The same recording against content with one byte changed.
 cp -r "$content" "$out/changed-content"
