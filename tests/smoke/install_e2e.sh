@@ -9,9 +9,12 @@ out="$2"
 source_content="$(cd "$3" && pwd)"
 rm -rf "$out"
 mkdir -p "$out"
-cmake --install "$build" --prefix "$out/prefix" >"$out/install.txt"
-runner="$out/prefix/bin/school_headless"
-installed="$out/prefix/share/school-horror/content"
+# The prefix lies outside the source tree (the build folder is inside it).
+prefix="$(mktemp -d)/prefix"
+trap 'rm -rf "$(dirname "$prefix")"' EXIT
+cmake --install "$build" --prefix "$prefix" >"$out/install.txt"
+runner="$prefix/bin/school_headless"
+installed="$prefix/share/school-horror/content"
 [ -x "$runner" ] || { echo "no runner installed"; exit 1; }
 [ -f "$installed/tuning.json" ] || { echo "no content installed"; exit 1; }
 
@@ -46,4 +49,4 @@ cp -r "$source_content" "$out/elsewhere"
 echo '{' >"$out/elsewhere/ads.json"
 play --content-dir "$out/elsewhere" --data-dir "$out/data-elsewhere" >"$out/play-elsewhere.txt"
 grep -qF "Ads: ads.json" "$out/data-elsewhere/log.txt" || { echo "--content-dir was not honoured"; exit 1; }
-echo "the installed game plays from $out/prefix"
+echo "the installed game plays from $prefix"
