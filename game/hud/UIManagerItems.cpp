@@ -32,6 +32,9 @@ void UIManager::UpdateItemSlots() {
                                  [](const WidgetRef<ItemSlot>& slot) { return slot && slot->IsEmpty(); });
         if (free != holdingItems.end()) (*free)->SetValue(&item, count);
     });
+    // What the target in front takes may hang on what is held (a machine
+    // with no room left for its goods takes no coin).
+    OnInteractingTargetChange();
 }
 
 void UIManager::SetFocusingItem(ItemSlot* slot) {
@@ -82,7 +85,8 @@ void UIManager::Interact() {
     }
     const ItemSlot* slot = FocusingItem();
     const Item* item = slot ? slot->GetItem() : nullptr;
-    if (!item) return;
+    // The button may be a frame behind what the target takes now.
+    if (!item || !item->CanInteractBy(itemInteractor.Get())) return;
     // The use redraws the slots, which may empty this one; the item is the
     // catalogue's and stays.
     if (!GameplayCore::TryUseItem(item, itemInteractor.Get())) return;

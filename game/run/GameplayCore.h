@@ -108,6 +108,10 @@ public:
     // Takes the item into the run's inventory unless it is a new kind and
     // five kinds are held already.
     static bool LootItem(const Item& item);
+    // Whether LootItem would take `item` once one item of kind `spent` has
+    // been used up first (Nothing: as things stand). A machine asks this
+    // before it takes the coin that pays for the item.
+    static bool CanLootItem(const Item& item, ItemIdentity spent = ItemIdentity::Nothing);
     // Picks up an item lying in the school; a refused one stays where it lies.
     static void Loot(ItemObject& itemObject);
     // A coin pickup: a few coins into the wallet.

@@ -53,9 +53,17 @@ std::set<ItemIdentity> GameplayCore::GetAllItemUniqueKey() {
     return CommonCollection::GetAllUniqueKey(shortTermItemList, longTermItemList());
 }
 
+bool GameplayCore::CanLootItem(const Item& item, ItemIdentity spent) {
+    std::set<ItemIdentity> held = GetAllItemUniqueKey();
+    // Using up the last one of a kind frees its place.
+    if (spent != ItemIdentity::Nothing && HeldCount(CommonCollection::GetOrDefault(shortTermItemList, spent, 0),
+                                                    CommonCollection::GetOrDefault(longTermItemList(), spent, 0)) == 1)
+        held.erase(spent);
+    return held.contains(item.Id()) || held.size() < kMaxHeldKinds;
+}
+
 bool GameplayCore::LootItem(const Item& item) {
-    const std::set<ItemIdentity> held = GetAllItemUniqueKey();
-    if (!held.contains(item.Id()) && held.size() >= kMaxHeldKinds) return false;
+    if (!CanLootItem(item)) return false;
     PlayItemCollected();
     CommonCollection::AddOrInit(shortTermItemList, item.Id(),
                                 item.Id() == ItemIdentity::Spray ? kSprayUses : 1);
