@@ -400,7 +400,7 @@ class School:
                 x = hall.x0 + (hall.x1 - hall.x0) * t if horizontal else hall.cx
                 z = hall.cz if horizontal else hall.z0 + (hall.z1 - hall.z0) * t
                 self.lights.append({"id": "light_%03d" % count, "position": vec(x, hall.ceiling() - 0.2, z),
-                                    "colour": "#C8D6E8", "range": 11, "intensity": 0.9, "flickers": True})
+                                    "colour": "#C8D6E8", "range": 11, "intensity": 0.9})
                 count += 1
         for room in self.rooms:
             colour = {"office": "#F0C890", "faculty": "#F0D8A8", "toilet": "#D8F0E0"}.get(room.kind, "#F2E6C8")
@@ -411,8 +411,7 @@ class School:
                     x = room.x0 + w * (a + 0.5) / cols
                     z = room.z0 + d * (b + 0.5) / rows
                     self.lights.append({"id": "light_%03d" % count, "position": vec(x, room.ceiling() - 0.2, z),
-                                        "colour": colour, "range": 10, "intensity": 0.7,
-                                        "flickers": room.kind in ("toilet", "storeRoom", "gym")})
+                                        "colour": colour, "range": 10, "intensity": 0.7})
                     count += 1
 
     # ---------------------------------------------------------------- furniture

@@ -207,6 +207,26 @@ caption alarm_ring "[An alarm clock rings]"
 "${SOX[@]}" -m -v 1 "$(tmp hum)" -v 0.25 "$(tmp crackle)" "$(tmp buzz)" fade q 0.02 1.4 0.3
 finish "$(tmp buzz)" lamp_buzz false -10
 
+# A vending machine's cooling hum: mains buzz under a rattling compressor; it loops.
+"${GEN[@]}" "$(tmp vend_mains)" synth 4 sine 60 synth 4 sine amod 0.5 15 gain -10
+"${GEN[@]}" "$(tmp vend_buzz)" synth 4 sawtooth 120 gain -10 lowpass 500
+"${GEN[@]}" "$(tmp vend_rattle)" synth 4 brownnoise synth 4 square amod 23 100 gain -10 lowpass 900
+"${SOX[@]}" -m -v 1 "$(tmp vend_mains)" -v 0.35 "$(tmp vend_buzz)" -v 0.2 "$(tmp vend_rattle)" "$(tmp vend_hum)"
+finish "$(tmp vend_hum)" vending_hum true -12 trim 0 "$(samples 4)"
+
+# What a bought item sounds like coming down: a heavy thunk, then a rattle in the flap.
+"${GEN[@]}" "$(tmp vend_thunk)" synth 0.3 sine 170:55 fade l 0 0.3 0.28
+"${GEN[@]}" "$(tmp vend_knock)" synth 0.3 brownnoise gain -10 lowpass 900 fade l 0 0.3 0.29
+"${GEN[@]}" "$(tmp vend_clatter)" synth 0.08 whitenoise gain -10 bandpass 2200 900 fade l 0 0.08 0.075 pad 0.3 0.25
+"${SOX[@]}" -m "$(tmp vend_thunk)" "$(tmp vend_knock)" "$(tmp vend_clatter)" "$(tmp vend_drop)"
+finish "$(tmp vend_drop)" vending_drop false -3 reverb 20
+
+# The alarm clock before it rings: a quiet tick and a lower tock; it loops.
+"${GEN[@]}" "$(tmp tick)" synth 0.02 whitenoise gain -10 bandpass 4200 1500 fade l 0 0.02 0.018 pad 0 0.48
+"${GEN[@]}" "$(tmp tock)" synth 0.02 whitenoise gain -10 bandpass 2600 1000 fade l 0 0.02 0.018 pad 0 0.48
+"${SOX[@]}" "$(tmp tick)" "$(tmp tock)" "$(tmp tick_tock)"
+finish "$(tmp tick_tock)" alarm_tick true -9 trim 0 "$(samples 1)"
+
 # Menu and HUD buttons.
 "${GEN[@]}" "$(tmp click_tick)" synth 0.035 sine 1900 fade l 0 0.035 0.033
 finish "$(tmp click_tick)" ui_click false -8

@@ -46,4 +46,11 @@ inline constexpr std::array<ItemKindName, 8> kItemKindNames = {{
     {ItemIdentity::Spray, "Spray"},
 }};
 
+// The kind a content file names, or Nothing.
+constexpr ItemIdentity ItemKindNamed(std::string_view name) {
+    for (const ItemKindName& kind : kItemKindNames)
+        if (kind.name == name) return kind.id;
+    return ItemIdentity::Nothing;
+}
+
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/scenes/PlaytimeFirstPrizeBuilder.h"
 #include "game/scenes/SchoolCharacters.h"
 #include "game/scenes/SchoolLayers.h"
+#include "game/scenes/SchoolMachineBuilder.h"
 #include "game/scenes/SchoolRadar.h"
 #include "game/scenes/ScreenCanvas.h"
 #include "game/scenes/WorldQueries.h"
@@ -34,7 +35,6 @@
 #include "game/world/ExitSign.h"
 #include "game/world/GlobalSound.h"
 #include "game/world/LockedDoor.h"
-#include "game/world/PhoneListener.h"
 
 namespace game {
 
@@ -199,7 +199,7 @@ void AddExits(SchoolScene& school) {
     }
 }
 
-void AddSound(const GameContent& content, SchoolScene& school) {
+void AddSound(const GameContent& content) {
     const engine::AudioClipLibrary& clips = *content.clips;
     engine::Prefab shared{"GlobalSound", [&clips](engine::GameObject& go) {
                               auto* sound = go.AddComponent<GlobalSound>();
@@ -221,15 +221,6 @@ void AddSound(const GameContent& content, SchoolScene& school) {
                          }};
     engine::Instantiate(music);
 
-    if (school.payPhone) {
-        engine::Prefab phone{"PhoneRing", [&clips](engine::GameObject& go) {
-                                 auto* listener = go.AddComponent<PhoneListener>();
-                                 listener->audioSource = AddSource(go, clips, "phone_ring", true, false);
-                                 listener->audioSource->SetSpatialBlend(1);
-                                 listener->audioSource->SetMaxDistance(60);
-                             }};
-        engine::Instantiate(phone, school.payPhone->position(), school.payPhone->rotation());
-    }
 }
 
 }  // namespace
@@ -267,8 +258,11 @@ void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& schoo
     AddOtherCharacters(content, school, *run);
     PlaytimeFirstPrizeBuilder::Build(content, school, *run);
     CraftersBeanToiletManBuilder::Build(content, school, *run);
-    AddSound(content, school);
+    AddSound(content);
     AddExits(school);
+    SchoolMachineBuilder::AddMachines(*content.level, *content.items, *content.clips, school);
+    SchoolMachineBuilder::AddAutoLights(*content.clips, school);
+    SchoolMachineBuilder::ArmAlarmItem(*content.items, *content.clips);
     AddQuiz(content, school);
     AddCoin(school);
     // Last, so it finds every character.

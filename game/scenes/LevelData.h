@@ -98,7 +98,6 @@ struct LevelLight {
     engine::Color colour = engine::Color::white();
     float range = 12;
     float intensity = 1;
-    bool flickers = true;  // a fixture that may flicker when it comes into view
 };
 
 // Optional decorations a run may switch on; they never block walkers, so the

@@ -88,7 +88,6 @@ LevelLight ReadLight(ContentObject o) {
     light.colour = o.Colour("colour");
     light.range = o.Number("range");
     light.intensity = o.Number("intensity");
-    light.flickers = o.Bool("flickers", true);
     if (light.range <= 0) o.Fail("range", "must be longer than 0");
     return light;
 }

@@ -21,7 +21,6 @@ std::vector<engine::GameObject*> SchoolLightBuilder::Build(const LevelData& leve
         lamp->offset = {0, 0.16f, 0};
         lamp->material = "light";
         lamp->color = data.colour;
-        if (data.flickers) object->SetTag(kFlickerTag);
         lights.push_back(object);
     }
     return lights;

@@ -1,7 +1,6 @@
 #pragma once
 // The school's ceiling lights: a Light with its colour and reach, and the
-// lamp's look. Fixtures that may flicker carry the tag "FlickerLight" so the
-// world code can give them their flicker.
+// lamp's look. The game gives each its flicker (AutoLight).
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,8 +10,6 @@ namespace game {
 
 class SchoolLightBuilder {
 public:
-    static constexpr const char* kFlickerTag = "FlickerLight";
-
     static std::vector<engine::GameObject*> Build(const LevelData& level, engine::Transform& root);
 };
 

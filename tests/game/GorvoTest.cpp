@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/nav/PathFinder.h"
@@ -7,6 +8,8 @@
 #include "game/ai/AiSeams.h"
 #include "game/ai/Gorvo.h"
 #include "game/foundation/SignalHub.h"
+#include "game/scenes/SchoolMachineBuilder.h"
+#include "game/world/AlarmClock.h"
 #include "tests/game/NpcPatrolTestBed.h"
 #include "tests/game/support/RunFakes.h"
 
@@ -196,6 +199,23 @@ TEST_F(GorvoTest, ArrivingStopsThePhoneOnlyAtHomeAndDestroysTheAlarmClock) {
     Step(1.f / 60.f, 2);
     EXPECT_FALSE(clock);
     EXPECT_EQ(alarms->cleared, 1);
+}
+
+TEST_F(GorvoTest, HeWalksToAThrownAlarmClockOnceItRingsAndBreaksIt) {
+    engine::AudioClipLibrary clips;
+    clips.Add(engine::AudioClip::Silence("alarm_ring", 1));
+    const Vector3 landed{16, 0, 3};
+    engine::GameObject* thrown =
+        engine::Instantiate(SchoolMachineBuilder::AlarmClockTemplate(clips), landed, engine::Quaternion());
+    thrown->GetComponent<AlarmClock>()->delay = 3;
+    engine::Ref<engine::GameObject> clock(thrown);
+    Gorvo* g = MakeHuntingGorvo(a->Position());
+    Run(2.9f);
+    EXPECT_NE(g->chasingLocation, landed) << "a clock that has not rung yet draws nobody";
+
+    ASSERT_TRUE(RunUntil(30, [&] { return !clock; })) << "he never broke it";
+    EXPECT_LT(Vector3::Distance(g->Position(), landed), 1.5f);
+    EXPECT_EQ(AlarmClock::RingingAlarm(), nullptr);
 }
 
 TEST_F(GorvoTest, ArrivingWithNothingToDoSendsHimToARandomNodeTwoSecondsLater) {

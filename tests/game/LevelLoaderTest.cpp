@@ -98,7 +98,6 @@ TEST(LevelLoader, LoadsAValidLevelAndResolvesTheLinks) {
     EXPECT_FALSE(level.Character(CharacterName::Gorvo)->hasPosition);
     EXPECT_EQ(level.Character(CharacterName::Bully)->standNodes.size(), 2u);
     EXPECT_EQ(level.expulsion, (std::vector<CharacterName>{CharacterName::Bean, CharacterName::Bully}));
-    EXPECT_TRUE(level.lights[0].flickers);
 }
 
 TEST(LevelLoader, RefusesABrokenLevelWithOneMessageNamingFieldAndRule) {

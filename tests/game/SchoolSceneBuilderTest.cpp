@@ -8,7 +8,6 @@
 #include "game/ai/PatrolNode.h"
 #include "game/scenes/LevelLoader.h"
 #include "game/scenes/SchoolLayers.h"
-#include "game/scenes/SchoolLightBuilder.h"
 #include "game/scenes/SchoolSceneBuilder.h"
 #include "tests/support/TestEngine.h"
 
@@ -143,7 +142,7 @@ TEST_F(SchoolSceneBuilderTest, SpotsAreNamedWhereTheGameLooksForThem) {
     EXPECT_EQ(scene.randomGroups[1].objects[0]->name(), level().randomGroups[1].objects[0]);
 }
 
-TEST_F(SchoolSceneBuilderTest, LightsCarryTheirColourAndFlickerTag) {
+TEST_F(SchoolSceneBuilderTest, LightsCarryTheirColourAndReach) {
     ASSERT_EQ(scene.lights.size(), level().lights.size());
     for (std::size_t i = 0; i < level().lights.size(); ++i) {
         const LevelLight& data = level().lights[i];
@@ -151,6 +150,5 @@ TEST_F(SchoolSceneBuilderTest, LightsCarryTheirColourAndFlickerTag) {
         ASSERT_NE(light, nullptr);
         EXPECT_EQ(light->color, data.colour);
         EXPECT_FLOAT_EQ(light->range, data.range);
-        EXPECT_EQ(scene.lights[i]->CompareTag(SchoolLightBuilder::kFlickerTag), data.flickers);
     }
 }

@@ -1,0 +1,44 @@
+#include "game/world/AlarmClock.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ai/AiSeams.h"
+#include "game/foundation/Commons.h"
+
+namespace game {
+
+// What the head teacher sees of the clocks: whichever rings now.
+class RingingAlarmSeam final : public IRingingAlarm {
+  public:
+    engine::GameObject* RingingAlarm() const override {
+        AlarmClock* clock = AlarmClock::RingingAlarm();
+        return clock ? &clock->gameObject() : nullptr;
+    }
+    void ClearRingingAlarm() override { AlarmClock::ringingAlarm_ = nullptr; }
+};
+
+namespace {
+// Holds no state of its own; the ringing clock is AlarmClock's.
+RingingAlarmSeam ringingAlarmSeam;
+}  // namespace
+
+void AlarmClock::Start() {
+    Commons::SetTimeout(this, [this] { Ring(); }, delay);
+}
+
+void AlarmClock::OnDestroy() {
+    if (ringingAlarm_.Get() == this) ringingAlarm_ = nullptr;
+}
+
+void AlarmClock::Ring() {
+    if (engine::AudioSource* source = audioSource.Get()) {
+        source->Stop();
+        source->SetMaxDistance(kRingHearingDistance);
+        source->SetClip(ringClip);
+        source->Play();
+    }
+    if (AlarmClock* older = ringingAlarm_.Get(); older && older != this) engine::Destroy(&older->gameObject());
+    ringingAlarm_ = this;
+    AiSeams::Alarm.Register(&ringingAlarmSeam);
+}
+
+}  // namespace game
