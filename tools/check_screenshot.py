@@ -3,9 +3,10 @@
 runner reported drawing ("text "<s>" at x y w h") really shows in its box.
 With the pattern "panel:NAME" it checks instead that the panel the runner
 reported showing at the top of a screen ("panel "NAME" at x y w h") is drawn
-there, not lost behind something else.
+there, not lost behind something else; with "object:NAME", that the thing of
+the school it reported in view ("object "NAME" at x y w h") shows there.
 
-    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt TEXT_PATTERN|panel:NAME
+    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt TEXT_PATTERN|panel:NAME|object:NAME
 """
 import re
 import struct
@@ -64,9 +65,9 @@ def main():
     spread = (sum((v - mean) ** 2 for v in flat) / len(flat)) ** 0.5
     if spread < 4:
         sys.exit(f"FAIL: the picture is blank (mean {mean:.1f}, spread {spread:.1f})")
-    kind, wanted = ("panel", pattern[6:]) if pattern.startswith("panel:") else ("text", pattern)
+    kind, _, wanted = pattern.partition(":") if pattern.startswith(("panel:", "object:")) else ("text", "", pattern)
     boxes = [m for m in re.finditer('^' + kind + r' "(.*)" at (-?\d+) (-?\d+) (\d+) (\d+)$', open(output).read(), re.M)
-             if (m.group(1) == wanted if kind == "panel" else re.fullmatch(wanted, m.group(1)))]
+             if (re.fullmatch(wanted, m.group(1)) if kind == "text" else m.group(1) == wanted)]
     if not boxes:
         sys.exit(f"FAIL: the runner drew no {kind} matching {wanted!r}")
     text, x, y, w, h = boxes[0].group(1), *map(int, boxes[0].groups()[1:])
@@ -74,8 +75,10 @@ def main():
     if not region:
         sys.exit(f"FAIL: the box of {text!r} lies outside the picture")
     bright = max(region) - min(region)
-    if bright < 60:
-        sys.exit(f"FAIL: nothing legible where {text!r} should be (contrast {bright})")
+    # A bare wall in the lamp light and the fog already spans 60 to 80; a
+    # thing that shows its parts (a lit window, a dark slot) spans far more.
+    if bright < (150 if kind == "object" else 60):
+        sys.exit(f"FAIL: nothing shows where {text!r} should be (contrast {bright})")
     print(f"ok: picture spread {spread:.1f}; {text!r} drawn at {x},{y} {w}x{h} with contrast {bright}")
 
 

@@ -10,6 +10,7 @@ std::string HeadlessOptions::Usage() {
                        "  --minutes M         cap on game time, 0.01 to 1440 (a day)\n"
                        "  --screenshot FILE   render frames in a window and write the last one as a PNG\n"
                        "  --frames N          frames for the screenshot, 1 to 1000000\n"
+                       "  --view SPOT         with --autoplay, the screenshot stands before a spot of the school\n"
                        "  --size WxH          the screen size\n"
                        "  --report            frame times, start-up time and peak memory\n"
                        "  --buy ARTICLE       the bot buys an article in the store first (Soda, Expulsion, ...)\n"
@@ -45,6 +46,8 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std
             if (auto v = args.WholeNumber(1, 1000000)) o.frames = int(*v);
         } else if (flag == "--mode") {
             if (auto v = args.Choice({"story", "endless"})) o.app.mode = *v;
+        } else if (flag == "--view") {
+            if (auto v = args.Text("a spot of the school")) o.view = *v;
         } else if (flag == "--screenshot") {
             if (auto v = args.Text("a PNG file")) o.screenshot = *v;
         } else if (flag == "--size") {

@@ -12,6 +12,7 @@ struct HeadlessOptions {
     float accuracy = 1;  // share of right answers the bot gives
     float minutes = 15;  // cap on game time
     std::string screenshot;
+    std::string view;  // a spot of the school the screenshot stands in front of
     int frames = 120;
     bool report = false;
     int width = 1280, height = 720;

@@ -7,6 +7,7 @@
 
 #include "app/headless/AutoplayBot.h"
 #include "app/headless/RunTimeline.h"
+#include "app/headless/ScreenshotView.h"
 #include "app/platform/SdlWindow.h"
 #include "app/render/Presenter.h"
 #include "app/render/Screenshot.h"
@@ -20,6 +21,9 @@ namespace app {
 namespace {
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 constexpr float kFrame = 1.f / 60.f;
+// How far in front of a --view spot the player stands: a machine fills most
+// of the picture's height from there.
+constexpr float kViewDistance = 3.2f;
 
 struct Session {
     GameApp app;
@@ -176,11 +180,20 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
     FrameStats stats;
     WorldStats world;
     int drawn = 0;
+    bool placed = options.view.empty();
     bool last = false;
     while (!last) {
         auto t0 = Clock::now();
         window.PumpEvents(s.app.engine().input(), nullptr);
         if (bot) bot->BeforeFrame();
+        // The bot only brings the player into a running school; then it lets
+        // go and the player stands before the spot.
+        if (!placed && engine::Time::timeScale() > 0 &&
+            ScreenshotView::StandBefore(s.app.engine(), options.view, kViewDistance)) {
+            placed = true;
+            bot.reset();
+            s.app.engine().input().ReleaseAll();
+        }
         s.app.Tick(kFrame, window.width(), window.height());
         auto t1 = Clock::now();
         // With the bot, the run plays unseen until it is lost; then the catch is drawn.
@@ -216,6 +229,13 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
     std::printf("wrote %s (%dx%d) after %d frames\n", options.screenshot.c_str(), window.width(),
                 window.height(), drawn);
     PrintScreenText(s.app.engine(), window.height());
+    if (!options.view.empty()) {
+        if (auto box = ScreenshotView::BoxOf(s.app.engine(), options.view, window.width(), window.height()))
+            std::printf("object \"%s\" at %d %d %d %d\n", options.view.c_str(), box->x, box->y, box->width,
+                        box->height);
+        else
+            std::printf("object \"%s\" is not in the picture\n", options.view.c_str());
+    }
     if (options.report) {
         std::printf("%s", stats.Report().c_str());
         const LightingStats& light = presenter.lighting();

@@ -7,7 +7,9 @@
 #   hud    a run under way: the HUD's notebook counter, once on desktop
 #          OpenGL and once on OpenGL ES 3.0, as a phone would run it
 #   radar  the radar the bot switched on in the run's first minute
-#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|store|hud|radar
+#   vending  the player, brought into the run by the bot, before a vending
+#          machine, which shows where the runner says it lands
+#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|store|hud|radar|vending
 set -euo pipefail
 runner="$1"
 out="$2"
@@ -19,6 +21,7 @@ case "$shot" in
   store) frames=30 pattern='STORE' options=(--autoplay --minutes 0.05 --stay-in-store --coins 200 --buy Soda) ;;
   hud) frames=90 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.1) apis=(desktop gles) ;;
   radar) frames=60 pattern='panel:Radar' options=(--autoplay --minutes 0.25 --use-radar) ;;
+  vending) frames=90 pattern='object:vending_soda' options=(--autoplay --view vending_soda) ;;
   *) echo "unknown picture '$shot'" >&2; exit 2 ;;
 esac
 rm -rf "$out"

@@ -1,0 +1,27 @@
+#pragma once
+// Screenshots of one thing of the school: the player is put in front of a
+// named spot (a machine, a notebook, an exit), facing it, and the runner
+// reports where that thing's boxes land in the picture, so a check of the
+// picture knows where to look.
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace app {
+
+struct ScreenBox {
+    int x = 0, y = 0, width = 0, height = 0;  // image pixels, top left origin
+};
+
+namespace ScreenshotView {
+// Puts the player `distance` in front of the object named `spot`, facing it;
+// false while the game scene (or the spot) is not there.
+bool StandBefore(engine::Engine& engine, const std::string& spot, float distance);
+// The box on a `width` x `height` picture around every MeshRenderer of the
+// named object and its children, as the main camera sees them; none when
+// nothing of it is in front of the camera.
+std::optional<ScreenBox> BoxOf(engine::Engine& engine, const std::string& object, int width, int height);
+}  // namespace ScreenshotView
+
+}  // namespace app
