@@ -9,14 +9,10 @@
 // (run with --benchmark_enable_random_interleaving=true and repetitions, so
 // the cases take turns on the noisy machine).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-
+#include "bench/ScratchDataFolder.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/storage/DataFolder.h"
 #include "game/run/GameplayCore.h"
 #include "tests/integration/AiSchoolScene.h"
 
@@ -25,21 +21,6 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 // The player hides at one of these, whichever is farther from the teacher.
 constexpr const char* kHidingNodes[] = {"n002", "n104"};
-
-class BenchFolder {
-public:
-    BenchFolder() : path_(std::filesystem::temp_directory_path() / ("aibench-" + std::to_string(getpid()))) {
-        engine::DataFolder::SetOverride(path_);
-    }
-    ~BenchFolder() {
-        engine::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 void KeepThePlayerAhead(ai_school::AiSchoolScene& scene) {
     engine::Transform& player = scene.player.body->transform();
@@ -58,8 +39,7 @@ void KeepThePlayerAhead(ai_school::AiSchoolScene& scene) {
 }
 
 void SchoolFrame(benchmark::State& state, bool withCharacters, bool withSweeper = false) {
-    BenchFolder folder;
-    engine::Log::SetQuiet(true);
+    bench::ScratchDataFolder folder;
     engine::Engine engine;
     engine::Random::SeedForTests(42);
     ai_school::AiSchoolScene scene;

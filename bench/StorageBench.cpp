@@ -3,11 +3,7 @@
 // disk and the rename that keep a crash from tearing it).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-
-#include "engine/core/Log.h"
-#include "engine/storage/DataFolder.h"
+#include "bench/ScratchDataFolder.h"
 #include "engine/storage/NrbfReader.h"
 #include "engine/storage/NrbfWriter.h"
 #include "game/foundation/DataManager.h"
@@ -28,25 +24,7 @@ game::PlayerDataModel EightKinds() {
              {ItemIdentity::Spray, 5}}};
 }
 
-// A data folder of its own for the file benchmarks, removed afterwards.
-class ScratchDataFolder {
-public:
-    ScratchDataFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("school-bench-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(path_);
-        engine::DataFolder::SetOverride(path_);
-        engine::Log::SetQuiet(true);
-    }
-    ~ScratchDataFolder() {
-        engine::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using bench::ScratchDataFolder;
 
 void BM_WriteWalletToMemory(benchmark::State& state) {
     const game::PlayerDataModel wallet = EightKinds();
