@@ -58,7 +58,7 @@ void Engine::Tick(float realSeconds) {
 
     // 3. Start, then Update
     RunStarts();
-    RunUpdates();
+    RunHook(kUpdateHook, &Component::Update);
 
     // 4. timers, waits, routines, then tweens, then systems
     scheduler_.RunFrame();
@@ -66,18 +66,14 @@ void Engine::Tick(float realSeconds) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Frame();
 
     // 5. LateUpdate, end of frame
-    RunLateUpdates();
+    RunHook(kLateUpdateHook, &Component::LateUpdate);
     EndOfFrame();
 }
 
 void Engine::RunFixedStep() {
     time_.inFixedStep = true;
     const int64_t step = ++time_.fixedStepCount;
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    RunHook(kFixedUpdateHook, &Component::FixedUpdate);
     // Index loops: a system may be added from inside another system's hook.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::kFixedDeltaTime);
     scheduler_.RunAfterPhysics(step);
@@ -100,23 +96,37 @@ void Engine::RunStarts() {
     pendingStart_ = std::move(waiting);
 }
 
-void Engine::RunUpdates() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->Update();
+void Engine::RunHook(Hook hook, void (Component::*call)()) {
+    std::vector<Component*>& list = hooked_[hook];
+    const uint8_t empty = static_cast<uint8_t>(1u << hook);
+    // Components added by a hook wait for the next pass.
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || c->destroyRequested_ || !c->isActiveAndEnabled()) continue;
+        (c->*call)();
+        if (list[i] == c && (c->emptyHooks_ & empty)) {
+            list[i] = nullptr;
+            componentsDirty_ = true;
+        }
     }
 }
 
-void Engine::RunLateUpdates() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+void Engine::RegisterComponent(Component& c) {
+    components_.push_back(&c);
+    for (std::vector<Component*>& list : hooked_) list.push_back(&c);
 }
 
-void Engine::RegisterComponent(Component& c) { components_.push_back(&c); }
+void Engine::ForgetComponents(const std::function<bool(const Component*)>& dead) {
+    for (Component*& c : components_)
+        if (c && dead(c)) c = nullptr;
+    for (std::vector<Component*>& list : hooked_)
+        for (Component*& c : list)
+            if (c && dead(c)) c = nullptr;
+    for (Component*& c : pendingStart_)
+        if (c && dead(c)) c = nullptr;
+    componentsDirty_ = true;
+}
 
 void Engine::RequestStart(Component& c) {
     if (std::find(pendingStart_.begin(), pendingStart_.end(), &c) == pendingStart_.end()) pendingStart_.push_back(&c);
@@ -160,11 +170,7 @@ void Engine::DestroyNow(GameObject& object) {
     std::unordered_set<const Component*> dead;
     for (GameObject* go : subtree)
         for (auto& c : go->components_) dead.insert(c.get());
-    for (Component*& c : components_)
-        if (c && dead.count(c)) c = nullptr;
-    for (Component*& c : pendingStart_)
-        if (c && dead.count(c)) c = nullptr;
-    componentsDirty_ = true;
+    ForgetComponents([&dead](const Component* c) { return dead.count(c) > 0; });
     // Children first, so no parent pointer dangles while they go.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* go = *it;
@@ -181,11 +187,7 @@ void Engine::DestroyComponentNow(Component& c) {
     }
     if (c.awoken_) c.OnDestroy();
     scheduler_.CancelOwner(c);
-    for (Component*& p : components_)
-        if (p == &c) p = nullptr;
-    for (Component*& p : pendingStart_)
-        if (p == &c) p = nullptr;
-    componentsDirty_ = true;
+    ForgetComponents([&c](const Component* p) { return p == &c; });
     auto& list = c.gameObject_->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& owned) { return owned.get() == &c; }), list.end());
 }
@@ -222,6 +224,7 @@ void Engine::EndOfFrame() {
 
 void Engine::CompactComponents() {
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    for (std::vector<Component*>& list : hooked_) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
     componentsDirty_ = false;
 }

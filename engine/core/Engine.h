@@ -10,6 +10,7 @@
 // 3. pending Start hooks, then Update hooks
 // 4. timers, waits and routines that are due, then tweens, then systems' Frame
 // 5. LateUpdate; end of frame: destroyed objects removed, scene loads finished
+#include <array>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -106,10 +107,11 @@ public:
     size_t liveComponentCount() const { return components_.size(); }
 
 private:
+    enum Hook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
     void RunFixedStep();
     void RunStarts();
-    void RunUpdates();
-    void RunLateUpdates();
+    void RunHook(Hook hook, void (Component::*call)());
+    void ForgetComponents(const std::function<bool(const Component*)>& dead);
     void EndOfFrame();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
@@ -135,6 +137,11 @@ private:
     std::shared_ptr<AsyncOperation> pendingLoadOp_;
 
     std::vector<Component*> components_;  // creation order; null once removed
+    // The components each frame hook is called on, in creation order. Most
+    // components (colliders, looks, sounds) keep Component's empty hooks and
+    // leave these lists at their first call, so the thousands of static
+    // pieces of a school cost the frame loops nothing.
+    std::array<std::vector<Component*>, kHookCount> hooked_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;

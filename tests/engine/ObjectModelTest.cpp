@@ -182,3 +182,33 @@ TEST_F(ObjectModelTest, FixedStepsFollowScaledTime) {
     Step(0.1f);
     EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "r.FixedUpdate"), 0);
 }
+
+namespace {
+// Has a frame hook of its own only for Update.
+class UpdateOnly : public Component {
+public:
+    void Update() override { gLog.push_back("u.Update"); }
+};
+}  // namespace
+
+TEST_F(ObjectModelTest, ComponentsLeaveOnlyTheFrameHooksTheyLeftEmptyAndTheRestKeepTheirOrder) {
+    GameObject* go = Make("a");
+    go->AddComponent<Recorder>("a");
+    std::vector<Component*> plain;
+    for (int i = 0; i < 3; ++i) plain.push_back(go->AddComponent<Component>());
+    go->AddComponent<UpdateOnly>();
+    go->AddComponent<Recorder>("b");
+    Step(0.02f);
+    Step(0.02f);
+    gLog.clear();
+    // Taking empty ones out and adding one in the same frame leaves the others as they were.
+    Destroy(plain[1]);
+    Step(0.02f);
+    go->AddComponent<Recorder>("c");
+    Step(0.02f);
+    gLog.clear();
+    Step(0.02f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update",
+                                              "u.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                              "c.LateUpdate"}));
+}
