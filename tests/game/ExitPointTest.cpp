@@ -34,7 +34,10 @@ protected:
         exitPoint = Make("exit")->AddComponent<ExitPoint>();
         Step(0.02f);
     }
-    ~ExitPointTest() override { GameplayCore::Clear(); }
+    ~ExitPointTest() override {
+        GameplayCore::GameMode = 0;
+        GameplayCore::Clear();
+    }
     void CollectAll() {
         for (int i = 0; i < GameDesign::Instance().TotalNotebookCount(); ++i) GameplayCore::CollectNotebook();
     }
@@ -61,6 +64,15 @@ TEST_F(ExitPointTest, OpensAfterTheLastNotebookRemindsEveryTwoSecondsAndWinsWith
     size_t shown = hud->notices.size();
     Run(3.f);
     EXPECT_EQ(hud->notices.size(), shown) << "a won exit stops reminding";
+}
+
+TEST_F(ExitPointTest, InEndlessModeTheExitNeverOpens) {
+    GameplayCore::GameMode = 1;
+    player->at = {0, 0, 0.5f};
+    for (int i = 0; i < 7; ++i) GameplayCore::CollectNotebook();
+    Run(3.f);
+    EXPECT_FALSE(GameplayCore::IsWin());
+    EXPECT_TRUE(hud->notices.empty());
 }
 
 TEST_F(ExitPointTest, SignTurnsBlueOnlyAtTheExactTotal) {
