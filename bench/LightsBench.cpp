@@ -86,7 +86,9 @@ void BM_SchoolFrameWithAndWithoutAutoLights(benchmark::State& state) {
     engine::Engine engine;
     engine::Random::SeedForTests(42);
     game::GameScenes::Register(engine, Content());
-    engine.LoadScene(game::GameScenes::kFirstScene);
+    // The menu holds GlobalData, which the game scene keeps.
+    engine.LoadScene(game::GameScenes::kMenuScene);
+    engine.LoadScene(game::GameScenes::kGameScene);
     for (int i = 0; i < 10 && !game::PlayerController::Instance(); ++i) engine.Tick(kFrame);
     game::PlayerController* player = game::PlayerController::Instance();
     if (!player) {
