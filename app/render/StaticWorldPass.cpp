@@ -17,7 +17,7 @@ namespace {
 constexpr float kChunkSize = 16.f;  // world units of floor plan per chunk
 // Largest quad a face is cut into: light changes faster up a wall than
 // across a floor.
-constexpr float kStepAcross = 2.f, kStepUp = 1.f;
+constexpr float kStepAcross = 4.f, kStepUp = 2.f;
 constexpr int kVertexFloats = 17;  // position 3, normal 3, uv + layer 3, colour 3, light 4, lamp 1
 
 // The baked light at a point, filtered between the eight cells around it as
