@@ -4,9 +4,15 @@ runner reported drawing ("text "<s>" at x y w h") really shows in its box.
 With the pattern "panel:NAME" it checks instead that the panel the runner
 reported showing at the top of a screen ("panel "NAME" at x y w h") is drawn
 there, not lost behind something else; with "object:NAME", that the thing of
-the school it reported in view ("object "NAME" at x y w h") shows there.
+the school it reported in view ("object "NAME" at x y w h") shows there. With
+"face:NAME" it checks that the face of the figure NAME ("face "NAME" at x y w
+h") is drawn up close: large, wholly inside the picture and not a flat patch.
+With "lamp:off" and a picture of the same moment with every lamp lit, it
+checks that the lamp the runner switched off ("lamp "off" at x y w h") shows
+dark where it was lit.
 
-    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt TEXT_PATTERN|panel:NAME|object:NAME
+    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt TEXT_PATTERN|panel:NAME|object:NAME|face:NAME
+    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt lamp:off LIT_IMAGE.png
 """
 import re
 import struct
@@ -65,15 +71,31 @@ def main():
     spread = (sum((v - mean) ** 2 for v in flat) / len(flat)) ** 0.5
     if spread < 4:
         sys.exit(f"FAIL: the picture is blank (mean {mean:.1f}, spread {spread:.1f})")
-    kind, _, wanted = pattern.partition(":") if pattern.startswith(("panel:", "object:")) else ("text", "", pattern)
+    kind, _, wanted = (pattern.partition(":") if pattern.startswith(("panel:", "object:", "face:", "lamp:"))
+                       else ("text", "", pattern))
     boxes = [m for m in re.finditer('^' + kind + r' "(.*)" at (-?\d+) (-?\d+) (\d+) (\d+)$', open(output).read(), re.M)
              if (re.fullmatch(wanted, m.group(1)) if kind == "text" else m.group(1) == wanted)]
     if not boxes:
         sys.exit(f"FAIL: the runner drew no {kind} matching {wanted!r}")
     text, x, y, w, h = boxes[0].group(1), *map(int, boxes[0].groups()[1:])
-    region = [lum[j][i] for j in range(max(0, y), min(height, y + h)) for i in range(max(0, x), min(width, x + w))]
+
+    def region_of(picture):
+        return [picture[j][i] for j in range(max(0, y), min(height, y + h)) for i in range(max(0, x), min(width, x + w))]
+
+    region = region_of(lum)
     if not region:
         sys.exit(f"FAIL: the box of {text!r} lies outside the picture")
+    if kind == "face" and (x < 0 or y < 0 or x + w > width or y + h > height or min(w, h) < height // 8):
+        sys.exit(f"FAIL: the face of {text!r} at {x},{y} {w}x{h} is not framed up close")
+    if kind == "lamp":
+        lit_width, lit_height, lit = read_png(sys.argv[4])
+        if (lit_width, lit_height) != (width, height):
+            sys.exit("FAIL: the lit picture has another size")
+        off_mean, lit_mean = sum(region) / len(region), sum(region_of(lit)) / len(region)
+        if off_mean > lit_mean - 40:
+            sys.exit(f"FAIL: the lamp at {x},{y} {w}x{h} is not dark (brightness {off_mean:.0f}, lit {lit_mean:.0f})")
+        print(f"ok: picture spread {spread:.1f}; the lamp at {x},{y} {w}x{h} went from {lit_mean:.0f} to {off_mean:.0f}")
+        return
     bright = max(region) - min(region)
     # A bare wall in the lamp light and the fog already spans 60 to 80; a
     # thing that shows its parts (a lit window, a dark slot) spans far more.

@@ -16,7 +16,8 @@ std::string HeadlessOptions::Usage() {
                        "  --buy ARTICLE       the bot buys an article in the store first (Soda, Expulsion, ...)\n"
                        "  --coins N           coins added to the wallet for the run, 0 to 1000000000\n"
                        "  --stay-in-store     the bot stops in the open store\n"
-                       "  --use-radar         the bot switches the radar on while it is free\n") +
+                       "  --use-radar         the bot switches the radar on while it is free\n"
+                       "  --lamp-off          the nearest lamp on screen goes out before the last frame\n") +
            CommonUsage();
 }
 
@@ -32,6 +33,8 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std
             o.report = true;
         } else if (flag == "--stay-in-store") {
             o.stayInStore = true;
+        } else if (flag == "--lamp-off") {
+            o.lampOff = true;
         } else if (flag == "--use-radar") {
             o.useRadar = true;
         } else if (flag == "--buy") {

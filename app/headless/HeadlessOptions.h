@@ -19,6 +19,7 @@ struct HeadlessOptions {
     std::string buy;          // an article the bot buys in the store before starting
     bool stayInStore = false;  // the bot stops in the open store (for its picture)
     bool useRadar = false;     // the bot switches the radar on while it is free
+    bool lampOff = false;      // a lamp in view goes out before the last frame, as in a flicker
 
     // Nothing on a bad command line; `error` names the flag, the value and the rule.
     static std::optional<HeadlessOptions> Parse(int argc, char** argv, std::string& error);

@@ -8,6 +8,7 @@
 #include "app/headless/AutoplayBot.h"
 #include "app/headless/RunTimeline.h"
 #include "app/headless/ScreenshotView.h"
+#include "app/headless/WorldMarks.h"
 #include "app/platform/SdlWindow.h"
 #include "app/render/Presenter.h"
 #include "app/render/Screenshot.h"
@@ -201,6 +202,9 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         const bool stopping = StopRequest::Requested() || s.app.ReplayFinished();
         const bool over = s.timeline->won || s.timeline->lost || engine::Time::time() > options.minutes * 60;
         if (bot && !over && !stopping) continue;
+        if (options.lampOff && drawn + 1 == options.frames &&
+            !SwitchOffLampInView(s.app.engine(), presenter.world(), window.width(), window.height()))
+            std::printf("no lamp in view to switch off\n");
         world = presenter.DrawWorld(s.app.engine(), window.width(), window.height());
         auto t2 = Clock::now();
         glFinish();
@@ -223,7 +227,7 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
             continue;
         }
         stats.AddFrame(Ms(t6 - t0 - (t5 - t4)), Ms(t1 - t0));
-        stats.AddSplit(Ms(t3 - t1), Ms(t2 - t1), Ms(t4 - t3), Ms(t6 - t5));
+        stats.AddSplit(Ms(t3 - t1), Ms(t2 - t1), world.listsMs, Ms(t4 - t3), Ms(t6 - t5));
     }
     s.app.Stop();
     std::printf("wrote %s (%dx%d) after %d frames\n", options.screenshot.c_str(), window.width(),
@@ -236,12 +240,14 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         else
             std::printf("object \"%s\" is not in the picture\n", options.view.c_str());
     }
+    PrintWorldMarks(s.app.engine(), presenter.world());
     if (options.report) {
         std::printf("%s", stats.Report().c_str());
-        const LightingStats& light = presenter.lighting();
-        std::printf("world: %d boxes, %d figures, %d sprites drawn, %d lamps off; lamp light %s in %.1f ms\n",
+        const LightingStats& light = presenter.world().lighting();
+        std::printf("world: %d boxes, %d figures, %d sprites drawn, %d lamps off; lamp light %s in %.1f ms; "
+                    "screens: %d widgets drawn\n",
                     world.boxesDrawn, world.figuresDrawn, world.spritesDrawn, world.lampsOff,
-                    light.fromCache ? "loaded" : "baked", light.bakeMs);
+                    light.fromCache ? "loaded" : "baked", light.bakeMs, presenter.widgetsDrawn());
     }
     return 0;
 }

@@ -6,13 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "app/render/ScreenBox.h"
 #include "engine/core/Engine.h"
 
 namespace app {
-
-struct ScreenBox {
-    int x = 0, y = 0, width = 0, height = 0;  // image pixels, top left origin
-};
 
 namespace ScreenshotView {
 // Puts the player `distance` in front of the object named `spot`, facing it;

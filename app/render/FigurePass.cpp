@@ -51,7 +51,7 @@ FigurePass::~FigurePass() {
 void FigurePass::Collect(const std::vector<engine::FigureRenderer*>& figures,
                          const std::function<bool(glm::vec3, float)>& visible) {
     for (auto& list : parts_) list.clear();
-    figures_ = 0;
+    drawn_.clear();
     for (engine::FigureRenderer* figure : figures) {
         figure->isVisible = false;
         const engine::FigureModel* model = figure->model.get();
@@ -61,11 +61,12 @@ void FigurePass::Collect(const std::vector<engine::FigureRenderer*>& figures,
         const float height = model->height * t.lossyScale().y;
         if (!visible(feet + glm::vec3(0, height * 0.5f, 0), height * 0.75f)) continue;
         figure->isVisible = true;
-        ++figures_;
         glm::mat4 root = glm::translate(glm::mat4(1), feet) * glm::mat4_cast(t.rotation().q);
         root = glm::scale(root, glm::vec3(t.lossyScale()));
         const engine::FigureJointMatrices joints =
             engine::JointMatricesOf(*model, engine::FigurePose::Of(*model, figure->animator.Get()));
+        const glm::mat4 head = root * joints[static_cast<size_t>(engine::FigureJoint::Head)];
+        drawn_.push_back({model->name, glm::vec3(head * glm::vec4(glm::vec3(model->face), 1))});
         for (const engine::FigurePart& part : model->parts) {
             if (!figure->Shows(part)) continue;
             glm::mat4 m = root * joints[static_cast<size_t>(part.joint)];
@@ -83,7 +84,7 @@ void FigurePass::Collect(const std::vector<engine::FigureRenderer*>& figures,
 }
 
 int FigurePass::Draw(const glm::mat4& viewProj, const std::function<void(const GlShader&)>& setLighting) {
-    if (figures_ == 0) return 0;
+    if (drawn_.empty()) return 0;
     // Closed shapes, but wound either way after the mirror into view space:
     // draw both faces and let depth sort them.
     glDisable(GL_CULL_FACE);
@@ -102,7 +103,7 @@ int FigurePass::Draw(const glm::mat4& viewProj, const std::function<void(const G
                               static_cast<GLsizei>(list.size() / kInstanceFloats));
     }
     glBindVertexArray(0);
-    return figures_;
+    return int(drawn_.size());
 }
 
 }  // namespace app

@@ -16,6 +16,12 @@
 
 namespace app {
 
+// A figure drawn this frame: whose, and where its face is.
+struct DrawnFigure {
+    std::string name;
+    glm::vec3 face{0};
+};
+
 class FigurePass {
   public:
     bool Init(std::string& error);
@@ -25,6 +31,7 @@ class FigurePass {
                  const std::function<bool(glm::vec3 centre, float radius)>& visible);
     // Draws what was collected; `setLighting` sets the shader's light uniforms.
     int Draw(const glm::mat4& viewProj, const std::function<void(const GlShader&)>& setLighting);
+    const std::vector<DrawnFigure>& drawn() const { return drawn_; }
 
   private:
     static constexpr size_t kShapes = static_cast<size_t>(engine::FigureShape::Count);
@@ -32,7 +39,7 @@ class FigurePass {
     GLuint vao_ = 0, mesh_ = 0, instances_ = 0;
     std::array<ShapeRange, kShapes> ranges_{};
     std::array<std::vector<float>, kShapes> parts_;
-    int figures_ = 0;
+    std::vector<DrawnFigure> drawn_;
 };
 
 }  // namespace app

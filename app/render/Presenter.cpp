@@ -16,7 +16,9 @@ WorldStats Presenter::Draw(engine::Engine& eng, int width, int height) {
 WorldStats Presenter::DrawWorld(engine::Engine& eng, int width, int height) { return world_.Draw(eng, width, height); }
 
 void Presenter::DrawScreens(engine::Engine& eng, int width, int height) {
-    for (engine::ui::Canvas* canvas : eng.canvases().Ordered()) ui_.Draw(canvas->BuildDrawList(), width, height);
+    ui_.Begin(width, height);
+    for (engine::ui::Canvas* canvas : eng.canvases().Ordered()) ui_.Add(canvas->BuildDrawList());
+    ui_.Flush();
 }
 
 }  // namespace app

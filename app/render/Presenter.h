@@ -19,7 +19,8 @@ public:
     // The two halves of Draw, for timing them apart.
     WorldStats DrawWorld(engine::Engine& eng, int width, int height);
     void DrawScreens(engine::Engine& eng, int width, int height);
-    const LightingStats& lighting() const { return world_.lighting(); }
+    const WorldRenderer& world() const { return world_; }
+    int widgetsDrawn() const { return ui_.widgetsDrawn(); }
 
 private:
     SpriteAtlas atlas_;

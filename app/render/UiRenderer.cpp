@@ -1,5 +1,6 @@
 #include "app/render/UiRenderer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -13,6 +14,20 @@ using engine::Vector2;
 namespace {
 constexpr int kFloatsPerVertex = 9;  // position 2, uv 2, colour 4, mode 1
 constexpr float kSprite = 0, kText = 1;
+
+// Whether any of the triangles reach into the screen.
+bool OnScreen(const std::vector<engine::ui::UiVertex>& triangles, float width, float height) {
+    Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const engine::ui::UiVertex& v : triangles) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    return hi.x > 0 && hi.y > 0 && lo.x < width && lo.y < height;
+}
+
+bool CoversScreen(const engine::ui::Rect& r, float width, float height) {
+    return r.xMin() <= 0 && r.yMin() <= 0 && r.xMax() >= width && r.yMax() >= height;
+}
 
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
@@ -128,14 +143,31 @@ void UiRenderer::PushText(const engine::ui::DrawTextRun& run) {
     }
 }
 
-void UiRenderer::Draw(const engine::ui::DrawList& list, int width, int height) {
+void UiRenderer::Begin(int width, int height) {
     vertices_.clear();
+    width_ = width;
+    height_ = height;
+    widgetsDrawn_ = 0;
+}
+
+void UiRenderer::Add(const engine::ui::DrawList& list) {
     const SpriteLooks& looks = atlas_->looks();
     const AtlasRect white = looks.Find("white");
+    const float width = float(width_), height = float(height_);
     for (const engine::ui::DrawCommand& cmd : list) {
         if (cmd.kind == engine::ui::DrawCommand::Kind::Text) {
+            ++widgetsDrawn_;
             for (const auto& run : cmd.runs) PushText(run);
             continue;
+        }
+        if (!OnScreen(cmd.triangles, width, height)) continue;
+        ++widgetsDrawn_;
+        // An opaque plain panel over the whole screen (its fill whole) hides
+        // all that came before it.
+        if (cmd.sprite.empty() && cmd.color.a >= 1 && cmd.triangles.size() == 6 &&
+            CoversScreen(cmd.rect, width, height)) {
+            vertices_.clear();
+            widgetsDrawn_ = 1;
         }
         // Plain rectangles, and pictures the atlas does not know, sample white.
         bool known = !cmd.sprite.empty() && looks.Has(cmd.sprite.name);
@@ -147,15 +179,18 @@ void UiRenderer::Draw(const engine::ui::DrawList& list, int width, int height) {
             PushVertex(v.position, uv, cmd.color, kSprite);
         }
     }
+}
+
+void UiRenderer::Flush() {
     if (vertices_.empty()) return;
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, width_, height_);
     // Screens are flat and wound either way: no depth, no culling.
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     shader_.Use();
-    glm::mat4 proj = glm::ortho(0.f, float(width), 0.f, float(height));
+    glm::mat4 proj = glm::ortho(0.f, float(width_), 0.f, float(height_));
     glUniformMatrix4fv(shader_.Uniform("uProj"), 1, GL_FALSE, glm::value_ptr(proj));
     glUniform1i(shader_.Uniform("uSprites"), 0);
     glUniform1i(shader_.Uniform("uFont"), 1);

@@ -1,6 +1,8 @@
 #pragma once
-// Draws a canvas's draw list: sprites and plain rectangles from the shared
-// atlas, text from the signed-distance font, in one batch, back to front.
+// Draws the canvases' draw lists: sprites and plain rectangles from the
+// shared atlas, text from the signed-distance font, all canvases in one
+// batch, back to front. What is off screen, or hidden under an opaque panel
+// over the whole screen, is left out.
 #include <epoxy/gl.h>
 
 #include <string>
@@ -17,7 +19,13 @@ class UiRenderer {
 public:
     bool Init(const SpriteAtlas& atlas, const FontAtlas& font, std::string& error);
     ~UiRenderer();
-    void Draw(const engine::ui::DrawList& list, int width, int height);
+    // Starts a frame's batch for a screen of `width` x `height` pixels.
+    void Begin(int width, int height);
+    // Adds a canvas's list, drawn over what was added before.
+    void Add(const engine::ui::DrawList& list);
+    // Draws the batch.
+    void Flush();
+    int widgetsDrawn() const { return widgetsDrawn_; }
 
 private:
     void PushQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
@@ -29,6 +37,7 @@ private:
     GlShader shader_;
     GLuint vao_ = 0, vbo_ = 0, fontTexture_ = 0;
     std::vector<float> vertices_;
+    int width_ = 0, height_ = 0, widgetsDrawn_ = 0;
 };
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "app/render/WorldRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -91,6 +93,11 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
     float aspect = height > 0 ? float(width) / float(height) : 1.f;
     glm::mat4 proj = glm::perspective(glm::radians(cam->fieldOfView), aspect, cam->nearClip, cam->farClip);
     glm::mat4 viewProj = proj * view;
+    viewProj_ = viewProj;
+    cameraRight_ = camRight;
+    cameraUp_ = ct.up();
+    width_ = width;
+    height_ = height;
     // Inside a cone a little wider than the view, allowing for the radius.
     const float halfView = std::acos(std::clamp(
         std::cos(glm::radians(std::max(cam->fieldOfView, cam->fieldOfView * aspect) * 0.5f + 10.f)), -1.f,
@@ -105,12 +112,15 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
         return glm::dot(d / dist, camFwd) >= std::cos(halfView + angleSlack);
     };
 
+    const auto listsStart = std::chrono::steady_clock::now();
     lighting_.Update(registry, camPos);
     static_.Collect(camPos, visible);
     boxes_.Collect(registry, materials_, camPos, visible);
     figures_.Collect(registry.figures(), visible);
     CollectSprites(registry, visible);
     stats.lampsOff = lighting_.stats().lampsOff;
+    stats.listsMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - listsStart).count();
     auto setLighting = [&](const GlShader& shader) { lighting_.Bind(shader, camPos, camFwd); };
 
     glEnable(GL_DEPTH_TEST);
@@ -144,6 +154,36 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     return stats;
+}
+
+namespace {
+// The screen box of `points`, or none when one is behind the camera.
+template <size_t N>
+std::optional<ScreenBox> BoxOnScreen(const glm::mat4& viewProj, const std::array<glm::vec3, N>& points,
+                                     int width_, int height_) {
+    glm::vec2 a(1e9f), b(-1e9f);
+    for (const glm::vec3& p : points) {
+        const glm::vec4 clip = viewProj * glm::vec4(p, 1);
+        if (clip.w <= 1e-4f) return std::nullopt;
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        const glm::vec2 pixel((ndc.x * 0.5f + 0.5f) * float(width_), (0.5f - ndc.y * 0.5f) * float(height_));
+        a = glm::min(a, pixel);
+        b = glm::max(b, pixel);
+    }
+    return ScreenBox{int(a.x), int(a.y), int(b.x - a.x), int(b.y - a.y)};
+}
+}  // namespace
+
+std::optional<ScreenBox> WorldRenderer::Project(glm::vec3 lo, glm::vec3 hi) const {
+    std::array<glm::vec3, 8> corners;
+    for (size_t k = 0; k < 8; ++k) corners[k] = {k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
+    return BoxOnScreen(viewProj_, corners, width_, height_);
+}
+
+std::optional<ScreenBox> WorldRenderer::ProjectFacing(glm::vec3 centre, float half) const {
+    const glm::vec3 r = cameraRight_ * half, u = cameraUp_ * half;
+    return BoxOnScreen(viewProj_, std::array<glm::vec3, 4>{centre - r - u, centre + r - u, centre - r + u, centre + r + u},
+                       width_, height_);
 }
 
 }  // namespace app

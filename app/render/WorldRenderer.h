@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/mat4x4.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "app/render/FigurePass.h"
 #include "app/render/GlShader.h"
 #include "app/render/MaterialAtlas.h"
+#include "app/render/ScreenBox.h"
 #include "app/render/SpriteAtlas.h"
 #include "app/render/StaticWorldPass.h"
 #include "app/render/WorldLighting.h"
@@ -27,7 +30,11 @@ struct WorldStats {
     int spritesDrawn = 0;
     int figuresDrawn = 0;
     int lampsOff = 0;
+    // Our own CPU time deciding what to draw (lights, culling, ordering,
+    // instance data), without what the driver spends on the draws.
+    double listsMs = 0;
 };
+
 
 class WorldRenderer {
   public:
@@ -38,6 +45,13 @@ class WorldRenderer {
     // Draws the engine's current scene as seen by the main camera.
     WorldStats Draw(engine::Engine& eng, int width, int height);
     const LightingStats& lighting() const { return lighting_.stats(); }
+    // The figures of the last frame drawn.
+    const std::vector<DrawnFigure>& figures() const { return figures_.drawn(); }
+    // Where a world box of the last frame drawn lies on screen; none when any
+    // corner is behind the camera.
+    std::optional<ScreenBox> Project(glm::vec3 lo, glm::vec3 hi) const;
+    // Where a square of `half` each way about `centre`, turned to the camera, lies on screen.
+    std::optional<ScreenBox> ProjectFacing(glm::vec3 centre, float half) const;
 
   private:
     void CollectSprites(const engine::RenderRegistry& registry, const VisibleTest& visible);
@@ -51,6 +65,9 @@ class WorldRenderer {
     const SpriteAtlas* atlas_ = nullptr;
     std::vector<float> spriteData_;
     std::uint64_t staticVersion_ = 0;
+    glm::mat4 viewProj_{1};
+    glm::vec3 cameraRight_{1, 0, 0}, cameraUp_{0, 1, 0};
+    int width_ = 1, height_ = 1;
 };
 
 }  // namespace app

@@ -38,9 +38,10 @@ std::string FrameStats::Report() const {
     std::string report = buf;
     if (world_.count() > 0) {
         std::snprintf(buf, sizeof buf,
-                      "frame split ms p50: world %.3f (cpu %.3f)  screen %.3f  swap %.3f  simulation %.4f\n",
-                      world_.Percentile(50), worldCpu_.Percentile(50), screen_.Percentile(50), swap_.Percentile(50),
-                      simulation_.Percentile(50));
+                      "frame split ms p50: world %.3f (cpu %.3f, our lists %.3f)  screen %.3f  swap %.3f  "
+                      "simulation %.4f\n",
+                      world_.Percentile(50), worldCpu_.Percentile(50), worldLists_.Percentile(50),
+                      screen_.Percentile(50), swap_.Percentile(50), simulation_.Percentile(50));
         report += buf;
     }
     return report;

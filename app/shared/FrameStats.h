@@ -16,11 +16,13 @@ public:
         frames_.Add(frameMs);
         simulation_.Add(simulationMs);
     }
-    // One drawn frame's parts: the world's draw (and the CPU side of it alone),
-    // the screens, the swap.
-    void AddSplit(double worldMs, double worldCpuMs, double screenMs, double swapMs) {
+    // One drawn frame's parts: the world's draw (the CPU side of it alone,
+    // and of that the part our own code spends deciding what to draw, without
+    // the driver), the screens, the swap.
+    void AddSplit(double worldMs, double worldCpuMs, double worldListsMs, double screenMs, double swapMs) {
         world_.Add(worldMs);
         worldCpu_.Add(worldCpuMs);
+        worldLists_.Add(worldListsMs);
         screen_.Add(screenMs);
         swap_.Add(swapMs);
     }
@@ -33,7 +35,7 @@ public:
     static double ResidentMemoryMb();
 
 private:
-    TimeHistogram frames_, simulation_, world_, worldCpu_, screen_, swap_;
+    TimeHistogram frames_, simulation_, world_, worldCpu_, worldLists_, screen_, swap_;
     double startupMs_ = 0;
 };
 

@@ -9,7 +9,10 @@
 #   radar  the radar the bot switched on in the run's first minute
 #   vending  the player, brought into the run by the bot, before a vending
 #          machine, which shows where the runner says it lands
-#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|store|hud|radar|vending
+#   teacher  the head teacher's catch up close: his face framed whole
+#   flicker  a lit hallway, then the same moment with the nearest lamp gone
+#          out as in a flicker: the lamp shows dark where it was lit
+#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|store|hud|radar|vending|teacher|flicker
 set -euo pipefail
 runner="$1"
 out="$2"
@@ -22,6 +25,8 @@ case "$shot" in
   hud) frames=90 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.1) apis=(desktop gles) ;;
   radar) frames=60 pattern='panel:Radar' options=(--autoplay --minutes 0.25 --use-radar) ;;
   vending) frames=90 pattern='object:vending_soda' options=(--autoplay --view vending_soda) ;;
+  teacher) frames=30 pattern='face:gorvo' options=(--autoplay --accuracy 0 --minutes 8) ;;
+  flicker) frames=30 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.01) ;;
   *) echo "unknown picture '$shot'" >&2; exit 2 ;;
 esac
 rm -rf "$out"
@@ -36,3 +41,9 @@ for api in "${apis[@]}"; do
     { echo "FAIL: the $api run did not get the context it asked for"; head -1 "$out/$api.txt"; exit 1; }
   python3 "$here/tools/check_screenshot.py" "$out/$api.png" "$out/$api.txt" "$pattern"
 done
+if [ "$shot" = flicker ]; then
+  xvfb-run -a -s "-screen 0 1280x720x24" \
+    "$runner" --screenshot "$out/off.png" --frames "$frames" --size 1280x720 --data-dir "$out/data-off" \
+    --seed 3 "${options[@]}" --lamp-off >"$out/off.txt"
+  python3 "$here/tools/check_screenshot.py" "$out/off.png" "$out/off.txt" lamp:off "$out/desktop.png"
+fi
