@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
-#include "game/items/ItemIdentity.h"
+#include "game/foundation/ItemIdentity.h"
 
 namespace game {
 class ItemSlot;

@@ -1,7 +1,7 @@
 #include "app/headless/HeadlessRun.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 

@@ -11,10 +11,10 @@
 #include "game/ai/SodaThrow.h"
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
+#include "game/foundation/RunSeams.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
-#include "game/run/RunSeams.h"
 
 namespace game {
 

@@ -20,10 +20,10 @@
 #include "engine/core/Scheduler.h"
 #include "engine/nav/PathFinder.h"
 #include "game/ai/MovingObject.h"
-#include "game/ai/PatrolNode.h"
 #include "game/foundation/TimerHandle.h"
 #include "game/items/IItemInteractor.h"
 #include "game/items/Item.h"
+#include "game/run/PatrolNode.h"
 
 namespace game {
 

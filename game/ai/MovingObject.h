@@ -11,8 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/foundation/ItemIdentity.h"
 #include "game/foundation/TimerHandle.h"
-#include "game/items/ItemIdentity.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "game/run/RunSeams.h"
+#include "game/foundation/RunSeams.h"
 
 namespace game {
 

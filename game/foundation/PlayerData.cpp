@@ -6,7 +6,6 @@
 
 #include "game/foundation/DataManager.h"
 #include "game/foundation/SignalHub.h"
-#include "game/items/Item.h"
 
 namespace game {
 
@@ -60,8 +59,8 @@ void PlayerData::AddCoin(std::int32_t amount) {
     Save();
 }
 
-void PlayerData::GainItem(const Item& item, std::int32_t amount) {
-    std::int32_t& count = Data().itemList[item.Id()];
+void PlayerData::GainItem(ItemIdentity id, std::int32_t amount) {
+    std::int32_t& count = Data().itemList[id];
     count = Clamped(std::int64_t{count} + amount);
     SignalHub::OnItemChange.Invoke();
     Save();

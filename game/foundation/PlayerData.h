@@ -11,8 +11,6 @@
 
 namespace game {
 
-class Item;
-
 class PlayerData {
 public:
     PlayerData() = delete;
@@ -32,8 +30,8 @@ public:
     // than amount coins.
     static bool SpendCoin(std::int32_t amount);
     static void AddCoin(std::int32_t amount);
-    // Adds amount of the item's kind to the long-term items.
-    static void GainItem(const Item& item, std::int32_t amount);
+    // Adds amount of the kind to the long-term items.
+    static void GainItem(ItemIdentity id, std::int32_t amount);
 
 private:
     static std::optional<PlayerDataModel> _data;

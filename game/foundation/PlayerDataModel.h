@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/storage/NrbfGraph.h"
-#include "game/items/ItemIdentity.h"
+#include "game/foundation/ItemIdentity.h"
 
 namespace game {
 

@@ -25,6 +25,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/WidgetRef.h"
 #include "game/ai/AiSeams.h"
+#include "game/foundation/RunSeams.h"
 #include "game/foundation/SeamSlot.h"
 #include "game/foundation/TimerHandle.h"
 #include "game/hud/IEndScreens.h"
@@ -36,7 +37,6 @@
 #include "game/player/DragComponent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHudSeam.h"
-#include "game/run/RunSeams.h"
 
 namespace game {
 

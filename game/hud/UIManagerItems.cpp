@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/hud/UIManager.h"
+#include "game/items/Inventory.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/UIDefine.h"
 #include "game/services/ServiceManager.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 void UIManager::UpdateItemSlots() {
-    GameplayCore::ForeachItem([this](const Item& item, int count) {
+    Inventory::ForeachItem([this](const Item& item, int count) {
         auto held =
             std::find_if(holdingItems.begin(), holdingItems.end(),
                          [&](const WidgetRef<ItemSlot>& slot) { return slot && slot->GetItem() == &item; });
@@ -89,7 +90,7 @@ void UIManager::Interact() {
     if (!item || !item->CanInteractBy(itemInteractor.Get())) return;
     // The use redraws the slots, which may empty this one; the item is the
     // catalogue's and stays.
-    if (!GameplayCore::TryUseItem(item, itemInteractor.Get())) return;
+    if (!Inventory::TryUseItem(item, itemInteractor.Get())) return;
     if (item->interactSound.empty()) return;
     const GlobalSound* sound = GlobalSound::Instance();
     engine::AudioSource* source = sound ? sound->audioSource.Get() : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // Something an item can be used on (a door, a character, a machine). It says
 // which kinds it takes; Interact answers whether it took the item and acted.
-#include "game/items/ItemIdentity.h"
+#include "game/foundation/ItemIdentity.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "game/foundation/ItemIdentity.h"
 #include "game/items/IInteractable.h"
 #include "game/items/IItemInteractor.h"
-#include "game/items/ItemIdentity.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/foundation/SignalHub.h"
 #include "game/menu/Expulsion.h"
 #include "game/run/GameplayCore.h"
-#include "game/scenes/GameScenes.h"
+#include "game/run/SceneIndices.h"
 #include "game/services/ServiceManager.h"
 
 namespace game {
@@ -110,7 +110,7 @@ std::string MainMenu::Grant(ItemInStore& article) {
         return "expulsion";
     }
     if (!article.item) return "";
-    PlayerData::GainItem(*article.item, 1);
+    PlayerData::GainItem(article.item->Id(), 1);
     UpdateBuyInfo();
     return article.item->itemName;
 }

@@ -2,7 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/storage/Prefs.h"
-#include "game/items/ItemIdentity.h"
+#include "game/foundation/ItemIdentity.h"
+#include "game/hud/ScreenCanvas.h"
+#include "game/hud/ScreenPanel.h"
 #include "game/menu/Expulsion.h"
 #include "game/menu/GameModeText.h"
 #include "game/menu/LockLevel.h"
@@ -11,8 +13,6 @@
 #include "game/menu/Rename.h"
 #include "game/menu/SettingPopup.h"
 #include "game/menu/StoreScreenBuilder.h"
-#include "game/scenes/ScreenCanvas.h"
-#include "game/scenes/ScreenPanel.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 // settings window, the rename panel and the lock over the endless mode. The
 // layout is described in MenuScreenBuilder and StoreScreenBuilder; the paths
 // in MenuPaths.
+#include "game/items/ItemDefine.h"
 #include "game/menu/MainMenu.h"
-#include "game/run/ItemDefine.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/ai/FigureAction.h"
 #include "game/ai/NpcPatrol.h"
-#include "game/run/RunSeams.h"
+#include "game/foundation/RunSeams.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Ease.h"
-#include "game/ai/PatrolNode.h"
+#include "game/run/PatrolNode.h"
 #include "game/foundation/TimerHandle.h"
 
 namespace game {

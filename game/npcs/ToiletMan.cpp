@@ -9,6 +9,7 @@
 #include "game/ai/SightLine.h"
 #include "game/foundation/Commons.h"
 #include "game/foundation/SignalHub.h"
+#include "game/items/Inventory.h"
 #include "game/player/PlayerController.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/GlobalData.h"
@@ -29,7 +30,7 @@ const ItemDefine& Catalogue() {
 
 const Item* ToiletMan::PickGift() {
     const ItemDefine& catalogue = Catalogue();
-    const std::set<ItemIdentity> held = GameplayCore::GetAllItemUniqueKey();
+    const std::set<ItemIdentity> held = Inventory::GetAllItemUniqueKey();
     std::vector<const Item*> choice;
     for (const auto& [id, item] : catalogue.itemDefines)
         if (item && (held.size() < kHeldKindsForMore || held.contains(id))) choice.push_back(item.get());
@@ -98,14 +99,14 @@ void ToiletMan::GiveGift() {
     if (!gift || !player) return;
     const Vector3 end = player->position() + Vector3::up() * kGiftLift;
     if (!gift->model.build) {
-        GameplayCore::LootItem(*gift);
+        Inventory::LootItem(*gift);
         return;
     }
     engine::GameObject* copy = engine::Instantiate(
         gift->model, transform().position() + Vector3::up() * kGiftLift, engine::Quaternion());
     engine::Tweens::Jump(copy->transform(), end, kGiftArcHeight, kGiftFlightSeconds)
         ->OnComplete([gift, copy] {
-            GameplayCore::LootItem(*gift);
+            Inventory::LootItem(*gift);
             engine::Destroy(copy);
         });
 }

@@ -9,6 +9,7 @@
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
 #include "game/foundation/SignalHub.h"
+#include "game/items/Inventory.h"
 #include "game/items/ItemObject.h"
 #include "game/player/PlayerHudSeam.h"
 #include "game/run/GameDesign.h"
@@ -58,6 +59,11 @@ void PlayerController::OnBinded() {
 engine::Vector3 PlayerController::Position() const {
     const engine::Transform* t = Transform();
     return t ? t->position() : engine::Vector3::zero();
+}
+
+engine::GameObject* PlayerController::Body() const {
+    Character* body = Player();
+    return body ? &body->gameObject() : nullptr;
 }
 
 void PlayerController::SetStamina(float value) {
@@ -164,10 +170,10 @@ void PlayerController::CheckLoot() {
     const engine::Vector3 feet = Position();
     const float reach = GameDesign::Instance().SqrLootDistance;
     // Loot changes the list; the first pickup in reach is taken and the scan ends.
-    for (const engine::Ref<ItemObject>& ref : GameplayCore::initedItemObject) {
+    for (const engine::Ref<ItemObject>& ref : Inventory::initedItemObject) {
         ItemObject* pickup = ref.Get();
         if (!pickup || CommonMath::SquareDistance(pickup->transform().position(), feet) >= reach) continue;
-        GameplayCore::Loot(*pickup);
+        Inventory::Loot(*pickup);
         return;
     }
 }

@@ -10,12 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRef.h"
+#include "game/foundation/RunSeams.h"
 #include "game/foundation/SeamSlot.h"
 #include "game/foundation/TimerHandle.h"
 #include "game/player/CameraController.h"
 #include "game/player/Character.h"
 #include "game/player/Controller.h"
-#include "game/run/RunSeams.h"
 
 namespace game {
 
@@ -53,6 +53,7 @@ class PlayerController : public Controller, public IPlayer {
     // Frees the player from every hold and puts it on the floor at `position`.
     void LockAndTeleport(engine::Vector3 position);
     engine::Vector3 Position() const override;
+    engine::GameObject* Body() const override;
 
     void OnBinded() override;
     engine::Vector3 GetDirection() override;

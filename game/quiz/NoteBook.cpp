@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/foundation/Commons.h"
+#include "game/foundation/RunSeams.h"
 #include "game/quiz/Subject.h"
 #include "game/quiz/YouCanThinkPad.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/GlobalData.h"
-#include "game/run/RunSeams.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "game/ai/Gorvo.h"
 #include "game/foundation/CommonCollection.h"
 #include "game/foundation/Commons.h"
+#include "game/foundation/RunSeams.h"
 #include "game/quiz/Subject.h"
 #include "game/run/GameplayCore.h"
-#include "game/run/RunSeams.h"
 #include "game/world/GlobalSound.h"
 
 namespace game {

@@ -6,26 +6,20 @@
 // there, switches on a random part of the optional scene objects, applies the
 // sound settings and answers scene questions (rooms, patrol nodes).
 //
-// The run's inventory and item placement live in GameplayCoreInventory.cpp.
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <set>
+// The run's inventory lives in the items' layer (Inventory); the run empties
+// it with the rest of its state and has it place the run's items.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/foundation/FakeMap.h"
-#include "game/foundation/OrderedDictionary.h"
 #include "game/foundation/ValueKeyPair.h"
 #include "game/items/Item.h"
-#include "game/items/ItemIdentity.h"
 #include "game/run/Room.h"
 
 namespace game {
 
-class ItemObject;
 class PatrolNode;
 
 class GameplayCore : public engine::Component {
@@ -97,36 +91,6 @@ public:
     // engine a test made and dropped.
     static void ForgetJumpForTests() { lastJumpTime_ = 0; }
 
-    // The run's inventory (operations in GameplayCoreInventory.cpp).
-    // Items lying in the school, in placement order, until picked up.
-    static inline std::vector<engine::Ref<ItemObject>> initedItemObject;
-    // Items picked up in this run, kind to count; lost when the run ends.
-    static inline OrderedDictionary<ItemIdentity, int> shortTermItemList;
-    // Items bought in the store, kept in the save file (loaded on first use).
-    static std::map<ItemIdentity, std::int32_t>& longTermItemList();
-
-    // Takes the item into the run's inventory unless it is a new kind and
-    // five kinds are held already.
-    static bool LootItem(const Item& item);
-    // Whether LootItem would take `item` once one item of kind `spent` has
-    // been used up first (Nothing: as things stand). A machine asks this
-    // before it takes the coin that pays for the item.
-    static bool CanLootItem(const Item& item, ItemIdentity spent = ItemIdentity::Nothing);
-    // Picks up an item lying in the school; a refused one stays where it lies.
-    static void Loot(ItemObject& itemObject);
-    // A coin pickup: a few coins into the wallet.
-    static void LootMoney();
-    static void Purchase(const Item& item);
-    // Takes one of the item away, then lets it act on `interactor` (which may
-    // be none); false, with nothing changed, when none is held.
-    static bool TryUseItem(const Item* item, IItemInteractor* interactor);
-    // Takes one of the item away, the run's own before the bought ones.
-    static bool OnItemUse(const Item& item);
-    // Every kind of the catalogue in catalogue order with the count held (0 too).
-    static void ForeachItem(const std::function<void(const Item&, int)>& action);
-    // The kinds held, run and store items together.
-    static std::set<ItemIdentity> GetAllItemUniqueKey();
-
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -136,8 +100,6 @@ public:
     static constexpr const char* MuteBGMKey = "MuteBGM";
 
 private:
-    // Puts the run's items on randomly chosen placeholders.
-    void InitItemObject();
     void OnAdsFailToShown();
     void ExpelOne();
     void CountDetention();

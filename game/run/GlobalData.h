@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/items/ItemDefine.h"
 #include "game/run/GameDesign.h"
-#include "game/run/ItemDefine.h"
 #include "game/run/UIDefine.h"
 #include "game/services/ServiceManager.h"
 

@@ -1,10 +1,10 @@
 #include "game/scenes/GameContent.h"
 
 #include "engine/content/ContentFolder.h"
-#include "game/items/ItemIdentity.h"
+#include "game/foundation/ItemIdentity.h"
 #include "game/quiz/QuizContentFile.h"
-#include "game/run/ItemCatalogueFile.h"
 #include "game/run/TuningFile.h"
+#include "game/scenes/ItemCatalogueFile.h"
 #include "game/scenes/LevelLoader.h"
 
 namespace game {

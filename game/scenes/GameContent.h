@@ -11,9 +11,9 @@
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/content/ContentResult.h"
-#include "game/run/GameDesign.h"
-#include "game/run/ItemDefine.h"
+#include "game/items/ItemDefine.h"
 #include "game/quiz/QuizContent.h"
+#include "game/run/GameDesign.h"
 #include "game/run/UIDefine.h"
 #include "game/scenes/ItemPlacementFile.h"
 #include "game/scenes/LevelData.h"

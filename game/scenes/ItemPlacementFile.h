@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/content/ContentResult.h"
-#include "game/items/ItemIdentity.h"
+#include "game/foundation/ItemIdentity.h"
 
 namespace game {
 

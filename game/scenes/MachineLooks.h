@@ -4,7 +4,7 @@
 // the object's own space: x across its front, y up from its base, z out of
 // its front (the way its spot faces).
 #include "engine/core/GameObject.h"
-#include "game/items/ItemIdentity.h"
+#include "game/foundation/ItemIdentity.h"
 
 namespace game::MachineLooks {
 

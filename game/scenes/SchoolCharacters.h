@@ -7,8 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "game/ai/NpcPatrol.h"
-#include "game/ai/PatrolNode.h"
 #include "game/run/GameplayCore.h"
+#include "game/run/PatrolNode.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/SchoolScene.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderers.h"
-#include "game/items/Alarm.h"
+#include "game/player/Alarm.h"
 #include "game/scenes/MachineLooks.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/world/AlarmClock.h"

@@ -8,7 +8,7 @@
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Scene.h"
-#include "game/run/ItemDefine.h"
+#include "game/items/ItemDefine.h"
 #include "game/scenes/SchoolScene.h"
 
 namespace game::SchoolMachineBuilder {

@@ -5,7 +5,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderers.h"
-#include "game/ai/PatrolNode.h"
+#include "game/run/PatrolNode.h"
 #include "game/scenes/SchoolLayers.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
 #include "game/run/GlobalData.h"
-#include "game/run/RunSeams.h"
+#include "game/foundation/RunSeams.h"
 
 namespace game {
 

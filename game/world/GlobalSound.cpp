@@ -1,5 +1,6 @@
 #include "game/world/GlobalSound.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GameplayCore.h"
@@ -8,11 +9,19 @@ namespace game {
 
 void GlobalSound::Start() {
     instance_ = this;
+    Inventory::PickUpSound.Register(this);
     SignalHub::OnDoorOpenByPlayer.AddListener(this, &GlobalSound::OnDoorOpen);
 }
 
 void GlobalSound::OnDestroy() {
     SignalHub::OnDoorOpenByPlayer.RemoveListener(this, &GlobalSound::OnDoorOpen);
+}
+
+void GlobalSound::PlayItemCollected() {
+    if (engine::AudioSource* source = audioSource.Get())
+        source->PlayOneShot(itemCollected);
+    else
+        engine::Log::Warning("GlobalSound: no sound source, the pick-up is silent");
 }
 
 void GlobalSound::OnDoorOpen() {

@@ -7,10 +7,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "game/items/Inventory.h"
 
 namespace game {
 
-class GlobalSound final : public engine::Component {
+class GlobalSound final : public engine::Component, public IPickUpSound {
   public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
 
@@ -31,6 +32,8 @@ class GlobalSound final : public engine::Component {
     void Start() override;
     void OnDestroy() override;
     void OnDoorOpen();
+    // The item pick-up clip, for the run's inventory.
+    void PlayItemCollected() override;
 
   private:
     static inline engine::Ref<GlobalSound> instance_;

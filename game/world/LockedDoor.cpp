@@ -1,7 +1,7 @@
 #include "game/world/LockedDoor.h"
 
+#include "game/foundation/RunSeams.h"
 #include "game/foundation/SignalHub.h"
-#include "game/player/PlayerController.h"
 #include "game/run/GameplayCore.h"
 
 namespace game {
@@ -26,8 +26,8 @@ void LockedDoor::OnDetentionTimeChange() {
 
 bool LockedDoor::Interact(const Item&) {
     GameplayCore::SetLeftDetentionTime(0);
-    Character* player = PlayerController::Player();
-    if (Door* office = door.Get()) office->TryOpenDoor(player ? &player->gameObject() : nullptr);
+    IPlayer* player = RunSeams::Player.Get();
+    if (Door* office = door.Get()) office->TryOpenDoor(player ? player->Body() : nullptr);
     return true;
 }
 

@@ -4,11 +4,12 @@
 #include "game/foundation/Commons.h"
 #include "game/run/GameplayCore.h"
 #include "game/services/ServiceManager.h"
+#include "game/items/Inventory.h"
 
 namespace game {
 
 ItemIdentity VendingMachine::AcceptType() const {
-    if (!sellingTtem || !GameplayCore::CanLootItem(*sellingTtem, ItemIdentity::Coin)) return ItemIdentity::Nothing;
+    if (!sellingTtem || !Inventory::CanLootItem(*sellingTtem, ItemIdentity::Coin)) return ItemIdentity::Nothing;
     return ItemIdentity::Coin;
 }
 
@@ -16,7 +17,7 @@ bool VendingMachine::Interact(const Item&) {
     if (!sellingTtem) return false;
     // The accept mask keeps a coin from coming here without room for the
     // item, so a refusal means a caller skipped the mask.
-    if (!GameplayCore::LootItem(*sellingTtem))
+    if (!Inventory::LootItem(*sellingTtem))
         engine::Log::Warning("VendingMachine: a coin came in with no room for \"" + sellingTtem->itemName + "\"");
     else if (engine::AudioSource* source = audioSource.Get(); source && dropClip)
         source->PlayOneShot(dropClip);

@@ -5,6 +5,7 @@
 #include "game/foundation/CommonCollection.h"
 #include "game/npcs/Bully.h"
 #include "game/run/GameplayCore.h"
+#include "game/items/Inventory.h"
 #include "tests/game/InventoryFixture.h"
 
 using namespace game;
@@ -49,7 +50,7 @@ class BullyTest : public testing_support::InventoryTest {
     }
     void Wait(float seconds) { Step(kFrame, static_cast<int>(seconds / kFrame + 0.5f)); }
     int Held(ItemIdentity id) const {
-        return CommonCollection::GetOrDefault(GameplayCore::shortTermItemList, id, 0);
+        return CommonCollection::GetOrDefault(Inventory::shortTermItemList, id, 0);
     }
 
     Bully* bully = nullptr;
@@ -71,9 +72,9 @@ TEST_F(BullyTest, TakesAnyItemTheInventoryHoldsAndGoesToAnotherNodeEachTime) {
          {ItemIdentity::Coin, ItemIdentity::Key, ItemIdentity::Soda, ItemIdentity::Scissors}) {
         const Item& item = ItemOf(kind);
         ASSERT_TRUE(item.CanInteractBy(bully)) << item.itemName;
-        ASSERT_TRUE(GameplayCore::LootItem(item));
+        ASSERT_TRUE(Inventory::LootItem(item));
         const PatrolNode* before = bully->StandingNode();
-        EXPECT_TRUE(GameplayCore::TryUseItem(&item, bully)) << item.itemName;
+        EXPECT_TRUE(Inventory::TryUseItem(&item, bully)) << item.itemName;
         EXPECT_EQ(Held(kind), 0) << item.itemName << " is used up";
         EXPECT_NE(bully->StandingNode(), before) << item.itemName;
         EXPECT_EQ(bully->transform().position(), bully->StandingNode()->Position());

@@ -5,8 +5,8 @@
 #include "engine/animation/FigurePose.h"
 #include "engine/animation/GaitDriver.h"
 #include "engine/math/Mathf.h"
-#include "game/ai/CatchCloseUp.h"
 #include "game/foundation/SignalHub.h"
+#include "game/npcs/CatchCloseUp.h"
 #include "game/scenes/figures/CharacterFigures.h"
 #include "tests/game/PlayerTestWorld.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/foundation/RunSeams.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
-#include "game/run/RunSeams.h"
 #include "game/world/ExitPoint.h"
 #include "game/world/ExitSign.h"
 #include "tests/support/TestEngine.h"
@@ -14,6 +14,7 @@ namespace {
 struct StandInPlayer : engine::Component, IPlayer {
     engine::Vector3 at;
     engine::Vector3 Position() const override { return at; }
+    engine::GameObject* Body() const override { return &gameObject(); }
     bool IsLocking() const override { return false; }
     void ChangeStatminaMultiplier(float, float) override {}
 };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/nav/PathFinder.h"
-#include "game/items/Scissors.h"
 #include "game/npcs/FirstPrize.h"
+#include "game/player/Scissors.h"
 #include "tests/game/ClassmateTestBed.h"
 
 using namespace game;

@@ -15,8 +15,9 @@
 #include "game/hud/HudBuilder.h"
 #include "game/hud/HudScreenBuilder.h"
 #include "game/items/AnyItem.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemDefine.h"
 #include "game/run/GameplayCore.h"
-#include "game/run/ItemDefine.h"
 #include "game/run/UIDefine.h"
 #include "game/world/GlobalSound.h"
 #include "tests/game/ServicesTestBed.h"
@@ -58,7 +59,7 @@ class HudTest : public ServicesTestBed {
     }
 
     const game::Item& ItemOf(game::ItemIdentity id) const { return *catalogue_.GetItem(id); }
-    void Loot(game::ItemIdentity id) { ASSERT_TRUE(game::GameplayCore::LootItem(ItemOf(id))); }
+    void Loot(game::ItemIdentity id) { ASSERT_TRUE(game::Inventory::LootItem(ItemOf(id))); }
 
     template <class T = engine::ui::Widget>
     T* Find(const std::string& path) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/storage/AtomicFile.h"
+#include "game/items/Inventory.h"
 #include "game/items/ItemObject.h"
 #include "tests/game/InventoryFixture.h"
 
@@ -33,8 +34,8 @@ class TakingTarget : public IItemInteractor {
 };
 
 int ShortTermCount(ItemIdentity id) {
-    auto it = GameplayCore::shortTermItemList.find(id);
-    return it == GameplayCore::shortTermItemList.end() ? 0 : it->second;
+    auto it = Inventory::shortTermItemList.find(id);
+    return it == Inventory::shortTermItemList.end() ? 0 : it->second;
 }
 
 std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
@@ -45,24 +46,24 @@ std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
 }  // namespace
 
 TEST_F(InventoryTest, NewKindsStopAtFiveHeldCountingTheStoreItems) {
-    GameplayCore::Purchase(ItemOf(ItemIdentity::Key));  // held only in the save file
+    Inventory::Purchase(ItemOf(ItemIdentity::Key));  // held only in the save file
     for (ItemIdentity id :
          {ItemIdentity::Coin, ItemIdentity::Soda, ItemIdentity::Food, ItemIdentity::Scissors})
-        EXPECT_TRUE(GameplayCore::LootItem(ItemOf(id)));
+        EXPECT_TRUE(Inventory::LootItem(ItemOf(id)));
     EXPECT_EQ(PickUpSounds(), 4);
     EXPECT_EQ(signals->itemUpdates, 4);
 
-    EXPECT_FALSE(GameplayCore::LootItem(ItemOf(ItemIdentity::Spray))) << "a sixth kind";
+    EXPECT_FALSE(Inventory::LootItem(ItemOf(ItemIdentity::Spray))) << "a sixth kind";
     EXPECT_EQ(ShortTermCount(ItemIdentity::Spray), 0);
     EXPECT_EQ(PickUpSounds(), 0) << "a refusal is silent";
     EXPECT_EQ(signals->itemUpdates, 4);
 
-    EXPECT_TRUE(GameplayCore::LootItem(ItemOf(ItemIdentity::Soda))) << "more of a kind held";
-    EXPECT_TRUE(GameplayCore::LootItem(ItemOf(ItemIdentity::Key))) << "more of a kind held only in the store";
+    EXPECT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Soda))) << "more of a kind held";
+    EXPECT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Key))) << "more of a kind held only in the store";
     EXPECT_EQ(ShortTermCount(ItemIdentity::Soda), 2);
     EXPECT_EQ(ShortTermCount(ItemIdentity::Key), 1);
-    EXPECT_EQ(GameplayCore::longTermItemList().at(ItemIdentity::Key), 1);
-    EXPECT_EQ(GameplayCore::GetAllItemUniqueKey(),
+    EXPECT_EQ(Inventory::longTermItemList().at(ItemIdentity::Key), 1);
+    EXPECT_EQ(Inventory::GetAllItemUniqueKey(),
               (std::set<ItemIdentity>{ItemIdentity::Coin, ItemIdentity::Soda, ItemIdentity::Food,
                                       ItemIdentity::Scissors, ItemIdentity::Key}));
     EXPECT_EQ(PickUpSounds(), 2);
@@ -70,17 +71,17 @@ TEST_F(InventoryTest, NewKindsStopAtFiveHeldCountingTheStoreItems) {
 }
 
 TEST_F(InventoryTest, SprayComesWithFourUsesAndSlotsShowRunAndStoreItemsInCatalogueOrder) {
-    GameplayCore::Purchase(ItemOf(ItemIdentity::Spray));
-    GameplayCore::Purchase(ItemOf(ItemIdentity::Key));
-    GameplayCore::Purchase(ItemOf(ItemIdentity::Key));
-    ASSERT_TRUE(GameplayCore::LootItem(ItemOf(ItemIdentity::Spray)));
+    Inventory::Purchase(ItemOf(ItemIdentity::Spray));
+    Inventory::Purchase(ItemOf(ItemIdentity::Key));
+    Inventory::Purchase(ItemOf(ItemIdentity::Key));
+    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Spray)));
     EXPECT_EQ(ShortTermCount(ItemIdentity::Spray), 4);
-    ASSERT_TRUE(GameplayCore::LootItem(ItemOf(ItemIdentity::Spray)));
-    ASSERT_TRUE(GameplayCore::LootItem(ItemOf(ItemIdentity::Key)));
+    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Spray)));
+    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Key)));
     EXPECT_EQ(ShortTermCount(ItemIdentity::Spray), 8);
 
     std::vector<std::pair<std::string, int>> slots;
-    GameplayCore::ForeachItem([&](const Item& item, int count) { slots.emplace_back(item.itemName, count); });
+    Inventory::ForeachItem([&](const Item& item, int count) { slots.emplace_back(item.itemName, count); });
     EXPECT_EQ(slots, (std::vector<std::pair<std::string, int>>{{"Coin", 0},
                                                                {"Scissors", 0},
                                                                {"Soda", 0},
@@ -94,25 +95,25 @@ TEST_F(InventoryTest, SprayComesWithFourUsesAndSlotsShowRunAndStoreItemsInCatalo
 TEST_F(InventoryTest, UsingTakesTheRunItemFirstThenTheStoredOneWhichLeavesTheSaveFile) {
     TakingTarget target(*signals);
     const Item& soda = ItemOf(ItemIdentity::Soda);
-    GameplayCore::Purchase(soda);
-    ASSERT_TRUE(GameplayCore::LootItem(soda));
+    Inventory::Purchase(soda);
+    ASSERT_TRUE(Inventory::LootItem(soda));
     const std::vector<uint8_t> savedBefore = FileBytes(SaveFile());
     ASSERT_FALSE(savedBefore.empty());
     const int updatesBefore = signals->itemUpdates;
 
-    ASSERT_TRUE(GameplayCore::TryUseItem(&soda, &target));
+    ASSERT_TRUE(Inventory::TryUseItem(&soda, &target));
     EXPECT_EQ(ShortTermCount(ItemIdentity::Soda), 0);
-    EXPECT_FALSE(GameplayCore::shortTermItemList.contains(ItemIdentity::Soda))
+    EXPECT_FALSE(Inventory::shortTermItemList.contains(ItemIdentity::Soda))
         << "an empty kind leaves the list";
-    EXPECT_EQ(GameplayCore::longTermItemList().at(ItemIdentity::Soda), 1);
+    EXPECT_EQ(Inventory::longTermItemList().at(ItemIdentity::Soda), 1);
     EXPECT_EQ(FileBytes(SaveFile()), savedBefore) << "the run's own item costs the save file nothing";
 
-    ASSERT_TRUE(GameplayCore::TryUseItem(&soda, &target));
-    EXPECT_FALSE(GameplayCore::longTermItemList().contains(ItemIdentity::Soda));
+    ASSERT_TRUE(Inventory::TryUseItem(&soda, &target));
+    EXPECT_FALSE(Inventory::longTermItemList().contains(ItemIdentity::Soda));
     EXPECT_TRUE(WalletAfterRestart().itemList.empty()) << "the last stored one is gone from the file too";
 
-    EXPECT_FALSE(GameplayCore::TryUseItem(&soda, &target)) << "none left";
-    EXPECT_FALSE(GameplayCore::TryUseItem(nullptr, &target));
+    EXPECT_FALSE(Inventory::TryUseItem(&soda, &target)) << "none left";
+    EXPECT_FALSE(Inventory::TryUseItem(nullptr, &target));
     // Each use told the HUD before the item acted, and the failed ones did neither.
     EXPECT_EQ(target.received, (std::vector<std::pair<std::string, int>>{{"Soda", updatesBefore + 1},
                                                                          {"Soda", updatesBefore + 2}}));
@@ -123,29 +124,29 @@ TEST_F(InventoryTest, AnItemOnTheFloorIsTakenAwayOnlyWhenTheInventoryTakesIt) {
     auto lay = [&](ItemIdentity id) {
         ItemObject* object = engine::Instantiate(ItemObject::Template())->GetComponent<ItemObject>();
         object->Init(ItemOf(id));
-        GameplayCore::initedItemObject.emplace_back(object);
+        Inventory::initedItemObject.emplace_back(object);
         return engine::Ref<ItemObject>(object);
     };
     for (ItemIdentity id : {ItemIdentity::Coin, ItemIdentity::Soda, ItemIdentity::Food,
                             ItemIdentity::Scissors, ItemIdentity::Key})
-        GameplayCore::LootItem(ItemOf(id));
+        Inventory::LootItem(ItemOf(id));
     engine::Ref<ItemObject> spray = lay(ItemIdentity::Spray);
     engine::Ref<ItemObject> soda = lay(ItemIdentity::Soda);
 
-    GameplayCore::Loot(*spray);
-    GameplayCore::Loot(*soda);
+    Inventory::Loot(*spray);
+    Inventory::Loot(*soda);
     Step(0.016f);
     EXPECT_TRUE(spray) << "refused: it stays where it lies";
     EXPECT_FALSE(soda) << "taken: gone from the school";
-    ASSERT_EQ(GameplayCore::initedItemObject.size(), 1u);
-    EXPECT_EQ(GameplayCore::initedItemObject[0].Get(), spray.Get());
+    ASSERT_EQ(Inventory::initedItemObject.size(), 1u);
+    EXPECT_EQ(Inventory::initedItemObject[0].Get(), spray.Get());
     EXPECT_EQ(ShortTermCount(ItemIdentity::Soda), 2);
 }
 
 TEST_F(InventoryTest, ACoinPickupPaysOneToFortyNineCoinsIntoTheSavedWallet) {
     engine::Random::SeedForTests(7);
     constexpr int kPickups = 300;
-    for (int i = 0; i < kPickups; ++i) GameplayCore::LootMoney();
+    for (int i = 0; i < kPickups; ++i) Inventory::LootMoney();
 
     const std::vector<int>& paid = signals->coinChanges;
     ASSERT_EQ(paid.size(), static_cast<size_t>(kPickups));
@@ -162,6 +163,6 @@ TEST_F(InventoryTest, WithoutTheSharedSoundPlayerPickUpsStillWorkAndTheLogSaysWh
     engine::Destroy(&sound->gameObject());
     Step(0.016f);
     engine::Log::Capture log;
-    EXPECT_TRUE(GameplayCore::LootItem(ItemOf(ItemIdentity::Coin)));
+    EXPECT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Coin)));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no shared sound player"));
 }

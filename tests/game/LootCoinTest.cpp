@@ -7,7 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/items/Money.h"
+#include "game/world/Money.h"
 #include "tests/game/InventoryFixture.h"
 
 using namespace game;

@@ -16,6 +16,7 @@
 #include "game/world/PayPhone.h"
 #include "game/world/PhoneListener.h"
 #include "game/world/VendingMachine.h"
+#include "game/items/Inventory.h"
 #include "tests/game/HudFixture.h"
 #include "tests/game/support/RunFakes.h"
 
@@ -60,7 +61,7 @@ class MachinesTest : public testing_support::HudTest {
     }
     static int Held(ItemIdentity kind) {
         int held = 0;
-        GameplayCore::ForeachItem([&](const Item& item, int count) {
+        Inventory::ForeachItem([&](const Item& item, int count) {
             if (item.Id() == kind) held = count;
         });
         return held;

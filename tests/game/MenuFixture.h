@@ -9,13 +9,13 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "game/foundation/PlayerData.h"
+#include "game/hud/ScreenCanvas.h"
 #include "game/items/AnyItem.h"
+#include "game/items/ItemDefine.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuBuilder.h"
 #include "game/menu/MenuPaths.h"
 #include "game/run/GameplayCore.h"
-#include "game/run/ItemDefine.h"
-#include "game/scenes/ScreenCanvas.h"
 #include "tests/game/ServicesTestBed.h"
 
 namespace testing_support {

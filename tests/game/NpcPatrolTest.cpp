@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/nav/PathFinder.h"
 #include "game/ai/NpcPatrol.h"
-#include "game/run/RunSeams.h"
+#include "game/foundation/RunSeams.h"
 #include "tests/game/NpcPatrolTestBed.h"
 #include "tests/game/support/RunFakes.h"
 

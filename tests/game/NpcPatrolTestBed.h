@@ -16,9 +16,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSystem.h"
-#include "game/ai/PatrolNode.h"
 #include "game/items/AnyItem.h"
 #include "game/run/GameplayCore.h"
+#include "game/run/PatrolNode.h"
 #include "tests/support/TestEngine.h"
 
 namespace testing_support {

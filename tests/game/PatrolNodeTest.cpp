@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "game/ai/PatrolNode.h"
+#include "game/run/PatrolNode.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/items/Inventory.h"
 #include "game/items/ItemObject.h"
 #include "tests/game/InventoryFixture.h"
 
@@ -32,7 +33,7 @@ class PlacementTest : public testing_support::InventoryTest {
 
     std::vector<std::string> PlacedNames() const {
         std::vector<std::string> names;
-        for (const auto& placed : GameplayCore::initedItemObject) names.push_back(placed->Item()->itemName);
+        for (const auto& placed : Inventory::initedItemObject) names.push_back(placed->Item()->itemName);
         return names;
     }
 
@@ -56,7 +57,7 @@ TEST_F(PlacementTest, ChancesZeroAndOneAlwaysPlaceAndAHalfPlacesInAboutHalfTheRu
         if (names.size() == 3) ++runsWithSpray;
 
         std::set<const engine::Transform*> used;
-        for (const auto& placed : GameplayCore::initedItemObject) {
+        for (const auto& placed : Inventory::initedItemObject) {
             engine::Transform& item = placed->transform();
             ASSERT_NE(item.parent(), nullptr);
             EXPECT_EQ(item.parent()->parent()->gameObject().name(), "ItemPlaceholders");
@@ -67,9 +68,9 @@ TEST_F(PlacementTest, ChancesZeroAndOneAlwaysPlaceAndAHalfPlacesInAboutHalfTheRu
                       "look of " + placed->Item()->itemName);
         }
         EXPECT_EQ(used.size(), names.size()) << "one item per placeholder";
-        keySpots.insert(GameplayCore::initedItemObject[1]->transform().parent()->gameObject().name());
+        keySpots.insert(Inventory::initedItemObject[1]->transform().parent()->gameObject().name());
 
-        for (const auto& placed : GameplayCore::initedItemObject) engine::Destroy(&placed->gameObject());
+        for (const auto& placed : Inventory::initedItemObject) engine::Destroy(&placed->gameObject());
         Step(0.016f);
     }
     EXPECT_GT(runsWithSpray, kRuns * 4 / 10);
@@ -92,8 +93,8 @@ TEST_F(PlacementTest, TooFewPlaceholdersLogEverySurplusItemAndPlaceTheOthers) {
             ++complaints;
     EXPECT_EQ(complaints, 2);
     EXPECT_EQ(PlacedNames(), (std::vector<std::string>{"Soda", "Key", "Food", "Coin"}));
-    EXPECT_NE(GameplayCore::initedItemObject[0]->transform().parent(), nullptr);
-    EXPECT_NE(GameplayCore::initedItemObject[1]->transform().parent(), nullptr);
-    EXPECT_EQ(GameplayCore::initedItemObject[2]->transform().parent(), nullptr) << "left where it was made";
-    EXPECT_EQ(GameplayCore::initedItemObject[3]->transform().parent(), nullptr);
+    EXPECT_NE(Inventory::initedItemObject[0]->transform().parent(), nullptr);
+    EXPECT_NE(Inventory::initedItemObject[1]->transform().parent(), nullptr);
+    EXPECT_EQ(Inventory::initedItemObject[2]->transform().parent(), nullptr) << "left where it was made";
+    EXPECT_EQ(Inventory::initedItemObject[3]->transform().parent(), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/foundation/SignalHub.h"
 #include "game/items/AnyItem.h"
+#include "game/items/Inventory.h"
 #include "game/items/ItemObject.h"
 #include "tests/game/PlayerTestWorld.h"
 
@@ -56,7 +57,7 @@ class PlayerControllerTest : public testing_support::PlayerWorldTest {
         auto* pickup = go->GetComponent<ItemObject>();
         pickup->Init(*item);
         items.push_back(std::move(item));
-        GameplayCore::initedItemObject.emplace_back(pickup);
+        Inventory::initedItemObject.emplace_back(pickup);
         return pickup;
     }
 
@@ -203,30 +204,30 @@ TEST_F(PlayerControllerTest, TheLootScanTakesOnePickupAtATimeInListOrder) {
     ItemObject* second = Pickup(ItemIdentity::Key, {-0.5f, 0.1f, 0.5f});
     engine::Ref<ItemObject> firstRef(first), secondRef(second);
     Run(0.06f, 0.02f);
-    EXPECT_EQ(GameplayCore::shortTermItemList.count(ItemIdentity::Soda), 1u);
-    EXPECT_EQ(GameplayCore::shortTermItemList.count(ItemIdentity::Key), 0u);
+    EXPECT_EQ(Inventory::shortTermItemList.count(ItemIdentity::Soda), 1u);
+    EXPECT_EQ(Inventory::shortTermItemList.count(ItemIdentity::Key), 0u);
     Run(0.05f, 0.02f);
-    EXPECT_EQ(GameplayCore::shortTermItemList.count(ItemIdentity::Key), 1u);
+    EXPECT_EQ(Inventory::shortTermItemList.count(ItemIdentity::Key), 1u);
     EXPECT_FALSE(firstRef);
     EXPECT_FALSE(secondRef);
-    EXPECT_TRUE(GameplayCore::initedItemObject.empty());
+    EXPECT_TRUE(Inventory::initedItemObject.empty());
 }
 
 TEST_F(PlayerControllerTest, ARefusedPickupInReachHoldsUpTheOnesAfterIt) {
     for (ItemIdentity held : {ItemIdentity::Coin, ItemIdentity::Scissors, ItemIdentity::CassetteTape,
                               ItemIdentity::AlarmClock, ItemIdentity::Food})
-        GameplayCore::shortTermItemList[held] = 1;
+        Inventory::shortTermItemList[held] = 1;
     ItemObject* refused = Pickup(ItemIdentity::Key, {0.5f, 0.1f, 0});  // a sixth kind
     Pickup(ItemIdentity::Food, {0, 0.1f, 0.5f});                       // one more of a held kind
     Pickup(ItemIdentity::Soda, {0, 0.1f, 5});                          // out of reach
     Run(0.3f, 0.02f);
-    EXPECT_EQ(GameplayCore::initedItemObject.size(), 3u);
-    EXPECT_EQ(GameplayCore::shortTermItemList[ItemIdentity::Food], 1);
+    EXPECT_EQ(Inventory::initedItemObject.size(), 3u);
+    EXPECT_EQ(Inventory::shortTermItemList[ItemIdentity::Food], 1);
 
     refused->transform().SetPosition({0, 0.1f, -5});
     Run(0.06f, 0.02f);
-    EXPECT_EQ(GameplayCore::shortTermItemList[ItemIdentity::Food], 2);
-    EXPECT_EQ(GameplayCore::initedItemObject.size(), 2u);
+    EXPECT_EQ(Inventory::shortTermItemList[ItemIdentity::Food], 2);
+    EXPECT_EQ(Inventory::initedItemObject.size(), 2u);
 }
 
 TEST_F(PlayerControllerTest, APinHoldsThePlayerAndATeleportFreesItOntoTheFloor) {

@@ -11,9 +11,9 @@
 #include "engine/storage/NrbfReader.h"
 #include "engine/storage/NrbfWriter.h"
 #include "game/foundation/DataManager.h"
+#include "game/foundation/ItemIdentity.h"
 #include "game/foundation/PlayerData.h"
 #include "game/foundation/SignalHub.h"
-#include "game/items/Item.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;
@@ -47,12 +47,6 @@ std::optional<PlayerDataModel> WalletOnDisk(const std::filesystem::path& path) {
     if (!PlayerDataModel::FromGraph(graph, model, error)) return std::nullopt;
     return model;
 }
-
-class TestItem : public Item {
-public:
-    explicit TestItem(ItemIdentity id) { Init(id); }
-    void Interact(IItemInteractor*) const override {}
-};
 
 // Notes every wallet signal together with what the file held at that moment.
 class WalletWatcher : public engine::Component {
@@ -127,8 +121,8 @@ TEST_F(PlayerDataTest, EveryChangeIsSignalledBeforeItIsSaved) {
     const PlayerDataModel before{10, {{ItemIdentity::Key, 1}}};
     PlayerData::AddCoin(25);
     EXPECT_EQ(WalletOnDisk(file_), (PlayerDataModel{35, {{ItemIdentity::Key, 1}}}));
-    PlayerData::GainItem(TestItem(ItemIdentity::Spray), 2);  // a kind not held yet
-    PlayerData::GainItem(TestItem(ItemIdentity::Key), 3);    // one already held
+    PlayerData::GainItem(ItemIdentity::Spray, 2);  // a kind not held yet
+    PlayerData::GainItem(ItemIdentity::Key, 3);    // one already held
     const PlayerDataModel after{35, {{ItemIdentity::Key, 4}, {ItemIdentity::Spray, 2}}};
     EXPECT_EQ(PlayerData::Data(), after);
     EXPECT_EQ(WalletOnDisk(file_), after);
@@ -147,7 +141,7 @@ TEST_F(PlayerDataTest, CoinsAndCountsStopAtTheEndsOfTheirRange) {
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
     SaveWallet({kMax - 5, {{ItemIdentity::Food, kMax}}});
     PlayerData::AddCoin(10);
-    PlayerData::GainItem(TestItem(ItemIdentity::Food), 1);
+    PlayerData::GainItem(ItemIdentity::Food, 1);
     EXPECT_EQ(PlayerData::Data().coin, kMax);
     EXPECT_EQ(PlayerData::Data().itemList.at(ItemIdentity::Food), kMax);
     SaveWallet({kMin + 1, {}});

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/PathFinder.h"
-#include "game/items/Scissors.h"
 #include "game/npcs/Playtime.h"
+#include "game/player/Scissors.h"
 #include "game/run/GameDesign.h"
 #include "tests/game/ClassmateTestBed.h"
 

@@ -7,9 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/render/Renderers.h"
 #include "game/ai/Gorvo.h"
+#include "game/foundation/RunSeams.h"
 #include "game/quiz/Math.h"
 #include "game/run/GlobalData.h"
-#include "game/run/RunSeams.h"
 #include "tests/game/QuizTestBed.h"
 
 namespace {
@@ -208,6 +208,7 @@ TEST(QuizDangerGauge, RedNearTheTeacherGreenFarAwayInBetweenOnAStraightLine) {
 class StandingPlayer : public engine::Component, public game::IPlayer {
   public:
     engine::Vector3 Position() const override { return transform().position(); }
+    engine::GameObject* Body() const override { return &gameObject(); }
     bool IsLocking() const override { return false; }
     void ChangeStatminaMultiplier(float, float) override {}
 };

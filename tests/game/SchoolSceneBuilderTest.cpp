@@ -5,7 +5,7 @@
 
 #include "engine/nav/NavSystem.h"
 #include "engine/render/Renderers.h"
-#include "game/ai/PatrolNode.h"
+#include "game/run/PatrolNode.h"
 #include "game/scenes/LevelLoader.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/SchoolSceneBuilder.h"

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderers.h"
 #include "game/items/AnyItem.h"
+#include "game/items/Inventory.h"
 #include "game/npcs/ToiletMan.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/run/GameplayCore.h"
@@ -44,7 +45,7 @@ class ToiletManTest : public testing_support::EngineTest {
         config->itemDefine->itemDefines.Load();
         config->itemDefine->Init();
         GameplayCore::Clear();
-        GameplayCore::longTermItemList().clear();
+        Inventory::longTermItemList().clear();
 
         player = PlayerBuilder::Build({0, 0, 12}, 180, SchoolLayers::kPlayer);
         engine::GameObject* go = Make("ToiletMan");
@@ -69,13 +70,13 @@ class ToiletManTest : public testing_support::EngineTest {
     }
     ~ToiletManTest() override {
         GameplayCore::Clear();
-        GameplayCore::longTermItemList().clear();
+        Inventory::longTermItemList().clear();
     }
 
     // Uses held, over every kind (a spray counts its four).
     int ItemsHeld() const {
         int n = 0;
-        for (const auto& [id, count] : GameplayCore::shortTermItemList) n += count;
+        for (const auto& [id, count] : Inventory::shortTermItemList) n += count;
         return n;
     }
     int GiftsInFlight() {
@@ -170,7 +171,7 @@ TEST_F(ToiletManTest, WithFiveKindsHeldTheGiftIsOneMoreOfAHeldKind) {
     const ItemIdentity heldKinds[] = {ItemIdentity::Coin, ItemIdentity::Soda, ItemIdentity::Key,
                                       ItemIdentity::Food, ItemIdentity::Spray};
     for (ItemIdentity id : heldKinds)
-        ASSERT_TRUE(GameplayCore::LootItem(*GlobalData::Instance()->itemDefine->GetItem(id)));
+        ASSERT_TRUE(Inventory::LootItem(*GlobalData::Instance()->itemDefine->GetItem(id)));
     const std::set<ItemIdentity> held(std::begin(heldKinds), std::end(heldKinds));
     std::set<ItemIdentity> given;
     for (int i = 0; i < 200; ++i) {

@@ -10,14 +10,15 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ai/Gorvo.h"
-#include "game/ai/PatrolNode.h"
+#include "game/run/PatrolNode.h"
 #include "game/hud/UIManager.h"
 #include "game/player/PlayerController.h"
 #include "game/run/GameplayCore.h"
-#include "game/run/ItemDefine.h"
+#include "game/items/ItemDefine.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 #include "game/world/AlarmClock.h"
+#include "game/items/Inventory.h"
 #include "tests/integration/GameSceneFixture.h"
 
 using namespace game;
@@ -62,7 +63,7 @@ class MachinesSchoolTest : public testing_support::GameSceneTest {
     static const Item& ItemOf(ItemIdentity kind) { return *ItemDefine::Instance().GetItem(kind); }
     static int Held(ItemIdentity kind) {
         int held = 0;
-        GameplayCore::ForeachItem([&](const Item& item, int count) {
+        Inventory::ForeachItem([&](const Item& item, int count) {
             if (item.Id() == kind) held = count;
         });
         return held;
@@ -100,7 +101,7 @@ TEST_F(MachinesSchoolTest, ACoinBuysASodaFromTheMachine) {
         if (m.sells == "Soda") soda = &m;
     ASSERT_NE(soda, nullptr);
     StandBefore(soda->spot, LevelVendingMachine::kSize.z / 2 + 1.2f);
-    ASSERT_TRUE(GameplayCore::LootItem(ItemOf(ItemIdentity::Coin)));
+    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Coin)));
 
     UseFromTheHud(ItemIdentity::Coin);
     EXPECT_EQ(Held(ItemIdentity::Soda), 1);
@@ -111,7 +112,7 @@ TEST_F(MachinesSchoolTest, ACoinInThePayPhoneSendsTheHuntingHeadTeacherHome) {
     StandBefore(content_->level->machines.payPhone, 1.2f);
     GameplayCore::DoWrong();
     Run(5.f);  // he is on his way to where the wrong answer was heard
-    ASSERT_TRUE(GameplayCore::LootItem(ItemOf(ItemIdentity::Coin)));
+    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Coin)));
     UseFromTheHud(ItemIdentity::Coin);
     ASSERT_TRUE(GameplayCore::IsPhoneRinging());
     player->transform().SetPosition(HidingPlace());
@@ -130,7 +131,7 @@ TEST_F(MachinesSchoolTest, AThrownAlarmClockDrawsTheHuntingHeadTeacherToIt) {
     const LevelPatrolNode& along = content_->level->nodes[home.neighbours.front()];
     player->transform().SetPosition(along.position);
     Face(home.position);
-    ASSERT_TRUE(GameplayCore::LootItem(ItemOf(ItemIdentity::AlarmClock)));
+    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::AlarmClock)));
     UseFromTheHud(ItemIdentity::AlarmClock);
     EXPECT_EQ(Held(ItemIdentity::AlarmClock), 0);
     Run(1.5f);  // the clock's flight

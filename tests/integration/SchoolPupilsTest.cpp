@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/ai/Gorvo.h"
+#include "game/items/Inventory.h"
 #include "game/npcs/Bean.h"
 #include "game/npcs/ToiletMan.h"
 #include "game/run/GameplayCore.h"
@@ -37,7 +38,7 @@ class SchoolPupilsTest : public testing_support::GameSceneTest {
     // Uses held, over every kind (a spray counts its four).
     static int ItemsHeld() {
         int n = 0;
-        for (const auto& [id, count] : GameplayCore::shortTermItemList) n += count;
+        for (const auto& [id, count] : Inventory::shortTermItemList) n += count;
         return n;
     }
 };

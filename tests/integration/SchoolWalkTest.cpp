@@ -11,7 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "game/ai/PatrolNode.h"
+#include "game/run/PatrolNode.h"
 #include "game/world/Door.h"
 #include "tests/integration/GameSceneFixture.h"
 

@@ -7,9 +7,9 @@
 #include "game/foundation/CommonCollection.h"
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/FakeMap.h"
+#include "game/foundation/ItemIdentity.h"
 #include "game/foundation/SerializedDictionary.h"
 #include "game/foundation/SerializedVector3.h"
-#include "game/items/ItemIdentity.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;

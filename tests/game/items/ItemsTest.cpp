@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "game/items/Alarm.h"
 #include "game/items/AnyItem.h"
-#include "game/items/Food.h"
-#include "game/items/Scissors.h"
+#include "game/player/Alarm.h"
 #include "game/player/CameraController.h"
+#include "game/player/Food.h"
+#include "game/player/Scissors.h"
 #include "game/run/GameplayCore.h"
 #include "tests/game/support/RunFakes.h"
 #include "tests/support/TestEngine.h"

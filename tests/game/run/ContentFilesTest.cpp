@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "game/items/Alarm.h"
 #include "game/items/AnyItem.h"
-#include "game/items/Food.h"
-#include "game/items/Scissors.h"
-#include "game/run/ItemCatalogueFile.h"
+#include "game/player/Alarm.h"
+#include "game/player/Food.h"
+#include "game/player/Scissors.h"
 #include "game/run/TuningFile.h"
+#include "game/scenes/ItemCatalogueFile.h"
 
 using namespace game;
 

@@ -8,9 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/foundation/SignalHub.h"
+#include "game/items/Inventory.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
-#include "game/ai/PatrolNode.h"
+#include "game/run/PatrolNode.h"
 #include "tests/game/ServicesTestBed.h"
 #include "tests/game/support/RunFakes.h"
 #include "tests/support/TestEngine.h"
@@ -105,7 +106,7 @@ TEST_F(GameplayCoreTest, ClearResetsTheRunAndAnnouncesItInOrder) {
     GameplayCore::DoWrong();
     GameplayCore::CollectNotebook();
     GameplayCore::Lose();
-    GameplayCore::shortTermItemList[ItemIdentity::Soda] = 2;
+    Inventory::shortTermItemList[ItemIdentity::Soda] = 2;
     log->heard.clear();
 
     GameplayCore::Clear();
@@ -114,7 +115,7 @@ TEST_F(GameplayCoreTest, ClearResetsTheRunAndAnnouncesItInOrder) {
     EXPECT_EQ(GameplayCore::WrongCount(), 0);
     EXPECT_EQ(GameplayCore::CollectedNotebookCount(), 0);
     EXPECT_FALSE(GameplayCore::IsLose());
-    EXPECT_TRUE(GameplayCore::shortTermItemList.empty());
+    EXPECT_TRUE(Inventory::shortTermItemList.empty());
 }
 
 TEST_F(GameplayCoreTest, WrongAnswersCountWakeTheOtherCharactersAndNotebooksAreLogged) {

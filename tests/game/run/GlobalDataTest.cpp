@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "game/items/AnyItem.h"
-#include "game/items/Food.h"
+#include "game/player/Food.h"
 #include "game/run/GlobalData.h"
 #include "game/run/UserConfig.h"
 #include "tests/support/TestEngine.h"

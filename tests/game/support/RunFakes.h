@@ -9,9 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/foundation/RunSeams.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GlobalData.h"
-#include "game/run/RunSeams.h"
 
 namespace testing_support {
 
@@ -24,6 +24,7 @@ public:
 class FakePlayer : public engine::Component, public game::IPlayer {
 public:
     engine::Vector3 Position() const override { return position; }
+    engine::GameObject* Body() const override { return &gameObject(); }
     bool IsLocking() const override { return locking; }
     void ChangeStatminaMultiplier(float multiplier, float seconds) override {
         staminaChanges.emplace_back(multiplier, seconds);

@@ -1,4 +1,4 @@
-#include "game/scenes/ScreenCanvas.h"
+#include "game/hud/ScreenCanvas.h"
 
 #include "engine/core/Engine.h"
 

@@ -1,9 +1,10 @@
-#include "game/items/Money.h"
+#include "game/world/Money.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/foundation/Commons.h"
 #include "game/foundation/SignalHub.h"
+#include "game/items/Inventory.h"
 #include "game/run/GameplayCore.h"
 
 namespace game {
@@ -47,7 +48,7 @@ void Money::OnNoteCollected() {
 }
 
 void Money::OnTriggerEnter(engine::Collider*) {
-    GameplayCore::LootMoney();
+    Inventory::LootMoney();
     Show(false);
     ready_ = false;
     if (counter_ < maxSpawn) Commons::SetTimeout(this, spawnCooldown, [this] { Spawn(); });

@@ -1,8 +1,8 @@
-#include "game/items/Scissors.h"
+#include "game/player/Scissors.h"
 
 #include "engine/core/Log.h"
+#include "game/foundation/RunSeams.h"
 #include "game/run/GameplayCore.h"
-#include "game/run/RunSeams.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/run/ItemDefine.h"
+#include "game/items/ItemDefine.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/run/ItemCatalogueFile.h"
+#include "game/scenes/ItemCatalogueFile.h"
 
 #include <array>
 #include <string>
@@ -7,10 +7,10 @@
 #include "engine/content/ContentReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderers.h"
-#include "game/items/Alarm.h"
 #include "game/items/AnyItem.h"
-#include "game/items/Food.h"
-#include "game/items/Scissors.h"
+#include "game/player/Alarm.h"
+#include "game/player/Food.h"
+#include "game/player/Scissors.h"
 
 namespace game::ItemCatalogueFile {
 

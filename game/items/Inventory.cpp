@@ -1,6 +1,5 @@
-// The run's inventory: picking items up within the five-kind limit, using
-// them (the run's own before the bought ones), coin pickups, and placing the
-// run's items in the school at the start of a run.
+#include "game/items/Inventory.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -9,10 +8,8 @@
 #include "game/foundation/CommonCollection.h"
 #include "game/foundation/PlayerData.h"
 #include "game/foundation/SignalHub.h"
+#include "game/items/ItemDefine.h"
 #include "game/items/ItemObject.h"
-#include "game/run/GameplayCore.h"
-#include "game/run/ItemDefine.h"
-#include "game/world/GlobalSound.h"
 
 namespace game {
 
@@ -27,13 +24,12 @@ constexpr int kLeastCoinsFound = 1;
 constexpr int kMostCoinsFound = 49;
 
 void PlayItemCollected() {
-    GlobalSound* sound = GlobalSound::Instance();
-    engine::AudioSource* source = sound ? sound->audioSource.Get() : nullptr;
-    if (!source) {
-        engine::Log::Warning("GameplayCore: no shared sound player in the scene, the pick-up is silent");
+    IPickUpSound* sound = Inventory::PickUpSound.Get();
+    if (!sound) {
+        engine::Log::Warning("Inventory: no shared sound player in the scene, the pick-up is silent");
         return;
     }
-    source->PlayOneShot(sound->itemCollected);
+    sound->PlayItemCollected();
 }
 
 // A slot shows run and store items together; a huge stored count stops at the
@@ -45,15 +41,15 @@ int HeldCount(int shortTerm, int longTerm) {
 
 }  // namespace
 
-std::map<ItemIdentity, std::int32_t>& GameplayCore::longTermItemList() {
+std::map<ItemIdentity, std::int32_t>& Inventory::longTermItemList() {
     return PlayerData::Data().itemList;
 }
 
-std::set<ItemIdentity> GameplayCore::GetAllItemUniqueKey() {
+std::set<ItemIdentity> Inventory::GetAllItemUniqueKey() {
     return CommonCollection::GetAllUniqueKey(shortTermItemList, longTermItemList());
 }
 
-bool GameplayCore::CanLootItem(const Item& item, ItemIdentity spent) {
+bool Inventory::CanLootItem(const Item& item, ItemIdentity spent) {
     std::set<ItemIdentity> held = GetAllItemUniqueKey();
     // Using up the last one of a kind frees its place.
     if (spent != ItemIdentity::Nothing && HeldCount(CommonCollection::GetOrDefault(shortTermItemList, spent, 0),
@@ -62,7 +58,7 @@ bool GameplayCore::CanLootItem(const Item& item, ItemIdentity spent) {
     return held.contains(item.Id()) || held.size() < kMaxHeldKinds;
 }
 
-bool GameplayCore::LootItem(const Item& item) {
+bool Inventory::LootItem(const Item& item) {
     if (!CanLootItem(item)) return false;
     PlayItemCollected();
     CommonCollection::AddOrInit(shortTermItemList, item.Id(),
@@ -71,7 +67,7 @@ bool GameplayCore::LootItem(const Item& item) {
     return true;
 }
 
-void GameplayCore::Loot(ItemObject& itemObject) {
+void Inventory::Loot(ItemObject& itemObject) {
     const Item* item = itemObject.Item();
     if (!item || !LootItem(*item)) return;
     std::erase_if(initedItemObject,
@@ -79,17 +75,17 @@ void GameplayCore::Loot(ItemObject& itemObject) {
     engine::Destroy(&itemObject.gameObject());
 }
 
-void GameplayCore::LootMoney() {
+void Inventory::LootMoney() {
     PlayItemCollected();
     PlayerData::AddCoin(engine::Random::Range(kLeastCoinsFound, kMostCoinsFound + 1));
 }
 
 // The same path as a store purchase, so the store's counts follow it too.
-void GameplayCore::Purchase(const Item& item) {
-    PlayerData::GainItem(item, 1);
+void Inventory::Purchase(const Item& item) {
+    PlayerData::GainItem(item.Id(), 1);
 }
 
-bool GameplayCore::OnItemUse(const Item& item) {
+bool Inventory::OnItemUse(const Item& item) {
     // Run items are used first: they are lost at the end of the run anyway.
     if (CommonCollection::ReduceOrRemove(shortTermItemList, item.Id(), 1)) return true;
     if (!CommonCollection::ReduceOrRemove(longTermItemList(), item.Id(), 1)) return false;
@@ -97,7 +93,7 @@ bool GameplayCore::OnItemUse(const Item& item) {
     return true;
 }
 
-bool GameplayCore::TryUseItem(const Item* item, IItemInteractor* interactor) {
+bool Inventory::TryUseItem(const Item* item, IItemInteractor* interactor) {
     if (!item || !OnItemUse(*item)) return false;
     SignalHub::OnItemCollectedUpdate.Invoke();
     // The item is gone before it acts, whatever the target makes of it.
@@ -105,7 +101,7 @@ bool GameplayCore::TryUseItem(const Item* item, IItemInteractor* interactor) {
     return true;
 }
 
-void GameplayCore::ForeachItem(const std::function<void(const Item&, int)>& action) {
+void Inventory::ForeachItem(const std::function<void(const Item&, int)>& action) {
     const std::map<ItemIdentity, std::int32_t>& longTerm = longTermItemList();
     for (const auto& [id, item] : ItemDefine::Instance().itemDefines) {
         if (!item) continue;
@@ -114,19 +110,26 @@ void GameplayCore::ForeachItem(const std::function<void(const Item&, int)>& acti
     }
 }
 
-void GameplayCore::InitItemObject() {
+void Inventory::Clear() {
+    initedItemObject.clear();
+    shortTermItemList.clear();
+}
+
+void Inventory::InitItemObject(const std::vector<ValueKeyPair<const Item*, float>>& itemListDefine,
+                               const engine::Prefab& itemObjectTemplate,
+                               std::vector<engine::Ref<engine::GameObject>>& itemPlaceholder) {
     CommonCollection::Shuffle(itemPlaceholder);
     for (const auto& [item, chance] : itemListDefine) {
         // A chance of 0 or less places the item always, like a chance of 1.
         if (chance > 0 && engine::Random::Range(0.f, 1.f) > chance) continue;
         if (!item) {
-            engine::Log::Error("GameplayCore: an item to place is missing from the catalogue");
+            engine::Log::Error("Inventory: an item to place is missing from the catalogue");
             continue;
         }
         engine::GameObject* object = engine::Instantiate(itemObjectTemplate);
         ItemObject* itemObject = object->GetComponent<ItemObject>();
         if (!itemObject) {
-            engine::Log::Error("GameplayCore: the item template \"" + itemObjectTemplate.name +
+            engine::Log::Error("Inventory: the item template \"" + itemObjectTemplate.name +
                                "\" has no ItemObject; no items are placed");
             engine::Destroy(object);
             return;
@@ -139,7 +142,7 @@ void GameplayCore::InitItemObject() {
         }
         engine::GameObject* placeholder = itemPlaceholder[initedItemObject.size() - 1].Get();
         if (!placeholder) {
-            engine::Log::Error("GameplayCore: an item placeholder is gone; \"" + item->itemName +
+            engine::Log::Error("Inventory: an item placeholder is gone; \"" + item->itemName +
                                "\" lies where it was made");
             continue;
         }

@@ -10,6 +10,10 @@
 #include "engine/math/Vector.h"
 #include "game/foundation/SeamSlot.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class IHud {
@@ -23,6 +27,9 @@ class IPlayer {
 public:
     virtual ~IPlayer() = default;
     virtual engine::Vector3 Position() const = 0;
+    // The body that walks the school (what a door records as its opener);
+    // null once it is gone.
+    virtual engine::GameObject* Body() const = 0;
     // Held in place by a classmate.
     virtual bool IsLocking() const = 0;
     // Scales the stamina that running costs, for `seconds` of game time.

@@ -1,4 +1,4 @@
-#include "game/items/Alarm.h"
+#include "game/player/Alarm.h"
 
 #include <cmath>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "game/ai/CatchCloseUp.h"
+#include "game/npcs/CatchCloseUp.h"
 
 #include "engine/animation/FigurePose.h"
 #include "engine/animation/GaitDriver.h"

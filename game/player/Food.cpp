@@ -1,7 +1,7 @@
-#include "game/items/Food.h"
+#include "game/player/Food.h"
 
 #include "engine/core/Log.h"
-#include "game/run/RunSeams.h"
+#include "game/foundation/RunSeams.h"
 
 namespace game {
 

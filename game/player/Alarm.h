@@ -1,8 +1,8 @@
 #pragma once
 // Throws a ringing alarm clock ahead of the player, to lure the head teacher.
 #include "engine/core/Scene.h"
+#include "game/foundation/RunSeams.h"
 #include "game/items/SelfInteractItem.h"
-#include "game/run/RunSeams.h"
 
 namespace game {
 

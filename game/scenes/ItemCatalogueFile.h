@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/content/ContentResult.h"
-#include "game/run/ItemDefine.h"
+#include "game/items/ItemDefine.h"
 
 namespace game::ItemCatalogueFile {
 

@@ -1,4 +1,4 @@
-#include "game/ai/PatrolNode.h"
+#include "game/run/PatrolNode.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "game/foundation/FakeMap.h"
+#include "game/foundation/ItemIdentity.h"
 #include "game/items/Item.h"
-#include "game/items/ItemIdentity.h"
 
 namespace game {
 
