@@ -1,24 +1,11 @@
 #!/usr/bin/env python3
 """Fails when the folders of game/ include each other in a cycle.
 
-Every folder of game/ is one layer and includes only the layers below it:
-
-  scenes       the builders that put a scene together, content loading
-  menu         main menu, store, settings
-  hud | npcs | quiz   (side by side: none includes another)
-  player       body, controller, camera, the self-use items
-  world        doors, machines, clock, lights, exit, sound, coin pickups
-  ai           walkers, the head teacher, the patrol base
-  run          the run core and its state, tuning, GlobalData, rooms and
-               patrol nodes, scene indices
-  items        item kinds' base classes, the catalogue, the run's inventory
-  services     ads, analytics
-  foundation   signals, timers, collections, the save file, item
-               identities, the seams later layers plug into
-
-A cycle means two layers lean on each other, so neither can be built, tested
-or understood without the other. The message names the folders of one cycle
-and, for each step of it, one include line that makes that step.
+Every folder of game/ is one layer and includes only the layers below it
+(ARCHITECTURE.md lists them from the top). A cycle means two layers lean on
+each other, so neither can be built, tested or understood without the other.
+The message names the folders of one cycle and, for each step of it, one
+include line that makes that step.
 
 Usage: check_layers.py [REPO]   (the repository root; default: this tree)
 """
