@@ -13,8 +13,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/run/PatrolNode.h"
 #include "game/items/IItemInteractor.h"
+#include "game/run/PatrolNode.h"
 
 namespace game {
 

@@ -20,8 +20,8 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Ease.h"
-#include "game/run/PatrolNode.h"
 #include "game/foundation/TimerHandle.h"
+#include "game/run/PatrolNode.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/physics/Physics.h"
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
-#include "game/run/GlobalData.h"
 #include "game/foundation/RunSeams.h"
+#include "game/run/GlobalData.h"
 
 namespace game {
 

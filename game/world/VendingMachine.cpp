@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/Commons.h"
+#include "game/items/Inventory.h"
 #include "game/run/GameplayCore.h"
 #include "game/services/ServiceManager.h"
-#include "game/items/Inventory.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "game/foundation/CommonCollection.h"
+#include "game/items/Inventory.h"
 #include "game/npcs/Bully.h"
 #include "game/run/GameplayCore.h"
-#include "game/items/Inventory.h"
 #include "tests/game/InventoryFixture.h"
 
 using namespace game;

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/items/Inventory.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/SchoolMachineBuilder.h"
 #include "game/world/Cassette.h"
@@ -16,7 +17,6 @@
 #include "game/world/PayPhone.h"
 #include "game/world/PhoneListener.h"
 #include "game/world/VendingMachine.h"
-#include "game/items/Inventory.h"
 #include "tests/game/HudFixture.h"
 #include "tests/game/support/RunFakes.h"
 

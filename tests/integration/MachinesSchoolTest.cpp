@@ -10,15 +10,15 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ai/Gorvo.h"
-#include "game/run/PatrolNode.h"
 #include "game/hud/UIManager.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemDefine.h"
 #include "game/player/PlayerController.h"
 #include "game/run/GameplayCore.h"
-#include "game/items/ItemDefine.h"
+#include "game/run/PatrolNode.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 #include "game/world/AlarmClock.h"
-#include "game/items/Inventory.h"
 #include "tests/integration/GameSceneFixture.h"
 
 using namespace game;
