@@ -131,10 +131,14 @@ void Gorvo::OnReach() {
         AiSeams::Alarm->ClearRingingAlarm();
         return;
     }
-    Commons::SetTimeout(this, kWanderDelay, [this] {
-        const GameplayCore* core = GameplayCore::Instance();
-        if (const PatrolNode* node = core ? core->GetRandomNode() : nullptr) chasingLocation = node->Position();
-    });
+    Commons::SetTimeout(
+        this,
+        [this] {
+            const GameplayCore* core = GameplayCore::Instance();
+            if (const PatrolNode* node = core ? core->GetRandomNode() : nullptr)
+                chasingLocation = node->Position();
+        },
+        kWanderDelay);
 }
 
 void Gorvo::StartWalk(std::vector<Vector3> route) {
@@ -186,9 +190,12 @@ bool Gorvo::SeesPlayer() const {
 }
 
 void Gorvo::ChaseAfter(float seconds) {
-    Commons::SetTimeout(this, seconds, [this] {
-        if (std::optional<Vector3> player = PlayerPosition()) chasingLocation = *player;
-    });
+    Commons::SetTimeout(
+        this,
+        [this] {
+            if (std::optional<Vector3> player = PlayerPosition()) chasingLocation = *player;
+        },
+        seconds);
 }
 
 void Gorvo::OnHavePlayerLocation() {
@@ -232,7 +239,8 @@ bool Gorvo::Interact(const Item& item) {
     if (!sodaReset.IsRunning()) stepBeforeSoda = stepEachMove;
     stepEachMove = kSodaStepEachMove;
     sodaReset.Cancel();
-    sodaReset = Commons::SetTimeout(this, kSodaSeconds, [this] { stepEachMove = stepBeforeSoda; });
+    sodaReset = Commons::SetTimeout(
+        this, [this] { stepEachMove = stepBeforeSoda; }, kSodaSeconds);
     return true;
 }
 

@@ -33,7 +33,8 @@ void MovingObject::ForceUnlock() {
 
 bool MovingObject::DebuffSpeed(float divide, float duration, DebuffSource source) {
     if (IsDebuffedBy(source)) return false;
-    TimerHandle restore = Commons::SetTimeout(this, duration, [this, source] { Restore(source); });
+    TimerHandle restore = Commons::SetTimeout(
+        this, [this, source] { Restore(source); }, duration);
     if (restore.IsEmpty()) return false;
     speed /= divide;
     debuffSourceMap.emplace(source, Debuff{divide, restore});

@@ -22,10 +22,6 @@ TimerHandle Commons::SetTimeout(engine::Component* owner, Callback callback, flo
     return TimerHandle(Timers().Timeout(*owner, engine::Clock::Scaled, delay, std::move(callback)));
 }
 
-TimerHandle Commons::SetTimeout(engine::Component* owner, float delay, Callback callback) {
-    return SetTimeout(owner, std::move(callback), delay);
-}
-
 TimerHandle Commons::SetTimeoutScaledTime(engine::Component* owner, Callback callback, float delay) {
     return SetTimeout(owner, std::move(callback), delay);
 }

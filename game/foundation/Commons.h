@@ -23,9 +23,10 @@ public:
 
     using Callback = std::function<void()>;
 
+    // Every timer takes its owner, then what to call, then the delay.
+
     // Once, after `delay` seconds of game time.
     static TimerHandle SetTimeout(engine::Component* owner, Callback callback, float delay);
-    static TimerHandle SetTimeout(engine::Component* owner, float delay, Callback callback);
     static TimerHandle SetTimeoutScaledTime(engine::Component* owner, Callback callback, float delay);
     // Once, after `delay` seconds of real time.
     static TimerHandle SetTimeoutUnscaledTime(engine::Component* owner, Callback callback, float delay);

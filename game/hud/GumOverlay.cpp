@@ -23,7 +23,8 @@ bool GumOverlay::IsShowing() const {
 void GumOverlay::OnPlayerGotGumed() {
     ShowAll(true);
     removal.Cancel();
-    removal = Commons::SetTimeout(this, kShowSeconds, [this] { ShowAll(false); });
+    removal = Commons::SetTimeout(
+        this, [this] { ShowAll(false); }, kShowSeconds);
 }
 
 void GumOverlay::ShowAll(bool show) {

@@ -43,7 +43,8 @@ void Bean::Spit(MovingObject& target) {
     if (&target == PlayerController::Player()) {
         if (engine::AudioSource* voice = audioSource.Get(); voice && spit) voice->PlayOneShot(spit);
         SignalHub::OnPlayerGotGumed.Invoke();
-        Commons::SetTimeout(this, kMeetLogDelay, [] { ServiceManager::TryLog("bean_meet"); });
+        Commons::SetTimeout(
+            this, [] { ServiceManager::TryLog("bean_meet"); }, kMeetLogDelay);
     }
 
     engine::Ref<MovingObject> victim(&target);
@@ -58,12 +59,15 @@ void Bean::Spit(MovingObject& target) {
         kFaceInterval);
     ThrowGum(target.Position() + Vector3::up() * kGumTargetLift);
 
-    Commons::SetTimeout(this, kStickDelay, [this, victim] {
-        if (MovingObject* v = victim.Get()) v->DebuffSpeed(kSlowDivide, kSlowSeconds, this);
-        focus.Cancel();
-        focus = TimerHandle();
-        isAutoLookat = true;
-    });
+    Commons::SetTimeout(
+        this,
+        [this, victim] {
+            if (MovingObject* v = victim.Get()) v->DebuffSpeed(kSlowDivide, kSlowSeconds, this);
+            focus.Cancel();
+            focus = TimerHandle();
+            isAutoLookat = true;
+        },
+        kStickDelay);
 }
 
 void Bean::ThrowGum(Vector3 at) {

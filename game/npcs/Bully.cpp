@@ -66,10 +66,14 @@ bool Bully::Interact(const Item&) {
     if (engine::GameObject* block = obstacle.Get()) block->SetActive(false);
     // A second item within the ten seconds moves him again but does not put
     // off the first one's return.
-    Commons::SetTimeout(this, kPassableSeconds, [this] {
-        if (engine::GameObject* block = obstacle.Get()) block->SetActive(true);
-    });
-    Commons::SetTimeout(this, kLogDelay, [] { ServiceManager::TryLog("bully_interact"); });
+    Commons::SetTimeout(
+        this,
+        [this] {
+            if (engine::GameObject* block = obstacle.Get()) block->SetActive(true);
+        },
+        kPassableSeconds);
+    Commons::SetTimeout(
+        this, [] { ServiceManager::TryLog("bully_interact"); }, kLogDelay);
     return true;
 }
 

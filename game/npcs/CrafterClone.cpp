@@ -16,7 +16,8 @@ using engine::Vector3;
 void CrafterClone::Start() {
     audioSource = gameObject().GetComponent<engine::AudioSource>();
     RandomMove();
-    Commons::SetTimeout(this, kLifeSeconds, [this] { engine::Destroy(&gameObject()); });
+    Commons::SetTimeout(
+        this, [this] { engine::Destroy(&gameObject()); }, kLifeSeconds);
 }
 
 void CrafterClone::RandomMove() {

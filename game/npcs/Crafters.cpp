@@ -95,7 +95,8 @@ void Crafters::OnNotebookCollected() {
     if (GameplayCore::CollectedNotebookCount() != config->gameDesign->TotalNotebookCount()) return;
     a.Cancel();
     b.Cancel();
-    Commons::SetTimeout(this, kPanicDelay, [this] { Panic(); });
+    Commons::SetTimeout(
+        this, [this] { Panic(); }, kPanicDelay);
 }
 
 void Crafters::Panic() {
@@ -107,7 +108,8 @@ void Crafters::Panic() {
     Rustle();
     if (clone.build)
         for (int i = 0; i < kCloneCount; ++i) engine::Instantiate(clone, Position(), transform().rotation());
-    Commons::SetTimeout(this, kPanicSeconds, [this] { gameObject().SetActive(false); });
+    Commons::SetTimeout(
+        this, [this] { gameObject().SetActive(false); }, kPanicSeconds);
 }
 
 void Crafters::PanicMove() {

@@ -65,7 +65,8 @@ void FirstPrize::OnCheckPlayer() {
     if ((prev - p0).SqrMagnitude() >= 1e-10f && lastSayTime < now) {
         lastSayTime = now + kSayEverySeconds;
         Say(see);
-        cumTimeout = Commons::SetTimeout(this, kComeAfterSeconds, [this] { Say(cum); });
+        cumTimeout = Commons::SetTimeout(
+            this, [this] { Say(cum); }, kComeAfterSeconds);
     }
     if (v.SqrMagnitude() <= GameDesign::Instance().SqrFirstPrizeKabedonDistance) Kabedon();
 }
@@ -133,7 +134,8 @@ void FirstPrize::Kabedon() {
     stepTween = engine::Engine::Instance().tweens().To<Vector3>(
         &gameObject(), [self] { return self->position(); }, [self](Vector3 at) { self->SetPosition(at); },
         stand, kStepSeconds);
-    autoBackToPatrolTimer = Commons::SetTimeout(this, kHoldSeconds, [this] { CancelKabedon(); });
+    autoBackToPatrolTimer = Commons::SetTimeout(
+        this, [this] { CancelKabedon(); }, kHoldSeconds);
     transform().SetForward(towardsWall);
     if (CameraController* camera = CameraController::Instance())
         if (const engine::Transform* pivot = camera->target())

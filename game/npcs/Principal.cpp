@@ -97,7 +97,8 @@ void Principal::OnPathReached() {
     }
     // Following the player, or already waiting to give up: nothing to do.
     if (IsTrackingDirectly() || backToPatrol.IsRunning()) return;
-    backToPatrol = Commons::SetTimeout(this, kGiveUpSeconds, [this] { BackToPatrol(); });
+    backToPatrol = Commons::SetTimeout(
+        this, [this] { BackToPatrol(); }, kGiveUpSeconds);
 }
 
 void Principal::CatchPlayer() {

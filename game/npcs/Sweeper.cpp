@@ -97,7 +97,8 @@ void Sweeper::GeneratePath() {
 void Sweeper::Sweep(Vector3 nextNode, std::function<void()> onSweepDone) {
     const GameDesign& design = GameDesign::Instance();
     segmentEnd = nextNode;
-    sweepTimer = Commons::SetTimeout(this, design.SweeperDelay, [this] { isSweeping = true; });
+    sweepTimer = Commons::SetTimeout(
+        this, [this] { isSweeping = true; }, design.SweeperDelay);
 
     engine::TweenManager& tweens = engine::Engine::Instance().tweens();
     engine::Transform* t = &transform();

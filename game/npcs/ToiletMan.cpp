@@ -74,11 +74,13 @@ void ToiletMan::Interact() {
         if (interactClip) voice->PlayOneShot(interactClip);
     }
     Commons::CancelAllTimers(this);
-    Commons::SetTimeout(this, kMeetingSeconds, [this] { Quit(); });
+    Commons::SetTimeout(
+        this, [this] { Quit(); }, kMeetingSeconds);
     ServiceManager::TryLog("toiletman_meet");
     if (isInteracted) return;
     isInteracted = true;
-    Commons::SetTimeout(this, kGiftDelay, [this] { GiveGift(); });
+    Commons::SetTimeout(
+        this, [this] { GiveGift(); }, kGiftDelay);
 }
 
 void ToiletMan::Quit() {
@@ -87,10 +89,14 @@ void ToiletMan::Quit() {
     // Gone once the leaving is played out; the clip plays on where he stood.
     const engine::Animator* player = animator.Get();
     const float leaving = player ? player->LengthOf(quit) : 0;
-    Commons::SetTimeout(this, leaving, [this] {
-        if (engine::GameObject* look = body.Get()) look->SetActive(false);
-    });
-    Commons::SetTimeout(this, kAwaySeconds, [this] { ResetState(); });
+    Commons::SetTimeout(
+        this,
+        [this] {
+            if (engine::GameObject* look = body.Get()) look->SetActive(false);
+        },
+        leaving);
+    Commons::SetTimeout(
+        this, [this] { ResetState(); }, kAwaySeconds);
 }
 
 void ToiletMan::GiveGift() {

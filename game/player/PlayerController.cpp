@@ -127,7 +127,8 @@ void PlayerController::ChangeStatminaMultiplier(float multiplier, float duration
     staminaMultiplierChangedTime = engine::Time::time();
     SetStaminaCostMultiplier(multiplier);
     resetMultiplier.Cancel();
-    resetMultiplier = Commons::SetTimeout(this, duration, [this] { ResetStaminaCost(); });
+    resetMultiplier = Commons::SetTimeout(
+        this, [this] { ResetStaminaCost(); }, duration);
     updateStaminaText.Cancel();
     updateStaminaText = Commons::SetIntervalCallFirst(
         this, [this, duration] { RefreshStaminaText(duration); }, 1);

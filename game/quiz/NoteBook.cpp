@@ -47,9 +47,12 @@ void NoteBook::Interact() const {
     }
     const int delay = engine::Random::Range(kMinReturnSeconds, kMaxReturnSeconds);
     const engine::Ref<engine::GameObject> self(&gameObject());
-    Commons::SetTimeout(core, static_cast<float>(delay), [self] {
-        if (engine::GameObject* notebook = self.Get()) notebook->SetActive(true);
-    });
+    Commons::SetTimeout(
+        core,
+        [self] {
+            if (engine::GameObject* notebook = self.Get()) notebook->SetActive(true);
+        },
+        static_cast<float>(delay));
 }
 
 bool NoteBook::NotConflicWith(const Item*) const {

@@ -15,7 +15,8 @@ void Money::Start() {
                            "\": the coin's body is the Money itself; it never comes back");
     // Nothing to take before the first notebook, whatever the scene showed.
     Show(false);
-    Commons::SetTimeout(this, spawnCooldown, [this] { Spawn(); });
+    Commons::SetTimeout(
+        this, [this] { Spawn(); }, spawnCooldown);
     SignalHub::OnNotebookCollected.AddListener(this, &Money::OnNoteCollected);
 }
 
@@ -51,7 +52,9 @@ void Money::OnTriggerEnter(engine::Collider*) {
     Inventory::LootMoney();
     Show(false);
     ready_ = false;
-    if (counter_ < maxSpawn) Commons::SetTimeout(this, spawnCooldown, [this] { Spawn(); });
+    if (counter_ < maxSpawn)
+        Commons::SetTimeout(
+            this, [this] { Spawn(); }, spawnCooldown);
 }
 
 void Money::Show(bool shown) {

@@ -27,18 +27,16 @@ protected:
 }  // namespace
 
 TEST_F(CommonsTimersTest, ScaledTimersWaitOutTimeScaleZeroWhileUnscaledOnesRunOnTime) {
-    int scaled = 0, swapped = 0, unscaled = 0;
+    int scaled = 0, unscaled = 0;
     Commons::SetTimeout(owner, [&] { ++scaled; }, 0.5f);
-    Commons::SetTimeout(owner, 0.5f, [&] { ++swapped; });
     Commons::SetTimeoutUnscaledTime(owner, [&] { ++unscaled; }, 0.5f);
     engine::Time::SetTimeScale(0);
     Run(1.f);
-    EXPECT_EQ(scaled + swapped, 0);
+    EXPECT_EQ(scaled, 0);
     EXPECT_EQ(unscaled, 1);
     engine::Time::SetTimeScale(1);
     Run(0.6f);
     EXPECT_EQ(scaled, 1);
-    EXPECT_EQ(swapped, 1);
 }
 
 TEST_F(CommonsTimersTest, TimersOfAnOwnerThatIsOffNeverRun) {
