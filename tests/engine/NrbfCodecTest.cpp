@@ -12,12 +12,6 @@ using nrbftest::Bytes;
 
 namespace {
 
-std::vector<std::uint8_t> WriteOrDie(const NrbfGraph& graph) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    EXPECT_TRUE(NrbfWriter::Write(graph, bytes, error)) << error;
-    return bytes;
-}
 
 NrbfGraph ReadOrDie(const std::vector<std::uint8_t>& bytes) {
     NrbfGraph graph;
@@ -44,11 +38,11 @@ Bytes ClassStart(std::int32_t members) {
 
 TEST(NrbfCodec, EveryRecordSurvivesARoundTrip) {
     NrbfGraph original = nrbftest::EveryRecordGraph();
-    std::vector<std::uint8_t> bytes = WriteOrDie(original);
+    std::vector<std::uint8_t> bytes = nrbftest::Encode(original);
     NrbfGraph back = ReadOrDie(bytes);
     std::string why;
     EXPECT_TRUE(nrbftest::SameGraph(original, back, why)) << why;
-    EXPECT_EQ(WriteOrDie(back), bytes);
+    EXPECT_EQ(nrbftest::Encode(back), bytes);
 }
 
 TEST(NrbfCodec, GenericRecordsFollowThePublishedLayout) {
@@ -65,7 +59,7 @@ TEST(NrbfCodec, GenericRecordsFollowThePublishedLayout) {
     expected.Byte(10);                       // ObjectNull
     expected.Byte(9).Int32(2);               // MemberReference to the string, id 2
     expected.End();                          // MessageEnd
-    EXPECT_EQ(WriteOrDie(boxes), expected.data);
+    EXPECT_EQ(nrbftest::Encode(boxes), expected.data);
 
     NrbfGraph numbers;
     numbers.root = numbers.Add(
@@ -76,7 +70,7 @@ TEST(NrbfCodec, GenericRecordsFollowThePublishedLayout) {
     numbersExpected.Byte(15).Int32(1).Int32(2).Byte(8);  // ArraySinglePrimitive: id 1, length 2, Int32
     numbersExpected.Int32(1).Int32(-2);                  // the elements, raw
     numbersExpected.End();
-    EXPECT_EQ(WriteOrDie(numbers), numbersExpected.data);
+    EXPECT_EQ(nrbftest::Encode(numbers), numbersExpected.data);
 }
 
 TEST(NrbfReader, ReadsLayoutsOtherWritersUse) {
@@ -209,7 +203,7 @@ TEST(NrbfReader, RefusesDamagedAndHostileInput) {
 }
 
 TEST(NrbfReader, RefusesEveryTruncationAndSurvivesEveryByteFlip) {
-    std::vector<std::uint8_t> bytes = WriteOrDie(nrbftest::EveryRecordGraph());
+    std::vector<std::uint8_t> bytes = nrbftest::Encode(nrbftest::EveryRecordGraph());
     for (std::size_t n = 0; n < bytes.size(); ++n) {
         std::vector<std::uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
         EXPECT_NE(Refusal(prefix), "(accepted)") << "prefix of " << n << " bytes";
@@ -243,7 +237,7 @@ TEST(NrbfWriter, DeepValueTypesMoveToTheTopLevel) {
         NrbfValue next = i + 1 < length ? NrbfValue::Ref(static_cast<std::size_t>(i + 1)) : NrbfValue::Null();
         g.Add(NrbfClass{info, {next, NrbfValue::Of(NrbfPrimitive::Int32(i))}, i > 0});
     }
-    NrbfGraph back = ReadOrDie(WriteOrDie(g));
+    NrbfGraph back = ReadOrDie(nrbftest::Encode(g));
     int count = 0;
     for (const NrbfClass* link = back.Root(); link; link = back.Get<NrbfClass>(*link->Member("next"))) {
         EXPECT_EQ(link->Member("n")->primitive.AsInt32(), count);

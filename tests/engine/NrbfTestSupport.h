@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/storage/NrbfGraph.h"
+#include "engine/storage/NrbfWriter.h"
 
 namespace nrbftest {
 
@@ -234,6 +235,14 @@ inline bool SameGraph(const engine::NrbfGraph& a, const engine::NrbfGraph& b, st
         }
     }
     return true;
+}
+
+// The stream the writer makes of `graph`; a refusal fails the test.
+inline std::vector<std::uint8_t> Encode(const engine::NrbfGraph& graph) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(engine::NrbfWriter::Write(graph, bytes, error)) << error;
+    return bytes;
 }
 
 }  // namespace nrbftest

@@ -6,18 +6,12 @@
 #include "game/run/GameplayCore.h"
 #include "game/world/ExitPoint.h"
 #include "game/world/ExitSign.h"
+#include "tests/game/support/RunFakes.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;
 
 namespace {
-struct StandInPlayer : engine::Component, IPlayer {
-    engine::Vector3 at;
-    engine::Vector3 Position() const override { return at; }
-    engine::GameObject* Body() const override { return &gameObject(); }
-    bool IsLocking() const override { return false; }
-    void ChangeStatminaMultiplier(float, float) override {}
-};
 struct NoticeBoard : engine::Component, IHud {
     std::vector<std::string> notices;
     void Notice(const std::string& text, float) override { notices.push_back(text); }
@@ -27,8 +21,8 @@ class ExitPointTest : public testing_support::EngineTest {
 protected:
     ExitPointTest() {
         GameplayCore::Clear();
-        player = Make("player")->AddComponent<StandInPlayer>();
-        player->at = {0, 0, 10};
+        player = Make("player")->AddComponent<testing_support::FakePlayer>();
+        player->position = {0, 0, 10};
         RunSeams::Player.Register(player);
         hud = Make("hud")->AddComponent<NoticeBoard>();
         RunSeams::Hud.Register(hud);
@@ -42,7 +36,7 @@ protected:
     void CollectAll() {
         for (int i = 0; i < GameDesign::Instance().TotalNotebookCount(); ++i) GameplayCore::CollectNotebook();
     }
-    StandInPlayer* player;
+    testing_support::FakePlayer* player;
     NoticeBoard* hud;
     ExitPoint* exitPoint;
 };
@@ -50,16 +44,16 @@ protected:
 
 TEST_F(ExitPointTest, OpensAfterTheLastNotebookRemindsEveryTwoSecondsAndWinsWithinReach) {
     GameplayCore::GameMode = 0;
-    player->at = {0, 0, 0.5f};
+    player->position = {0, 0, 0.5f};
     for (int i = 0; i < 6; ++i) GameplayCore::CollectNotebook();
     Run(1.0f);
     EXPECT_FALSE(GameplayCore::IsWin()) << "six of seven: the exit stays shut";
     GameplayCore::CollectNotebook();
-    player->at = {0, 0, 10};
+    player->position = {0, 0, 10};
     Run(4.1f);
     EXPECT_EQ(std::count(hud->notices.begin(), hud->notices.end(), "Go to exit point"), 2);
     EXPECT_FALSE(GameplayCore::IsWin());
-    player->at = {0.5f, 0, 0.5f};  // 0.5 squared distance: within 1
+    player->position = {0.5f, 0, 0.5f};  // 0.5 squared distance: within 1
     Run(0.2f);
     EXPECT_TRUE(GameplayCore::IsWin());
     size_t shown = hud->notices.size();
@@ -69,7 +63,7 @@ TEST_F(ExitPointTest, OpensAfterTheLastNotebookRemindsEveryTwoSecondsAndWinsWith
 
 TEST_F(ExitPointTest, InEndlessModeTheExitNeverOpens) {
     GameplayCore::GameMode = 1;
-    player->at = {0, 0, 0.5f};
+    player->position = {0, 0, 0.5f};
     for (int i = 0; i < 7; ++i) GameplayCore::CollectNotebook();
     Run(3.f);
     EXPECT_FALSE(GameplayCore::IsWin());

@@ -12,10 +12,7 @@ using testing_support::HudTest;
 
 namespace {
 
-class HudOverlayTest : public HudTest {
-  protected:
-    bool Shown(const char* path) { return Find(path)->activeInHierarchy(); }
-};
+using HudOverlayTest = HudTest;
 
 }  // namespace
 

@@ -29,7 +29,6 @@ class HudRadarTest : public testing_support::HudTest {
     }
     ~HudRadarTest() override { GameplayCore::gameStartTime = 0; }
 
-    bool Shown(const char* path) { return Find(path)->activeInHierarchy(); }
     void SetCoins(int coins) { PlayerData::Data().coin = coins; }
     // The dots in the order of the tracking list.
     engine::ui::Image* Dot(size_t index) { return radar->trackingDotQueue[index].Get(); }

@@ -18,9 +18,11 @@
 #include "game/world/PhoneListener.h"
 #include "game/world/VendingMachine.h"
 #include "tests/game/HudFixture.h"
+#include "tests/game/support/HeldItems.h"
 #include "tests/game/support/RunFakes.h"
 
 using namespace game;
+using testing_support::Held;
 using engine::Time;
 
 namespace {
@@ -58,13 +60,6 @@ class MachinesTest : public testing_support::HudTest {
         for (size_t i = 0; i < 5; ++i)
             if (SlotOnScreen(i)->GetItem() == &ItemOf(kind)) return SlotOnScreen(i);
         return SlotOnScreen(0);
-    }
-    static int Held(ItemIdentity kind) {
-        int held = 0;
-        Inventory::ForeachItem([&](const Item& item, int count) {
-            if (item.Id() == kind) held = count;
-        });
-        return held;
     }
     int Heard(const char* signal) const { return static_cast<int>(std::count(log->heard.begin(), log->heard.end(), signal)); }
 

@@ -12,12 +12,13 @@
 #include <random>
 #include <thread>
 
-#include "engine/storage/NrbfReader.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/PlayerData.h"
+#include "tests/game/support/SaveFiles.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;
+using testing_support::WalletOnDisk;
 
 namespace {
 
@@ -26,18 +27,6 @@ namespace {
 PlayerDataModel Wallet(std::int32_t n) {
     PlayerDataModel model{n, {}};
     for (std::int32_t bit = 0; bit < n % 9; ++bit) model.itemList[static_cast<ItemIdentity>(1 << bit)] = n;
-    return model;
-}
-
-std::optional<PlayerDataModel> WalletOnDisk(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    engine::NrbfGraph graph;
-    PlayerDataModel model;
-    std::string error;
-    if (!engine::NrbfReader::Read(bytes, graph, error) || !PlayerDataModel::FromGraph(graph, model, error)) {
-        return std::nullopt;
-    }
     return model;
 }
 

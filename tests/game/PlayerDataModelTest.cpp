@@ -16,10 +16,7 @@ using engine::NrbfGraph;
 namespace {
 
 std::vector<std::uint8_t> Encode(const PlayerDataModel& model) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    EXPECT_TRUE(engine::NrbfWriter::Write(model.ToGraph(), bytes, error)) << error;
-    return bytes;
+    return nrbftest::Encode(model.ToGraph());
 }
 
 bool Decode(const std::vector<std::uint8_t>& bytes, PlayerDataModel& out, std::string& error) {

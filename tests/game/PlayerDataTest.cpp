@@ -8,44 +8,24 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
-#include "engine/storage/NrbfReader.h"
-#include "engine/storage/NrbfWriter.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/ItemIdentity.h"
 #include "game/foundation/PlayerData.h"
 #include "game/foundation/SignalHub.h"
+#include "tests/engine/NrbfTestSupport.h"
+#include "tests/game/support/SaveFiles.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;
+using testing_support::FileBytes;
+using testing_support::WalletOnDisk;
 
 namespace {
-
-std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<std::uint8_t> Encode(const engine::NrbfGraph& graph) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    EXPECT_TRUE(engine::NrbfWriter::Write(graph, bytes, error)) << error;
-    return bytes;
-}
-
-// The wallet the file holds, read without any of the load's side effects.
-std::optional<PlayerDataModel> WalletOnDisk(const std::filesystem::path& path) {
-    engine::NrbfGraph graph;
-    PlayerDataModel model;
-    std::string error;
-    if (!engine::NrbfReader::Read(FileBytes(path), graph, error)) return std::nullopt;
-    if (!PlayerDataModel::FromGraph(graph, model, error)) return std::nullopt;
-    return model;
 }
 
 // Notes every wallet signal together with what the file held at that moment.
@@ -159,7 +139,7 @@ TEST_F(PlayerDataTest, SavedWalletLoadsBackIncludingAShrunkList) {
     PlayerData::Save();
     const PlayerDataModel shrunk{300, {{ItemIdentity::Soda, 1}, {ItemIdentity::Spray, 4}}};
     // The whole file is the new graph: nothing of the longer old one is left after it.
-    EXPECT_EQ(FileBytes(file_), Encode(shrunk.ToGraph()));
+    EXPECT_EQ(FileBytes(file_), nrbftest::Encode(shrunk.ToGraph()));
     PlayerData::SetData({});
     PlayerData::Load();
     EXPECT_EQ(PlayerData::Data(), shrunk);
@@ -196,7 +176,8 @@ TEST_F(PlayerDataTest, UnusableFilesAreKeptAsideBeforeAFreshWalletIsUsed) {
     auto info = std::make_shared<engine::NrbfClassInfo>(*root.info);
     info->name = "Assets.Scripts.Core.DataStorages.Settings";
     root.info = info;
-    std::vector<std::uint8_t> truncated = Encode(PlayerDataModel{77, {{ItemIdentity::Key, 1}}}.ToGraph());
+    std::vector<std::uint8_t> truncated =
+        nrbftest::Encode(PlayerDataModel{77, {{ItemIdentity::Key, 1}}}.ToGraph());
     truncated.resize(truncated.size() / 2);
     struct Case {
         const char* name;
@@ -205,7 +186,7 @@ TEST_F(PlayerDataTest, UnusableFilesAreKeptAsideBeforeAFreshWalletIsUsed) {
     std::vector<Case> cases = {
         {"not our format", {'h', 'e', 'l', 'l', 'o'}},
         {"cut in half", truncated},
-        {"another root type", Encode(otherRoot)},
+        {"another root type", nrbftest::Encode(otherRoot)},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(file_.parent_path());

@@ -41,13 +41,7 @@ class QuizArtTest : public quiz_test::QuizTest {
     }
     void Confirm() { TapPath(std::string(kPanel) + "Confirm"); }
     // The boxes on screen, in grid order.
-    std::vector<SelectableBox*> Boxes() {
-        std::vector<SelectableBox*> boxes;
-        engine::ui::Widget* grid = Find(std::string(kPanel) + "Grid");
-        for (size_t i = 0; i < grid->childCount(); ++i)
-            boxes.push_back(dynamic_cast<SelectableBox*>(grid->GetChild(i)));
-        return boxes;
-    }
+    std::vector<SelectableBox*> Boxes() { return GridBoxes(kPanel); }
     static Color ShapeColor(const SelectableBox* box) { return box->image->color(); }
 };
 

@@ -22,13 +22,7 @@ class QuizMatch2Test : public quiz_test::QuizTest {
 
     Match2& Open() { return OpenSubject<Match2>(StartedNotebook()); }
     void Confirm() { TapPath(std::string(kPanel) + "Confirm"); }
-    std::vector<SelectableBox*> Boxes() {
-        std::vector<SelectableBox*> boxes;
-        engine::ui::Widget* grid = Find(std::string(kPanel) + "Grid");
-        for (size_t i = 0; i < grid->childCount(); ++i)
-            boxes.push_back(dynamic_cast<SelectableBox*>(grid->GetChild(i)));
-        return boxes;
-    }
+    std::vector<SelectableBox*> Boxes() { return GridBoxes(kPanel); }
     static Color Shown(const SelectableBox* box) { return box->image->color(); }
     // The boxes on screen grouped by the colour they show, in grid order.
     std::vector<std::vector<SelectableBox*>> Pairs() {

@@ -20,6 +20,7 @@
 #include "game/quiz/NoteBook.h"
 #include "game/quiz/NoteBookBuilder.h"
 #include "game/quiz/QuizContentFile.h"
+#include "game/quiz/SelectableBox.h"
 #include "game/quiz/Subject.h"
 #include "game/quiz/ThinkPadBuilder.h"
 #include "game/quiz/YouCanThinkPad.h"
@@ -111,6 +112,15 @@ class QuizTest : public testing_support::EngineTest {
         ASSERT_NE(widget, nullptr);
         canvas.UpdateLayout();
         canvas.Tap(widget->ScreenRect().center());
+    }
+
+    // The boxes of the grid of the subject panel at `panel` ("ThinkPad/Board/Art/"), in grid order.
+    std::vector<game::SelectableBox*> GridBoxes(const std::string& panel) {
+        std::vector<game::SelectableBox*> boxes;
+        engine::ui::Widget* grid = Find(panel + "Grid");
+        for (size_t i = 0; i < grid->childCount(); ++i)
+            boxes.push_back(dynamic_cast<game::SelectableBox*>(grid->GetChild(i)));
+        return boxes;
     }
 
     // The sprite name shown on each result mark ("" for none).

@@ -11,6 +11,7 @@
 #include "game/quiz/Math.h"
 #include "game/run/GlobalData.h"
 #include "tests/game/QuizTestBed.h"
+#include "tests/game/support/RunFakes.h"
 
 namespace {
 
@@ -205,17 +206,9 @@ TEST(QuizDangerGauge, RedNearTheTeacherGreenFarAwayInBetweenOnAStraightLine) {
     }
 }
 
-class StandingPlayer : public engine::Component, public game::IPlayer {
-  public:
-    engine::Vector3 Position() const override { return transform().position(); }
-    engine::GameObject* Body() const override { return &gameObject(); }
-    bool IsLocking() const override { return false; }
-    void ChangeStatminaMultiplier(float, float) override {}
-};
-
 TEST_F(QuizThinkPadTest, TheGaugeFollowsTheTeachersDistanceWhileThePadIsShown) {
     BuildPad({SubjectKind::Math});
-    auto* player = Make("Player")->AddComponent<StandingPlayer>();
+    auto* player = Make("Player")->AddComponent<testing_support::FakePlayer>();
     game::RunSeams::Player.Register(player);
     engine::GameObject* gorvo = Make("Gorvo");
     gorvo->AddComponent<game::Gorvo>();
@@ -269,8 +262,8 @@ TEST_F(QuizThinkPadTest, ANotebookIsOnlyDrawnWhileNothingBlocksTheSightLine) {
     auto* data = global->AddComponent<game::GlobalData>();
     data->blockSightLayer = 1 << 7;
     global->SetActive(true);
-    auto* player = Make("Player")->AddComponent<StandingPlayer>();
-    player->transform().SetPosition({0, 0, 10});
+    auto* player = Make("Player")->AddComponent<testing_support::FakePlayer>();
+    player->position = {0, 0, 10};
     auto* world = Make("World")->AddComponent<OneWall>();
     game::RunSeams::Player.Register(player);
     game::RunSeams::World.Register(world);

@@ -19,9 +19,11 @@
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 #include "game/world/AlarmClock.h"
+#include "tests/game/support/HeldItems.h"
 #include "tests/integration/GameSceneFixture.h"
 
 using namespace game;
+using testing_support::Held;
 using engine::Vector3;
 
 namespace {
@@ -61,13 +63,6 @@ class MachinesSchoolTest : public testing_support::GameSceneTest {
     static Vector3 Home() { return Gorvo::Instance()->startNode->Position(); }
 
     static const Item& ItemOf(ItemIdentity kind) { return *ItemDefine::Instance().GetItem(kind); }
-    static int Held(ItemIdentity kind) {
-        int held = 0;
-        Inventory::ForeachItem([&](const Item& item, int count) {
-            if (item.Id() == kind) held = count;
-        });
-        return held;
-    }
     // Picks the slot of `kind` and presses the interact button, with a
     // finger, after the look scan has had its turn.
     void UseFromTheHud(ItemIdentity kind) {
@@ -83,14 +78,6 @@ class MachinesSchoolTest : public testing_support::GameSceneTest {
         eng().canvases().PointerDown(at, 0);
         eng().canvases().PointerUp(at, 0);
         Step(kFrame);
-    }
-    template <class Done>
-    bool RunUntil(float seconds, Done done) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            Step(kFrame);
-            if (done()) return true;
-        }
-        return false;
     }
 
 };
