@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/foundation/Commons.h"
 #include "game/player/CameraController.h"
@@ -129,11 +130,9 @@ void FirstPrize::Kabedon() {
     fromWall.y = 0;  // he stays on his own floor
     Vector3 stand = w + fromWall.Normalized() * kStandOffWall;
     stand.y = Position().y;
-    engine::Transform* self = &transform();
     KillMoves();
-    stepTween = engine::Engine::Instance().tweens().To<Vector3>(
-        &gameObject(), [self] { return self->position(); }, [self](Vector3 at) { self->SetPosition(at); },
-        stand, kStepSeconds);
+    stepTween = engine::Tweens::Move(transform(), stand, kStepSeconds);
+    stepTween->SetEase(engine::kDefaultEase);  // he slows into the step
     autoBackToPatrolTimer = Commons::SetTimeout(
         this, [this] { CancelKabedon(); }, kHoldSeconds);
     transform().SetForward(towardsWall);
