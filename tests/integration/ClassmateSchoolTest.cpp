@@ -2,7 +2,8 @@
 // player walking up to Playtime in a hallway jumps her rope game through with
 // the HUD's jump button, and FirstPrize pins a player who waits for him
 // against one of the school's walls and lets go 5 s later. Their figures act
-// it out: she skips, he hugs.
+// it out: she skips, he hugs. Scissors used from the HUD cut her rope and
+// free a player he pins.
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -10,7 +11,10 @@
 #include "engine/render/Figure.h"
 #include "game/ai/Gorvo.h"
 #include "game/hud/HudScreenBuilder.h"
+#include "game/hud/ItemSlot.h"
 #include "game/hud/UIManager.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemDefine.h"
 #include "game/npcs/FirstPrize.h"
 #include "game/npcs/Playtime.h"
 #include "game/run/GameplayCore.h"
@@ -52,7 +56,8 @@ class ClassmateSchoolTest : public testing_support::GameSceneTest {
     static void AloneWith(const NpcPatrol& character) {
         const engine::Transform& others = *character.transform().parent();
         for (int i = 0; i < others.childCount(); ++i)
-            if (engine::GameObject& other = others.GetChild(i)->gameObject(); &other != &character.gameObject())
+            if (engine::GameObject& other = others.GetChild(i)->gameObject();
+                &other != &character.gameObject())
                 other.SetActive(false);
     }
     // The player stands on `at`, looking towards `towards`.
@@ -63,11 +68,58 @@ class ClassmateSchoolTest : public testing_support::GameSceneTest {
     engine::Transform& View() { return *PlayerController::Instance()->cameraController->target(); }
     void Walk(bool down) { eng().input().SetKey(engine::Key::W, down); }
     bool Shows(const char* path) { return hud->canvas().root().Find(path)->activeInHierarchy(); }
-    void Tap(const char* path) {
+    void Tap(const char* path) { TapOn(*hud->canvas().root().Find(path)); }
+    void TapOn(const engine::ui::Widget& widget) {
         hud->canvas().UpdateLayout();
-        const engine::Vector2 at = hud->canvas().root().Find(path)->ScreenRect().center();
+        const engine::Vector2 at = widget.ScreenRect().center();
         eng().canvases().PointerDown(at, 0);
         eng().canvases().PointerUp(at, 0);
+    }
+    // Playtime walks from her start node to a neighbour; the player waits
+    // there and walks to meet her until she starts her game.
+    Playtime* WalkUpToPlaytime() {
+        Playtime* playtime = Playtime::Instance();
+        EXPECT_NE(playtime, nullptr);
+        if (!playtime) return nullptr;
+        EXPECT_NE(playtime->CurrentNode(), nullptr) << "on the patrol graph";
+        if (!playtime->CurrentNode()) return playtime;
+        AloneWith(*playtime);
+        PutPlayer(playtime->CurrentNode()->Position(), playtime->Position());
+        Walk(true);
+        EXPECT_TRUE(RunUntil(10.f, [] { return GameplayCore::PlaytimeTimes() > 0; }))
+            << "she catches the player";
+        Walk(false);
+        return playtime;
+    }
+    // The player waits where FirstPrize walks to, until he pins the player.
+    FirstPrize* WaitForFirstPrizesPin() {
+        FirstPrize* firstPrize = FirstPrize::Instance();
+        EXPECT_NE(firstPrize, nullptr);
+        if (!firstPrize) return nullptr;
+        EXPECT_NE(firstPrize->CurrentNode(), nullptr) << "on the patrol graph";
+        if (!firstPrize->CurrentNode()) return firstPrize;
+        AloneWith(*firstPrize);
+        PutPlayer(firstPrize->CurrentNode()->Position(), firstPrize->Position());
+        EXPECT_TRUE(RunUntil(10.f, [&] { return firstPrize->IsKabedon(); })) << "he pins the player";
+        return firstPrize;
+    }
+    // Picks up scissors, selects their slot and presses the interact button:
+    // used on the player, as a thumb does it.
+    void UseScissorsFromTheHud() {
+        ASSERT_TRUE(
+            Inventory::LootItem(*GlobalData::Instance()->itemDefine->GetItem(ItemIdentity::Scissors)));
+        Run(0.1f);
+        engine::ui::Widget* slots = hud->canvas().root().Find(HudPaths::kSlots);
+        ItemSlot* scissors = nullptr;
+        for (size_t i = 0; i < slots->childCount(); ++i)
+            if (auto* slot = dynamic_cast<ItemSlot*>(slots->GetChild(i));
+                slot && slot->GetItem() && slot->GetItem()->Id() == ItemIdentity::Scissors)
+                scissors = slot;
+        ASSERT_NE(scissors, nullptr) << "the scissors have a slot";
+        TapOn(*scissors);
+        Run(0.1f);
+        Tap(HudPaths::kInteract);
+        Run(0.1f);
     }
     // What the character's figure is drawn doing now.
     static engine::FigureMotion Motion(const NpcPatrol& character) {
@@ -83,15 +135,8 @@ class ClassmateSchoolTest : public testing_support::GameSceneTest {
 };
 
 TEST_F(ClassmateSchoolTest, PlaytimeCatchesAPlayerWalkingUpToHerAndFiveJumpsOnTheHudLetHerWalkOn) {
-    Playtime* playtime = Playtime::Instance();
-    ASSERT_NE(playtime, nullptr);
-    AloneWith(*playtime);
-    ASSERT_NE(playtime->CurrentNode(), nullptr);
-    // She walks from her start node to a neighbour; the player waits there and walks to meet her.
-    PutPlayer(playtime->CurrentNode()->Position(), playtime->Position());
-    Walk(true);
-    ASSERT_TRUE(RunUntil(10.f, [] { return GameplayCore::PlaytimeTimes() > 0; }));
-    Walk(false);
+    Playtime* playtime = WalkUpToPlaytime();
+    ASSERT_FALSE(HasFailure());
     EXPECT_LT(Vector3::Distance(Feet(), playtime->Position()), 4.f);
     EXPECT_TRUE(Shows(HudPaths::kJump));
 
@@ -120,13 +165,28 @@ TEST_F(ClassmateSchoolTest, PlaytimeCatchesAPlayerWalkingUpToHerAndFiveJumpsOnTh
     EXPECT_EQ(Motion(*playtime), engine::FigureMotion::Walk);
 }
 
+TEST_F(ClassmateSchoolTest, ScissorsFromTheHudCutPlaytimesRopeAfterTwoJumps) {
+    Playtime* playtime = WalkUpToPlaytime();
+    ASSERT_FALSE(HasFailure());
+    for (int jump = 0; jump < 2; ++jump) {
+        Tap(HudPaths::kJump);
+        Run(1.05f);
+    }
+    ASSERT_EQ(GameplayCore::PlaytimeTimes(), 3);
+
+    const float before = engine::Time::time();
+    UseScissorsFromTheHud();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(GameplayCore::PlaytimeTimes(), 0);
+    EXPECT_TRUE(playtime->IsRopeCutted());
+    EXPECT_GT(Playtime::LastPlayTime(), before + 60) << "no game for 60 s from the cut";
+    EXPECT_LE(Playtime::LastPlayTime(), engine::Time::time() + 60);
+    EXPECT_FALSE(Shows(HudPaths::kJump));
+}
+
 TEST_F(ClassmateSchoolTest, FirstPrizePinsAWaitingPlayerAgainstAWallOfTheSchoolAndLetsGoAfter5s) {
-    FirstPrize* firstPrize = FirstPrize::Instance();
-    ASSERT_NE(firstPrize, nullptr);
-    AloneWith(*firstPrize);
-    ASSERT_NE(firstPrize->CurrentNode(), nullptr);
-    PutPlayer(firstPrize->CurrentNode()->Position(), firstPrize->Position());
-    ASSERT_TRUE(RunUntil(10.f, [&] { return firstPrize->IsKabedon(); }));
+    FirstPrize* firstPrize = WaitForFirstPrizesPin();
+    ASSERT_FALSE(HasFailure());
     const float pushedAt = engine::Time::time();
     Run(1.f);  // his step to the wall is over
     EXPECT_EQ(Motion(*firstPrize), engine::FigureMotion::Reach) << "he hugs";
@@ -148,6 +208,18 @@ TEST_F(ClassmateSchoolTest, FirstPrizePinsAWaitingPlayerAgainstAWallOfTheSchoolA
     Walk(false);
     EXPECT_GT(Vector3::Distance(Feet(), pinnedAt), 1.f) << "free to walk again";
     EXPECT_NE(Motion(*firstPrize), engine::FigureMotion::Reach) << "he let go";
+}
+
+TEST_F(ClassmateSchoolTest, ScissorsFromTheHudFreeAPinnedPlayerAtOnceAndSpinFirstPrize) {
+    FirstPrize* firstPrize = WaitForFirstPrizesPin();
+    ASSERT_FALSE(HasFailure());
+    Run(1.f);
+
+    UseScissorsFromTheHud();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(PlayerController::Instance()->IsLocking()) << "free at once";
+    EXPECT_FALSE(firstPrize->IsKabedon());
+    EXPECT_TRUE(firstPrize->IsSpinning());
 }
 
 }  // namespace
