@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavSystem.h"
+#include "game/items/ItemObject.h"
 #include "game/quiz/NoteBook.h"
 #include "game/quiz/YouCanThinkPad.h"
 #include "game/run/GameplayCore.h"
@@ -258,14 +259,27 @@ bool AutoplayBot::ChooseExit(engine::Vector3 position) {
 }
 
 bool AutoplayBot::GoalStillThere() const {
+    if (goal_ == Goal::Item) {
+        const game::ItemObject* item = item_.Get();
+        return item && item->isActiveAndEnabled();
+    }
     if (goal_ != Goal::Notebook) return true;
     const game::NoteBook* notebook = notebook_.Get();
     return notebook && notebook->isActiveAndEnabled();
 }
 
+float AutoplayBot::GoalReach() const {
+    switch (goal_) {
+        case Goal::Exit: return kExitReach;
+        case Goal::Item: return BotBully::kFetchReach;
+        default: return kOpenDistance;
+    }
+}
+
 void AutoplayBot::DropGoal() {
     goal_ = Goal::None;
     notebook_.Reset();
+    item_.Reset();
     route_.Clear();
     openingSince_ = -1;
 }
@@ -332,8 +346,7 @@ void AutoplayBot::OnStuck(engine::Vector3 position, float now) {
 
 void AutoplayBot::Replan(engine::Vector3 position) {
     if (goal_ == Goal::None) return;
-    auto route =
-        BotRoute::Find(*Mesh(), position, goalPoint_, goal_ == Goal::Exit ? kExitReach : kOpenDistance);
+    auto route = BotRoute::Find(*Mesh(), position, goalPoint_, GoalReach());
     if (route)
         route_.Follow(std::move(*route));
     else
@@ -353,12 +366,32 @@ bool AutoplayBot::DealWithTheBully(engine::Vector3 position, float now) {
             return true;
         case BotBully::Step::NothingToGive: break;
     }
-    Note(Format("the bully blocks the way to %s and there is nothing to give him: going another way",
-                goalName_.c_str()));
+    const char* goal = goalName_.c_str();
+    if (auto around = bully_.RouteAround(*Mesh(), position, goalPoint_, GoalReach())) {
+        Note(Format("the bully blocks the way to %s and there is nothing to give him: going round him", goal));
+        route_.Follow(std::move(*around));
+        return false;
+    }
+    if (goal_ != Goal::Item)
+        if (auto fetch = bully_.ItemToFetch(*Mesh(), position)) {
+            Note(Format("the bully blocks every way to %s: fetching something to give him", goal));
+            FetchForTheBully(std::move(*fetch));
+            return false;
+        }
+    Note(Format("the bully blocks every way to %s and there is nothing to give him: going another way", goal));
     if (const game::NoteBook* notebook = notebook_.Get()) passedOver_[notebook] = now + kPassOverSeconds;
     DropGoal();
     Idle();
     return true;
+}
+
+void AutoplayBot::FetchForTheBully(BotBully::Fetch fetch) {
+    DropGoal();
+    goal_ = Goal::Item;
+    item_ = fetch.item;
+    goalPoint_ = fetch.item->transform().position();
+    goalName_ = "an item for the bully";
+    route_.Follow(std::move(fetch.route));
 }
 
 float AutoplayBot::RouteCost(const std::vector<engine::Vector3>& route) {

@@ -34,8 +34,9 @@
 #include "game/scenes/GameContent.h"
 
 namespace game {
+class ItemObject;
 class NoteBook;
-}
+}  // namespace game
 
 namespace app {
 
@@ -49,7 +50,8 @@ class AutoplayBot {
     void BeforeFrame();
 
   private:
-    enum class Goal { None, Notebook, Exit };
+    // Item: something lying in the school to give the bully.
+    enum class Goal { None, Notebook, Exit, Item };
     enum class Side { None, Left, Right };
 
     bool ReadyToPlay();
@@ -62,15 +64,20 @@ class AutoplayBot {
     bool ChooseNotebook(engine::Vector3 position);
     bool ChooseExit(engine::Vector3 position);
     bool GoalStillThere() const;
+    // How near the goal's point a route has to end.
+    float GoalReach() const;
     void DropGoal();
 
     void WalkTo(engine::Vector3 position, engine::Vector3 point, float now);
     void OpenNotebook(engine::Vector3 position, float now);
     void OnStuck(engine::Vector3 position, float now);
     void Replan(engine::Vector3 position);
-    // Gives the bully something when he stands in the way, or leaves the
-    // goal behind him for another; true while that takes the frame.
+    // Gives the bully something when he stands in the way; holding nothing,
+    // goes round him, fetches something to give him, or leaves the goal
+    // behind him for another. True while that takes the frame.
     bool DealWithTheBully(engine::Vector3 position, float now);
+    // Takes `fetch` as the goal instead of the one behind the bully.
+    void FetchForTheBully(BotBully::Fetch fetch);
     // A route's length with what it risks: the hunting teacher, the bully.
     float RouteCost(const std::vector<engine::Vector3>& route);
     // Runs from the head teacher, walks otherwise (running past the
@@ -98,6 +105,7 @@ class AutoplayBot {
 
     Goal goal_ = Goal::None;
     engine::Ref<game::NoteBook> notebook_;
+    engine::Ref<game::ItemObject> item_;
     engine::Vector3 goalPoint_;
     std::string goalName_;
     float nextGoalSearch_ = 0;

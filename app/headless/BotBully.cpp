@@ -8,21 +8,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemObject.h"
 #include "game/npcs/Bully.h"
+#include "game/run/GameplayCore.h"
+#include "game/run/PatrolNode.h"
 
 namespace app {
 
 namespace {
 constexpr int kTapFinger = 3;
-
-bool NearRoute(const std::vector<engine::Vector3>& points, engine::Vector3 bully) {
-    for (const engine::Vector3& point : points)
-        if (BotRoute::FlatDistance(point, bully) < BotBully::kOnRoute) return true;
-    return false;
-}
+constexpr float kWaypointSpacing = 1;
 }  // namespace
 
-std::optional<engine::Vector3> BotBully::Blocking(float now) {
+const game::Bully* BotBully::Blocking(float now) {
     if (!bully_ && now >= nextSearchAt_) {
         // He waits switched off until the first wrong answer; look again now and then.
         nextSearchAt_ = now + kSearchSeconds;
@@ -31,14 +31,27 @@ std::optional<engine::Vector3> BotBully::Blocking(float now) {
         if (!found.empty()) bully_ = found.front();
     }
     const game::Bully* bully = bully_.Get();
-    if (!bully || !bully->isActiveAndEnabled() || !bully->IsBlocking()) return std::nullopt;
-    return bully->transform().position();
+    return bully && bully->isActiveAndEnabled() && bully->IsBlocking() ? bully : nullptr;
+}
+
+bool BotBully::Crosses(const std::vector<engine::Vector3>& route, float now) {
+    const game::Bully* bully = Blocking(now);
+    const engine::GameObject* block = bully ? bully->obstacle.Get() : nullptr;
+    const auto* box = block ? block->GetComponent<engine::BoxCollider>() : nullptr;
+    if (!box) return false;
+    // Waypoints a unit apart cannot step over an obstacle a unit deep with
+    // the body's clearance on both sides.
+    for (const engine::Vector3& point : route) {
+        const engine::Vector3 chest = point + engine::Vector3(0, 1, 0);
+        if (BotRoute::FlatDistance(box->ClosestPoint(chest), chest) < kBodyClearance) return true;
+    }
+    return false;
 }
 
 BotBully::Step BotBully::Handle(engine::Vector3 position, const std::vector<engine::Vector3>& ahead,
                                 float now) {
-    const std::optional<engine::Vector3> bully = Blocking(now);
-    if (!bully || !NearRoute(ahead, *bully)) {
+    const game::Bully* bully = Blocking(now);
+    if (!bully || !Crosses(ahead, now)) {
         givingSince_ = -1;
         return Step::Clear;
     }
@@ -48,7 +61,7 @@ BotBully::Step BotBully::Handle(engine::Vector3 position, const std::vector<engi
     }
     if (givingSince_ < 0) givingSince_ = now;
     if (now - givingSince_ > kGiveUpSeconds) return Step::NothingToGive;
-    return Give(position, *bully, now) ? Step::Giving : Step::NothingToGive;
+    return Give(position, bully->transform().position(), now) ? Step::Giving : Step::NothingToGive;
 }
 
 bool BotBully::Give(engine::Vector3 position, engine::Vector3 bully, float now) {
@@ -65,8 +78,52 @@ bool BotBully::Give(engine::Vector3 position, engine::Vector3 bully, float now) 
 }
 
 float BotBully::RouteCost(const std::vector<engine::Vector3>& route) {
-    const std::optional<engine::Vector3> bully = Blocking(engine::Time::time());
-    return bully && NearRoute(route, *bully) ? kBlockCost : 0;
+    return Crosses(route, engine::Time::time()) ? kBlockCost : 0;
+}
+
+std::optional<std::vector<engine::Vector3>> BotBully::RouteAround(engine::NavMesh& mesh, engine::Vector3 from,
+                                                                  engine::Vector3 to, float reach) {
+    const float now = engine::Time::time();
+    const game::GameplayCore* core = game::GameplayCore::Instance();
+    const std::optional<std::vector<engine::Vector3>> direct = BotRoute::Find(mesh, from, to, reach);
+    if (!core || !direct || !Crosses(*direct, now)) return direct;
+    const engine::Vector3 end = direct->back();
+    std::optional<std::vector<engine::Vector3>> best;
+    float bestLength = 0;
+    for (const engine::Ref<game::PatrolNode>& ref : core->patrolNodes) {
+        const game::PatrolNode* via = ref.Get();
+        if (!via) continue;
+        engine::NavPath first = mesh.FindPath(from, via->Position(), kWaypointSpacing);
+        if (!first.ok() || first.waypoints.empty() || Crosses(first.waypoints, now)) continue;
+        engine::NavPath second = mesh.FindPath(first.waypoints.back(), end, kWaypointSpacing);
+        if (!second.ok() || second.waypoints.empty() || Crosses(second.waypoints, now)) continue;
+        std::vector<engine::Vector3> whole = std::move(first.waypoints);
+        whole.insert(whole.end(), second.waypoints.begin(), second.waypoints.end());
+        const float length = BotRoute::Length(whole);
+        if (!best || length < bestLength) {
+            best = std::move(whole);
+            bestLength = length;
+        }
+    }
+    return best;
+}
+
+std::optional<BotBully::Fetch> BotBully::ItemToFetch(engine::NavMesh& mesh, engine::Vector3 from) {
+    const float now = engine::Time::time();
+    std::optional<Fetch> best;
+    float bestLength = 0;
+    for (const engine::Ref<game::ItemObject>& ref : game::Inventory::initedItemObject) {
+        game::ItemObject* item = ref.Get();
+        if (!item || !item->isActiveAndEnabled()) continue;
+        auto route = BotRoute::Find(mesh, from, item->transform().position(), kFetchReach);
+        if (!route || Crosses(*route, now)) continue;
+        const float length = BotRoute::Length(*route);
+        if (!best || length < bestLength) {
+            best = Fetch{item, std::move(*route)};
+            bestLength = length;
+        }
+    }
+    return best;
 }
 
 }  // namespace app
