@@ -30,7 +30,8 @@ void Part(engine::Transform& machine, const char* name, Vector3 size, Vector3 of
 
 // A stand-on floor scrubber, as boxes so it keeps its shape from every side:
 // its brush roller just short of where it holds whoever it sweeps up (two
-// units ahead), its driver on the step at the back.
+// units ahead), its driver standing high on the platform at the back, so
+// that he looks out over the machine at whoever it comes for.
 void MachineLook(engine::Transform& machine) {
     const Vector3 body = HallwayNpcBuilder::kMachineSize;
     const float back = HallwayNpcBuilder::kMachineCentre.z - body.z / 2;
@@ -41,11 +42,12 @@ void MachineLook(engine::Transform& machine) {
          {0.25f, 0.3f, 0.55f, 1});
     Part(machine, "Bumper", {body.x + 0.2f, 0.25f, body.z + 0.2f},
          {0, 0.12f, HallwayNpcBuilder::kMachineCentre.z}, "metal", dark);
-    Part(machine, "Step", {1.4f, 0.15f, 0.8f}, {0, 0.22f, back - 0.4f}, "metal", dark);
-    Part(machine, "Handlebar", {1.3f, 0.08f, 0.08f}, {0, body.y + 0.55f, back + 0.05f}, "metal", dark);
+    constexpr float kPlatform = 0.7f;
+    Part(machine, "Platform", {1.4f, 0.15f, 0.8f}, {0, kPlatform - 0.08f, back - 0.4f}, "metal", dark);
+    Part(machine, "Handlebar", {1.3f, 0.08f, 0.08f}, {0, body.y + 0.45f, back + 0.05f}, "metal", dark);
     Part(machine, "Beacon", {0.35f, 0.3f, 0.35f}, {1.6f, body.y + 0.45f, 0}, "glow", {1, 0.5f, 0.05f, 1});
     engine::GameObject* driver = engine::CreateGameObject("Driver", &machine);
-    driver->transform().SetLocalPosition({0, 0.3f, back - 0.4f});
+    driver->transform().SetLocalPosition({0, kPlatform, back - 0.4f});
     // He rides; he never walks, so he stands idle whatever the machine does.
     driver->AddComponent<engine::FigureRenderer>()->model = CharacterFigures::Of(CharacterName::Sweeper);
 }
