@@ -4,12 +4,20 @@
 // controller, the doors and the physics step; the whole Engine::Tick at 60
 // frames a second. Whenever the teacher gets near, the player is taken to the
 // far side of the school so the hunt never ends. The same school with every
-// character switched off shows what the rest of the frame costs, and the same
-// frame with the cleaning machine sweeping among all of them what it adds
-// (run with --benchmark_enable_random_interleaving=true and repetitions, so
-// the cases take turns on the noisy machine).
+// character switched off shows what the rest of the frame costs.
+//
+// The cleaning machine's share: the same frame with the machine driving and
+// sweeping among all of them, against the frame with it switched off, in
+// alternating blocks of the same run so that the load of the machine falls
+// on both alike (its tweens drive on in the blocks without it, a few tenths
+// of a microsecond that the difference leaves out); and its test of what is
+// in front of it timed on its own. Pin it to one core:
+//   taskset -c 3 build/release/bench/AiBench --benchmark_filter=Sweeper
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "bench/FrameTimes.h"
 #include "bench/ScratchDataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -38,7 +46,11 @@ void KeepThePlayerAhead(ai_school::AiSchoolScene& scene) {
     player.SetPosition(best);
 }
 
-void SchoolFrame(benchmark::State& state, bool withCharacters, bool withSweeper = false) {
+// The school with or without its characters (and the cleaning machine), the
+// hunt started and everyone on the way; then `frame` once per benchmark
+// iteration with the engine, the scene and the machine (or null).
+template <class Frame>
+void InTheSchool(benchmark::State& state, bool withCharacters, bool withSweeper, Frame frame) {
     bench::ScratchDataFolder folder;
     engine::Engine engine;
     engine::Random::SeedForTests(42);
@@ -60,33 +72,97 @@ void SchoolFrame(benchmark::State& state, bool withCharacters, bool withSweeper 
         engine.Tick(kFrame);
         if (withCharacters) KeepThePlayerAhead(scene);
     }
+    for (auto _ : state) frame(engine, scene, sweeper);
+}
 
-    int64_t teacherWalkFrames = 0, sweepingFrames = 0, carriedWalkerFrames = 0;
-    for (auto _ : state) {
-        engine.Tick(kFrame);
-        if (sweeper) {
-            sweepingFrames += sweeper->IsSweeping() ? 1 : 0;
-            for (const game::MovingObject* walker : game::MovingObject::signedEntities())
-                carriedWalkerFrames += walker->IsLocked() ? 1 : 0;
-        }
-        if (!withCharacters) continue;
-        KeepThePlayerAhead(scene);
-        teacherWalkFrames += scene.gorvo->IsWalking() ? 1 : 0;
-    }
-    const auto frames = static_cast<double>(state.iterations());
-    if (sweeper) {
-        state.counters["sweeping_share"] = static_cast<double>(sweepingFrames) / frames;
-        state.counters["walkers_carried_per_frame"] = static_cast<double>(carriedWalkerFrames) / frames;
-    }
-    state.counters["teacher_walking_share"] = static_cast<double>(teacherWalkFrames) / frames;
-    state.counters["walkers"] = withCharacters ? static_cast<double>(scene.walkers.size() + 2) : 0;
+void SchoolFrame(benchmark::State& state, bool withCharacters) {
+    int64_t teacherWalkFrames = 0;
+    double walkers = 0;
+    InTheSchool(state, withCharacters, false,
+                [&](engine::Engine& engine, ai_school::AiSchoolScene& scene, game::Sweeper*) {
+                    engine.Tick(kFrame);
+                    if (!withCharacters) return;
+                    KeepThePlayerAhead(scene);
+                    teacherWalkFrames += scene.gorvo->IsWalking() ? 1 : 0;
+                    walkers = static_cast<double>(scene.walkers.size() + 2);
+                });
+    state.counters["teacher_walking_share"] =
+        static_cast<double>(teacherWalkFrames) / static_cast<double>(state.iterations());
+    state.counters["walkers"] = walkers;
 }
 
 void BM_SchoolFrameWithChasers(benchmark::State& state) { SchoolFrame(state, true); }
 void BM_SchoolFrameWithoutCharacters(benchmark::State& state) { SchoolFrame(state, false); }
-void BM_SchoolFrameWithChasersAndSweeper(benchmark::State& state) { SchoolFrame(state, true, true); }
 BENCHMARK(BM_SchoolFrameWithChasers)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
-BENCHMARK(BM_SchoolFrameWithChasersAndSweeper)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 BENCHMARK(BM_SchoolFrameWithoutCharacters)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
+
+// Each case of the machine's comparison runs in blocks of this many frames;
+// the first frames of a block (walkers let go, doors settling) are left out.
+constexpr int64_t kSweeperBlockFrames = 600;
+constexpr int64_t kSweeperSettleFrames = 60;
+
+void BM_SchoolFrameWithAndWithoutSweeper(benchmark::State& state) {
+    bench::FrameTimes with, without;
+    int64_t inBlock = 0, sweepingFrames = 0, carriedWalkers = 0, withFrames = 0;
+    bool on = true;
+    InTheSchool(state, true, true,
+                [&](engine::Engine& engine, ai_school::AiSchoolScene& scene, game::Sweeper* sweeper) {
+                    const auto started = std::chrono::steady_clock::now();
+                    engine.Tick(kFrame);
+                    const double seconds =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                    state.SetIterationTime(seconds);
+                    KeepThePlayerAhead(scene);
+                    if (inBlock >= kSweeperSettleFrames) (on ? with : without).seconds.push_back(seconds);
+                    if (on) {
+                        ++withFrames;
+                        sweepingFrames += sweeper->IsSweeping() ? 1 : 0;
+                        for (const game::MovingObject* walker : game::MovingObject::signedEntities())
+                            carriedWalkers += walker->IsLocked() ? 1 : 0;
+                    }
+                    if (++inBlock < kSweeperBlockFrames) return;
+                    inBlock = 0;
+                    on = !on;
+                    sweeper->gameObject().SetActive(on);
+                    // Whoever it held is let go with it.
+                    if (!on)
+                        for (game::MovingObject* walker : game::MovingObject::signedEntities())
+                            walker->TryUnLock(&sweeper->transform());
+                });
+    const double withMicros = with.TrimmedMeanMicros(), withoutMicros = without.TrimmedMeanMicros();
+    const auto frames = static_cast<double>(withFrames > 0 ? withFrames : 1);
+    state.counters["sweeping_share"] = static_cast<double>(sweepingFrames) / frames;
+    state.counters["walkers_carried_per_frame"] = static_cast<double>(carriedWalkers) / frames;
+    state.counters["with_us"] = withMicros;
+    state.counters["without_us"] = withoutMicros;
+    state.counters["added_us"] = withMicros - withoutMicros;
+    state.counters["ratio"] = withoutMicros > 0 ? withMicros / withoutMicros : 0;
+}
+// 40 blocks of 10 s of play, every other one without the machine.
+BENCHMARK(BM_SchoolFrameWithAndWithoutSweeper)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(40 * kSweeperBlockFrames);
+
+// The machine's test of what is in front of it, once a frame among every
+// walker of the school (a line cast for each one in reach), timed on its own
+// while the rest of each frame runs untimed around it.
+void BM_SweeperSweepTestAmongAllWalkers(benchmark::State& state) {
+    InTheSchool(state, true, true,
+                [&](engine::Engine& engine, ai_school::AiSchoolScene& scene, game::Sweeper* sweeper) {
+                    engine.Tick(kFrame);
+                    KeepThePlayerAhead(scene);
+                    const auto started = std::chrono::steady_clock::now();
+                    sweeper->Update();
+                    state.SetIterationTime(
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+                });
+}
+// Three minutes of play: only the test is timed, so a time goal would run
+// the untimed frames for ever.
+BENCHMARK(BM_SweeperSweepTestAmongAllWalkers)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(180 * 60);
 
 }  // namespace

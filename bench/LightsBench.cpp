@@ -12,12 +12,12 @@
 //   taskset -c 3 build/release/bench/LightsBench
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "bench/ScratchDataFolder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -62,20 +62,6 @@ void MarkLampsInView(const std::vector<engine::MeshRenderer*>& lamps, int& inVie
         inView += lamp->isVisible ? 1 : 0;
     }
 }
-
-// Per-frame times of one case; the mean leaves out the slowest tenth, where
-// the other programs on the machine took the core away.
-struct FrameTimes {
-    std::vector<double> seconds;
-    double TrimmedMeanMicros() {
-        if (seconds.empty()) return 0;
-        std::sort(seconds.begin(), seconds.end());
-        const std::size_t kept = seconds.size() - seconds.size() / 10;
-        double sum = 0;
-        for (std::size_t i = 0; i < kept; ++i) sum += seconds[i];
-        return sum / static_cast<double>(kept) * 1e6;
-    }
-};
 
 void BM_SchoolFrameWithAndWithoutAutoLights(benchmark::State& state) {
     bench::ScratchDataFolder folder;
@@ -131,7 +117,7 @@ void BM_SchoolFrameWithAndWithoutAutoLights(benchmark::State& state) {
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
 
-    FrameTimes with, without;
+    bench::FrameTimes with, without;
     int64_t flickering = 0, counted = 0;
     int64_t inBlock = 0;
     for (auto _ : state) {
