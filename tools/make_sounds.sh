@@ -152,12 +152,17 @@ caption door_open "[A door creaks open: the head teacher will hear it]"
 "${SOX[@]}" -m "$(tmp thud)" "$(tmp thud_noise)" "$(tmp click)" "$(tmp door_close)"
 finish "$(tmp door_close)" door_close false -3 reverb 25
 
-# The jump scare: two detuned screeching saws climbing over a burst of noise.
-"${GEN[@]}" "$(tmp scream_a)" synth 1.6 sawtooth 260:1300 synth 1.6 sine fmod 9 30
-"${GEN[@]}" "$(tmp scream_b)" synth 1.6 sawtooth 277:1390 synth 1.6 sine fmod 11 30
-"${GEN[@]}" "$(tmp scream_noise)" synth 1.6 pinknoise
-"${SOX[@]}" -m "$(tmp scream_a)" "$(tmp scream_b)" "$(tmp scream_noise)" "$(tmp scare)" \
-  contrast 85 fade q 0.005 1.6 0.6
+# The jump scare: a low thud as the face hits the screen, then a shriek of
+# detuned saws that climbs, wavers and dies away over the three seconds the
+# face shakes, over a burst of noise.
+"${GEN[@]}" "$(tmp scream_a)" synth 2.8 sawtooth 300:1500 synth 2.8 sine fmod 8 40
+"${GEN[@]}" "$(tmp scream_b)" synth 2.8 sawtooth 317:1580 synth 2.8 sine fmod 11 40
+"${GEN[@]}" "$(tmp scream_c)" synth 2.8 square 150:760 synth 2.8 sine fmod 6 30 gain -8
+"${GEN[@]}" "$(tmp scream_noise)" synth 2.8 pinknoise
+"${GEN[@]}" "$(tmp scream_hit)" synth 0.5 sine 70:30 fade l 0 0.5 0.45 pad 0 2.3
+"${SOX[@]}" -m "$(tmp scream_a)" "$(tmp scream_b)" "$(tmp scream_c)" "$(tmp scream_noise)" "$(tmp shriek)" \
+  contrast 85 fade q 0.005 2.8 1.4
+"${SOX[@]}" -m -v 1 "$(tmp shriek)" -v 1.5 "$(tmp scream_hit)" "$(tmp scare)"
 finish "$(tmp scare)" jump_scare false -0.5 reverb 40
 caption jump_scare "[The head teacher screams]"
 

@@ -63,6 +63,7 @@ AutoplayBot::AutoplayBot(engine::Engine& engine, const game::GameContent& conten
       quiz_(screen_, timeline, random_, accuracy),
       menu_(engine, screen_, timeline, menuPlan),
       radar_(screen_, timeline),
+      endScreens_(screen_, timeline),
       useRadar_(menuPlan.useRadar),
       held_(screen_, timeline),
       bully_(screen_, look_) {
@@ -87,8 +88,10 @@ void AutoplayBot::BeforeFrame() {
         Idle();
         if (!endNoted_) Note(Format("the run is over after %d notebooks opened", opened_));
         endNoted_ = true;
+        endScreens_.Watch();
         return;
     }
+    if (endNoted_) endScreens_.Reset();
     endNoted_ = false;
     if (!ReadyToPlay()) return;
     const engine::Vector3 position = *BotSenses::PlayerPosition();

@@ -6,7 +6,8 @@
 // notebook still in play, opens it with the interact button, answers the
 // questions (wrong with the chance 1 - accuracy), and once every notebook of a
 // story run is in, heads for the nearest exit. Held by a classmate it plays
-// along (BotHeld). It writes its moves into the run's timeline.
+// along (BotHeld). Caught, it takes the revive on offer. It writes its moves,
+// and what the end screens say, into the run's timeline.
 //
 // Call BeforeFrame once a frame, after the frame's input was begun and before
 // the engine ticks, as a real device's events come in.
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "app/headless/BotBully.h"
+#include "app/headless/BotEndScreens.h"
 #include "app/headless/BotHeld.h"
 #include "app/headless/BotLook.h"
 #include "app/headless/BotMenu.h"
@@ -95,6 +97,7 @@ class AutoplayBot {
     BotQuiz quiz_;
     BotMenu menu_;
     BotRadar radar_;
+    BotEndScreens endScreens_;
     bool useRadar_;
     BotHeld held_;
     BotRoute route_;

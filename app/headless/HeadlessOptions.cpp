@@ -8,6 +8,7 @@ std::string HeadlessOptions::Usage() {
                        "  --accuracy A        share of right answers the bot gives, 0 to 1\n"
                        "  --mode story|endless\n"
                        "  --minutes M         cap on game time, 0.01 to 1440 (a day)\n"
+                       "  --ads reward|none   every rewarded advertisement is there and watched, or none is\n"
                        "  --screenshot FILE   render frames in a window and write the last one as a PNG\n"
                        "  --frames N          frames for the screenshot, 1 to 1000000\n"
                        "  --view SPOT         with --autoplay, the screenshot stands before a spot of the school\n"
@@ -51,6 +52,8 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std
             if (auto v = args.Choice({"story", "endless"})) o.app.mode = *v;
         } else if (flag == "--view") {
             if (auto v = args.Text("a spot of the school")) o.view = *v;
+        } else if (flag == "--ads") {
+            if (auto v = args.Choice({"reward", "none"})) o.ads = *v == 0 ? "reward" : "none";
         } else if (flag == "--screenshot") {
             if (auto v = args.Text("a PNG file")) o.screenshot = *v;
         } else if (flag == "--size") {

@@ -15,6 +15,8 @@
 #include "app/shared/FrameStats.h"
 #include "app/shared/StopRequest.h"
 #include "engine/core/Time.h"
+#include "engine/services/AdMediationSdk.h"
+#include "engine/services/ScriptedAdViewer.h"
 #include "game/foundation/PlayerData.h"
 
 namespace app {
@@ -31,6 +33,34 @@ struct Session {
     RunTimeline* timeline = nullptr;
 };
 
+// "reward": every rewarded advertisement is there and watched to the end;
+// "none": none is ever there. Loads start seconds after the services do, so
+// the settings are changed in time.
+void SetUpAds(const std::string& ads) {
+    engine::AdMediationSdk* sdk = engine::AdMediationSdk::Current();
+    if (ads.empty() || !sdk) return;
+    sdk->settings().format(engine::AdFormat::Rewarded).fillRate = ads == "reward" ? 1.f : 0.f;
+    if (ads == "reward") sdk->SetViewer(engine::ScriptedAdViewer::WatchToEnd());
+}
+
+// A won run ends once the bot has read the win panel; a lost one once nobody
+// took the revive: the offer's countdown is over and no advertisement is up.
+class RunEnd {
+  public:
+    bool Over(const RunTimeline& timeline, float dt) {
+        const auto* sdk = engine::AdMediationSdk::Current();
+        const bool adUp = sdk && sdk->IsShowingAd();
+        wonFor_ = timeline.won ? wonFor_ + dt : 0;
+        lostFor_ = !timeline.lost ? 0 : adUp ? lostFor_ : lostFor_ + dt;
+        return wonFor_ > kReadWinSeconds || lostFor_ > kLostSeconds;
+    }
+
+  private:
+    static constexpr float kReadWinSeconds = 1;
+    static constexpr float kLostSeconds = 10;
+    float wonFor_ = 0, lostFor_ = 0;
+};
+
 bool StartSession(const HeadlessOptions& options, Session& s) {
     std::string error;
     AppOptions appOptions = options.app;
@@ -39,6 +69,7 @@ bool StartSession(const HeadlessOptions& options, Session& s) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
+    SetUpAds(options.ads);
     engine::GameObject* watcher = engine::CreateGameObject("RunTimeline");
     s.app.engine().DontDestroyOnLoad(*watcher);
     s.timeline = watcher->AddComponent<RunTimeline>();
@@ -104,9 +135,11 @@ void PrintScreenText(engine::Engine& eng, int height) {
 }
 
 void PrintSummary(const RunTimeline& t, double gameSeconds, bool capped) {
-    std::printf("\nsummary: %s after %.1f s of game time; notebooks %d, wrong answers %d, catches %d, detentions %d\n",
-                t.won ? "won" : t.lost ? "lost" : capped ? "time cap reached" : "stopped", gameSeconds, t.notebooks,
-                t.wrongAnswers, t.catches, t.detentions);
+    std::printf(
+        "\nsummary: %s after %.1f s of game time; notebooks %d, wrong answers %d, catches %d, revives %d, "
+        "detentions %d\n",
+        t.won ? "won" : t.lost ? "lost" : capped ? "time cap reached" : "stopped", gameSeconds, t.notebooks,
+        t.wrongAnswers, t.catches, t.revives, t.detentions);
 }
 }  // namespace
 
@@ -121,7 +154,7 @@ int RunSimulation(const HeadlessOptions& options, Clock::time_point started) {
     const double realCap = capSeconds * 4 + 60;
     bool first = true;
     int reportedHour = 0;
-    double lostFor = 0;
+    RunEnd end;
     while (engine::Time::time() < capSeconds && engine::Time::unscaledTime() < realCap && !StopRequest::Requested() &&
            !s.app.ReplayFinished()) {
         auto t0 = Clock::now();
@@ -143,10 +176,7 @@ int RunSimulation(const HeadlessOptions& options, Clock::time_point started) {
                 std::fflush(stdout);
             }
         }
-        if (s.timeline->won) break;
-        lostFor = s.timeline->lost ? lostFor + kFrame : 0;
-        // A loss that nobody revives within a few seconds ends the run.
-        if (lostFor > 5) break;
+        if (end.Over(*s.timeline, kFrame)) break;
     }
     s.app.Stop();
     bool capped = !s.timeline->won && !s.timeline->lost && !StopRequest::Requested();

@@ -68,6 +68,7 @@ void RunTimeline::OnWin() {
 
 void RunTimeline::OnRevive() {
     lost = false;
+    ++revives;
     Write("revived");
 }
 

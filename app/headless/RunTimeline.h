@@ -17,7 +17,7 @@ public:
     // sees it); each is also handed to `onNote`, so a recording keeps it.
     void Note(const std::string& line);
     std::function<void(const std::string&)> onNote;
-    int notebooks = 0, wrongAnswers = 0, catches = 0, detentions = 0;
+    int notebooks = 0, wrongAnswers = 0, catches = 0, revives = 0, detentions = 0;
     bool won = false, lost = false;
 
 private:

@@ -93,4 +93,9 @@ void SpriteCanvas::Triangle(float ax, float ay, float bx, float by, float cx, fl
         for (int x = minX; x <= maxX; ++x) Put(x, y, c, Coverage(x, y, width_, height_, inside));
 }
 
+void SpriteCanvas::Shade(const std::function<engine::Color(float u, float v)>& colour) {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) Put(x, y, colour((x + 0.5f) / width_, (y + 0.5f) / height_), 1);
+}
+
 }  // namespace app

@@ -3,6 +3,7 @@
 // with antialiased edges (each pixel takes the share of it a shape covers),
 // so they stay smooth when the screens scale them up.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -22,6 +23,9 @@ class SpriteCanvas {
     void Ellipse(float cx, float cy, float rx, float ry, engine::Color c);
     void Line(float x0, float y0, float x1, float y1, float thickness, engine::Color c);
     void Triangle(float ax, float ay, float bx, float by, float cx, float cy, engine::Color c);
+    // Every pixel from a function of its centre (u, v in [0, 1], origin top
+    // left), for pictures shaded rather than drawn from shapes.
+    void Shade(const std::function<engine::Color(float u, float v)>& colour);
 
   private:
     void Put(int x, int y, engine::Color c, float coverage);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 
+#include "app/render/EndScreenLooks.h"
+
 namespace app {
 
 using engine::Color;
@@ -236,6 +238,14 @@ SpriteLooks::SpriteLooks() : atlas_(size_t(kAtlasWidth) * kAtlasHeight * 4, 0) {
         Place(name, canvas, (cell % 16) * 128, 512 + (cell / 16) * 128);
         ++cell;
     }
+    // The end screens' pictures on a band of their own below the menu's rows.
+    int x = 0;
+    for (const PaintedLook& look : EndScreenLooks()) {
+        SpriteCanvas canvas(look.width, look.height);
+        look.paint(canvas);
+        Place(look.name, canvas, x, kEndScreenBand);
+        x += look.width;
+    }
     for (auto [alias, look] : Aliases()) rects_[alias] = rects_.at(look);
 }
 
@@ -243,8 +253,10 @@ bool SpriteLooks::Knows(std::string_view name) {
     auto listed = [name](const auto& looks) {
         return std::any_of(looks.begin(), looks.end(), [name](const auto& look) { return look.first == name; });
     };
+    const auto& painted = EndScreenLooks();
     return listed(TallLooks()) || listed(SquareLooks()) || listed(UiShapes()) || listed(MenuLooks()) ||
-           listed(Aliases());
+           listed(Aliases()) ||
+           std::any_of(painted.begin(), painted.end(), [name](const PaintedLook& look) { return look.name == name; });
 }
 
 void SpriteLooks::Place(const std::string& name, const SpriteCanvas& canvas, int cellX, int cellY) {

@@ -16,7 +16,10 @@ struct AtlasRect {
 
 class SpriteLooks {
 public:
-    static constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024;
+    // Rows of 128-pixel cells above, the end screens' band (the jump scare is
+    // 512 high) below.
+    static constexpr int kEndScreenBand = 1024;
+    static constexpr int kAtlasWidth = 2048, kAtlasHeight = kEndScreenBand + 512;
     SpriteLooks();
     // Unknown names get the fallback look, so nothing goes invisible.
     AtlasRect Find(const std::string& name) const;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "game/hud/CaptionBar.h"
+#include "game/hud/EndScreensBuilder.h"
+#include "game/hud/HudCountersBuilder.h"
 #include "game/hud/HudKeys.h"
 #include "game/hud/HudScreenBuilder.h"
 
@@ -16,6 +18,8 @@ UIManager* HudBuilder::Build(std::shared_ptr<const engine::AudioClipLibrary> cli
                                            object.AddComponent<CaptionBar>();
                                            hud->clips = std::move(clips);
                                            HudScreenBuilder::Build(*hud);
+                                           HudCountersBuilder::Build(*hud);
+                                           EndScreensBuilder::Build(*hud);
                                        }});
     return hud;
 }

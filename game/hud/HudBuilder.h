@@ -1,6 +1,7 @@
 #pragma once
 // Puts the HUD into the game scene: an object carrying the UIManager, with its
-// screen built (see HudScreenBuilder for the layout and the widget paths).
+// screen built (see HudScreenBuilder for the layout and the widget paths), its
+// counters (HudCountersBuilder) and its end screens (EndScreensBuilder).
 #include <memory>
 
 #include "engine/audio/AudioClipLibrary.h"

@@ -148,13 +148,33 @@ void BuildPause(UIManager& hud, ui::Widget& root) {
     panel.SetColor({0, 0, 0, 0.7f});
     panel.SetActive(false);
     auto& window = AddImage(panel, "Window", "panel", {0.12f, 0.12f, 0.15f, 0.95f});
-    Pin(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 420});
+    Pin(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 560});
     auto& title = AddLabel(window, "Title", "PAUSED", 64, ui::TextAnchor::MiddleCenter);
     Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -40}, {600, 100});
     auto& resume = AddCaptionButton(window, "Resume", "Resume");
-    Pin(resume, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {420, 130});
+    Pin(resume, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {420, 130});
     resume.onClick.AddListener([&hud] { hud.ResumeGame(); });
+    auto& menu = AddCaptionButton(window, "Menu", "Main menu");
+    Pin(menu, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -170}, {420, 130});
+    menu.onClick.AddListener([&hud] { hud.BackToMenu(); });
     hud.pausePanel = &panel;
+
+    // Leaving throws the run away, so the pause menu asks first.
+    auto& confirm = root.AddChild<ui::Image>(HudPaths::kConfirmMenuPanel);
+    confirm.rectTransform().Stretch();
+    confirm.SetColor({0, 0, 0, 0.7f});
+    confirm.SetActive(false);
+    auto& box = AddImage(confirm, "Window", "panel", {0.12f, 0.12f, 0.15f, 0.95f});
+    Pin(box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 460});
+    auto& question = AddLabel(box, "Title", "Leave the run for the main menu?", 56, ui::TextAnchor::MiddleCenter);
+    Pin(question, {0.5f, 1}, {0.5f, 1}, {0, -50}, {840, 160});
+    auto& leave = AddCaptionButton(box, "Leave", "Leave");
+    Pin(leave, {0.5f, 0}, {1, 0}, {-20, 50}, {360, 130});
+    leave.onClick.AddListener([&hud] { hud.ConfirmBackToMenu(); });
+    auto& stay = AddCaptionButton(box, "Stay", "Stay");
+    Pin(stay, {0.5f, 0}, {0, 0}, {20, 50}, {360, 130});
+    stay.onClick.AddListener([&hud] { hud.PauseGame(); });
+    hud.confirmBackToMenuPanel = &confirm;
 }
 
 void BuildFade(UIManager& hud, ui::Widget& root) {

@@ -38,6 +38,10 @@ struct HudPaths {
     static constexpr const char* kPause = "Pause";
     static constexpr const char* kPausePanel = "PausePanel";
     static constexpr const char* kResume = "PausePanel/Window/Resume";
+    static constexpr const char* kPauseMenu = "PausePanel/Window/Menu";
+    static constexpr const char* kConfirmMenuPanel = "ConfirmMenuPanel";
+    static constexpr const char* kConfirmMenu = "ConfirmMenuPanel/Window/Leave";
+    static constexpr const char* kConfirmMenuStay = "ConfirmMenuPanel/Window/Stay";
     static constexpr const char* kLoadFX = "LoadFX";
 };
 

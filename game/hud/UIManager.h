@@ -68,6 +68,9 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
 
     // Drawn above the world, under the think pad and advertisements.
     static constexpr int kSortOrder = 0;
+    // Build indices of the scenes the HUD leaves for.
+    static constexpr int kMenuScene = 0;
+    static constexpr int kGameScene = 1;
 
     UIManager();
 
@@ -97,6 +100,9 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
     void Escape();
     void PauseGame();
     void ResumeGame();
+    // The pause menu's menu button: asks first. Confirmed, the run is left for the menu.
+    void BackToMenu();
+    void ConfirmBackToMenu();
     // Leaves for the scene with that build index (0 menu, 1 game) behind an interstitial.
     void LoadScene(int index);
     // Fades to black and back on real time; either callback may be empty.

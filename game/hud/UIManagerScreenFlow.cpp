@@ -51,6 +51,15 @@ void UIManager::ResumeGame() {
     ServiceManager::ShowInter(RunTimeAgain);
 }
 
+void UIManager::BackToMenu() {
+    SetShown(pausePanel, false);
+    SetShown(confirmBackToMenuPanel, true);
+}
+
+void UIManager::ConfirmBackToMenu() {
+    LoadScene(kMenuScene);
+}
+
 void UIManager::LoadScene(int index) {
     engine::Time::SetTimeScale(0);
     if (!engine::Engine::Instance().LoadSceneAsync(index))

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentFolder.h"
 #include "game/foundation/ItemIdentity.h"
+#include "game/menu/LeaderBoardFile.h"
 #include "game/quiz/QuizContentFile.h"
 #include "game/run/TuningFile.h"
 #include "game/scenes/ItemCatalogueFile.h"
@@ -51,6 +52,10 @@ engine::ContentResult<GameContent> GameContent::Load(const std::filesystem::path
     auto quiz = QuizContentFile::Load(folder / QuizContentFile::kFileName);
     if (!quiz) return quiz.error();
     content.quiz = std::make_shared<const QuizContent>(std::move(quiz).value());
+
+    auto leaderboard = LeaderBoardFile::Load(folder / LeaderBoardFile::kFileName);
+    if (!leaderboard) return leaderboard.error();
+    content.leaderboard = std::make_shared<const LeaderBoardContent>(std::move(leaderboard).value());
     return content;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Everything the game reads from content/ before the first frame: the tuning,
-// the HUD's looks, the item catalogue, the school, the sounds and the quiz. Loaded once;
+// the HUD's looks, the item catalogue, the school, the sounds, the quiz and the leaderboard. Loaded once;
 // a bad file stops the start with one message naming the file, the field and
 // the rule, so the game never runs half-built.
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/content/ContentResult.h"
 #include "game/items/ItemDefine.h"
+#include "game/menu/LeaderBoardContent.h"
 #include "game/quiz/QuizContent.h"
 #include "game/run/GameDesign.h"
 #include "game/run/UIDefine.h"
@@ -28,6 +29,7 @@ struct GameContent {
     std::shared_ptr<const engine::AudioClipLibrary> clips;
     std::shared_ptr<const QuizContent> quiz;
     std::vector<ItemPlacement> placements;
+    std::shared_ptr<const LeaderBoardContent> leaderboard;
 
     static engine::ContentResult<GameContent> Load(const std::filesystem::path& contentFolder);
     // The pictures are drawn by the app, which alone knows their names: it

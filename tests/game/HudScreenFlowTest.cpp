@@ -157,6 +157,7 @@ TEST_F(HudScreenFlowTest, ASceneChangeWithNoInterstitialGoesOnAtOnce) {
 
 TEST_F(HudScreenFlowTest, LossAndWinGoToTheEndScreensOnceTheyArePluggedIn) {
     engine::Log::Capture log;
+    hud->endScreens.Unregister(hud->endScreens.Get());  // the HUD's own
     GameplayCore::Lose();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no lose screen"));
     GameplayCore::Clear();

@@ -1,0 +1,145 @@
+#include "game/hud/EndScreensBuilder.h"
+
+#include "game/hud/HudScreenBuilder.h"
+#include "game/hud/HudWidgets.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using namespace HudWidgets;
+namespace ui = engine::ui;
+
+constexpr Color kBlood{0.85f, 0.08f, 0.06f, 1};
+constexpr Color kWindow{0.08f, 0.07f, 0.08f, 0.95f};
+
+// Runs `method` of the end screens on a click, for as long as they live.
+void OnClick(ui::Button& button, EndScreens& screens, void (EndScreens::*method)()) {
+    button.onClick.AddListener([ref = engine::Ref<EndScreens>(&screens), method] {
+        if (EndScreens* target = ref.Get()) (target->*method)();
+    });
+}
+
+void OnClick(ui::Button& button, UIManager& hud, void (UIManager::*method)()) {
+    button.onClick.AddListener([ref = engine::Ref<UIManager>(&hud), method] {
+        if (UIManager* target = ref.Get()) (target->*method)();
+    });
+}
+
+// A black sheet a little larger than the screen, so its edges never show
+// while it shakes, with the picture at its centre matched to the height.
+void BuildJumpScare(EndScreens& screens, ui::Widget& root) {
+    auto& sheet = root.AddChild<ui::Image>("JumpScare");
+    sheet.rectTransform().Stretch();
+    sheet.rectTransform().sizeDelta = {80, 80};
+    sheet.SetColor(Color::black());
+    sheet.SetRaycastTarget(true);  // nothing behind it can be pressed
+    sheet.SetActive(false);
+    auto& picture = AddImage(sheet, "Picture", EndScreensBuilder::kJumpScareSprite, Color::white());
+    Pin(picture, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1160 * 16.f / 9.f, 1160});
+    screens.jumpScareImage = &sheet;
+}
+
+// Retry and the way to the menu, side by side at the bottom of `parent`.
+void AddLeaveButtons(EndScreens& screens, UIManager& hud, ui::Widget& parent, float y,
+                     const char* retryCaption) {
+    auto& retry = AddCaptionButton(parent, "Retry", retryCaption);
+    Pin(retry, {0.5f, 0}, {1, 0}, {-30, y}, {440, 140});
+    OnClick(retry, screens, &EndScreens::Retry);
+    auto& menu = AddCaptionButton(parent, "Menu", "Main menu");
+    Pin(menu, {0.5f, 0}, {0, 0}, {30, y}, {440, 140});
+    OnClick(menu, hud, &UIManager::ConfirmBackToMenu);
+}
+
+void BuildLosePanel(EndScreens& screens, UIManager& hud, ui::Widget& root) {
+    // Dark and see-through: the scare stays behind it.
+    auto& panel = root.AddChild<ui::Image>("LosePanel");
+    panel.rectTransform().Stretch();
+    panel.SetColor({0.06f, 0, 0, 0.6f});
+    panel.AddCanvasGroup().SetAlpha(0);
+    panel.SetActive(false);
+    screens.losePanel = &panel;
+
+    auto& title = AddLabel(panel, "Title", "", 140, ui::TextAnchor::MiddleCenter);
+    Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -60}, {1600, 200});
+    title.SetColor(kBlood);
+    screens.loseText = &title;
+    auto& count = AddLabel(panel, "Count", "", 110, ui::TextAnchor::MiddleCenter);
+    Pin(count, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {1400, 300});
+    screens.txtDeathCount = &count;
+
+    auto& first = panel.AddChild<ui::Widget>("FirstDead");
+    first.rectTransform().Stretch();
+    screens.firstDeadView = &first;
+    auto& revive = AddCaptionButton(first, "Revive", "Revive (watch an ad)", {0.55f, 0.08f, 0.06f, 0.95f});
+    Pin(revive, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -130}, {720, 170});
+    OnClick(revive, screens, &EndScreens::Revive);
+    auto& later = first.AddChild<ui::Widget>("MainMenuText");
+    later.rectTransform().Stretch();
+    later.AddCanvasGroup().SetAlpha(0);
+    later.canvasGroup()->SetInteractable(false);
+    screens.MainMenuText = &later;
+    auto& giveUp = AddCaptionButton(later, "GiveUp", "No, thanks");
+    Pin(giveUp, {0.5f, 0}, {0.5f, 0}, {0, 90}, {440, 120});
+    OnClick(giveUp, screens, &EndScreens::GiveUp);
+
+    auto& second = panel.AddChild<ui::Widget>("SecondDead");
+    second.rectTransform().Stretch();
+    second.SetActive(false);
+    screens.secondDeadView = &second;
+    AddLeaveButtons(screens, hud, second, 90, "Retry");
+
+    auto& confirm = panel.AddChild<ui::Image>("ConfirmLose");
+    confirm.rectTransform().Stretch();
+    confirm.SetColor({0, 0, 0, 0.7f});
+    confirm.SetActive(false);
+    auto& window = AddImage(confirm, "Window", "panel", kWindow);
+    Pin(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 520});
+    auto& question = AddLabel(window, "Title", "Give up this run?", 64, ui::TextAnchor::MiddleCenter);
+    Pin(question, {0.5f, 1}, {0.5f, 1}, {0, -50}, {1000, 160});
+    AddLeaveButtons(screens, hud, window, 60, "Retry");
+    screens.confirmLosePanel = &confirm;
+}
+
+void BuildWinPanel(EndScreens& screens, UIManager& hud, ui::Widget& root) {
+    auto& panel = root.AddChild<ui::Image>("WinPanel");
+    panel.rectTransform().Stretch();
+    panel.SetColor({0, 0, 0, 0.75f});
+    panel.SetActive(false);
+    screens.winPanel = &panel;
+    auto& window = AddImage(panel, "Window", "panel", kWindow);
+    Pin(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1300, 800});
+    auto& title = AddLabel(window, "Title", "YOU ESCAPED!", 120, ui::TextAnchor::MiddleCenter);
+    Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1200, 170});
+    title.SetColor({0.55f, 0.95f, 0.35f, 1});
+    auto& time = AddLabel(window, "Time", "", 72, ui::TextAnchor::MiddleLeft);
+    Pin(time, {0.5f, 1}, {0.5f, 1}, {0, -250}, {1000, 100});
+    screens.txtPlayTime = &time;
+    // Left-aligned: a beaten record sits below the new one, struck through.
+    auto& best = AddLabel(window, "Best", "", 56, ui::TextAnchor::UpperLeft);
+    best.SetWrap(false);
+    Pin(best, {0.5f, 1}, {0.5f, 1}, {0, -370}, {1000, 180});
+    screens.txtBestRecord = &best;
+    AddLeaveButtons(screens, hud, window, 50, "Play again");
+}
+
+}  // namespace
+
+EndScreens* EndScreensBuilder::Build(UIManager& hud) {
+    EndScreens* screens = hud.gameObject().AddComponent<EndScreens>();
+    screens->hud = &hud;
+    // Over the HUD's controls and its pause menu, under its fade layer.
+    ui::Widget& root = hud.canvas().root();
+    ui::Widget* fade = root.Find(HudPaths::kLoadFX);
+    auto& layer = root.AddChild<ui::Widget>(EndScreenPaths::kLayer);
+    layer.rectTransform().Stretch();
+    if (fade) layer.SetSiblingIndex(fade->GetSiblingIndex());
+    BuildJumpScare(*screens, layer);
+    BuildLosePanel(*screens, hud, layer);
+    BuildWinPanel(*screens, hud, layer);
+    return screens;
+}
+
+}  // namespace game

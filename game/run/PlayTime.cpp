@@ -1,0 +1,16 @@
+#include "game/run/PlayTime.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "game/run/GameplayCore.h"
+
+namespace game::PlayTime {
+
+int Seconds() {
+    // nearbyint rounds in the default mode: to nearest, ties to even.
+    return static_cast<int>(
+        std::nearbyint(double(engine::Time::time()) - double(GameplayCore::gameStartTime)));
+}
+
+}  // namespace game::PlayTime
