@@ -81,15 +81,11 @@ engine::ContentResult<LeaderBoardContent> Read(engine::ContentReader& reader) {
 }  // namespace
 
 engine::ContentResult<LeaderBoardContent> Load(const std::filesystem::path& path) {
-    auto opened = engine::ContentReader::OpenFile(path);
-    if (!opened) return opened.error();
-    return Read(opened.value());
+    return engine::ReadContentFile(path, Read);
 }
 
 engine::ContentResult<LeaderBoardContent> Parse(std::string_view text) {
-    auto opened = engine::ContentReader::FromText(kFileName, text);
-    if (!opened) return opened.error();
-    return Read(opened.value());
+    return engine::ReadContentText(kFileName, text, Read);
 }
 
 }  // namespace game::LeaderBoardFile
