@@ -12,7 +12,10 @@
 #   teacher  the head teacher's catch up close: his face framed whole
 #   flicker  a lit hallway, then the same moment with the nearest lamp gone
 #          out as in a flicker: the lamp shows dark where it was lit
-#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|store|hud|radar|vending|teacher|flicker
+#   lose   the lose panel over the jump scare once the bot is caught, with no
+#          advertisement to revive with (in 3 s after the catch, 180 frames)
+#   win    the win panel with its times once the bot escapes
+#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|store|hud|radar|vending|teacher|flicker|lose|win
 set -euo pipefail
 runner="$1"
 out="$2"
@@ -27,6 +30,8 @@ case "$shot" in
   vending) frames=90 pattern='object:vending_soda' options=(--autoplay --view vending_soda) ;;
   teacher) frames=30 pattern='face:gorvo' options=(--autoplay --accuracy 0 --minutes 8) ;;
   flicker) frames=30 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.01) ;;
+  lose) frames=200 pattern='REVIVE\?' options=(--autoplay --accuracy 0 --ads none) ;;
+  win) frames=20 pattern='Time: .*' options=(--autoplay --accuracy 1) ;;
   *) echo "unknown picture '$shot'" >&2; exit 2 ;;
 esac
 rm -rf "$out"
