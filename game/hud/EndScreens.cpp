@@ -10,8 +10,8 @@
 #include "game/foundation/Commons.h"
 #include "game/foundation/DurationText.h"
 #include "game/hud/UIManager.h"
-#include "game/menu/LeaderBoard.h"
 #include "game/run/GameplayCore.h"
+#include "game/run/LeaderBoardScore.h"
 #include "game/run/PlayTime.h"
 #include "game/services/ServiceManager.h"
 #include "game/world/GlobalSound.h"
@@ -115,7 +115,7 @@ void EndScreens::SettupLoseView() {
         eventKey = "lose2";
     }
     ServiceManager::TryLog("play_timer", eventKey, playTime);
-    LeaderBoard::RecordScore(GameplayCore::CollectedNotebookCount(), playTime);
+    LeaderBoardScore::RecordScore(GameplayCore::CollectedNotebookCount(), playTime);
 }
 
 // Reads 5 for two seconds, then 4 down to 0, and the failure count at 7 s.
@@ -230,7 +230,7 @@ void EndScreens::OnWin() {
                                    std::string(44, ' ') + "<s><color=red>" +
                                    DurationText::HoursMinutesSeconds(best));
     ServiceManager::TryLog("play_timer", "win", playTime);
-    LeaderBoard::RecordScore(LeaderBoard::kWinScore, kept);
+    LeaderBoardScore::RecordScore(LeaderBoardScore::kWinScore, kept);
 }
 
 }  // namespace game

@@ -10,8 +10,7 @@
 // the panel's widgets and opens the story tab; disabling it hides them and
 // stops its timers. The widget fields are filled by LeaderBoardBuilder.
 //
-// The same class owns the score format that the end screens record:
-// notebooks x 1000000 + (999999 - seconds), and -1 - seconds for a story win.
+// Its score format (LeaderBoardScore) is the one the end screens record.
 #include <functional>
 #include <string>
 #include <utility>
@@ -26,10 +25,11 @@
 #include "game/foundation/TimerHandle.h"
 #include "game/menu/RankItem.h"
 #include "game/menu/RankItemData.h"
+#include "game/run/LeaderBoardScore.h"
 
 namespace game {
 
-class LeaderBoard : public engine::Component {
+class LeaderBoard : public engine::Component, public LeaderBoardScore {
   public:
     template <class T>
     using WidgetRef = engine::ui::WidgetRef<T>;
@@ -61,13 +61,9 @@ class LeaderBoard : public engine::Component {
     // Seconds of simulated loading; only the panel's first load takes long.
     float loadTime = kFirstLoadTime;
 
-    static constexpr const char* HIGH_SCORE_KEY = "high_score";
     static constexpr const char* RANK_KEY = "RANK";
     static constexpr const char* FAKE_NAME_KEY = "FAKE_NAME";
     static constexpr const char* PLAYER_NAME_KEY = "NAME";
-    static constexpr int kWinScore = -1;
-    // Times at or above a million seconds would not decode.
-    static constexpr int kMaxEncodedTime = 999999;
     static constexpr int kUnrankedFarBound = 9999999;
     static constexpr std::size_t kMaxNameLength = 14;
     static constexpr float kFirstLoadTime = 2.5f;
@@ -80,16 +76,8 @@ class LeaderBoard : public engine::Component {
     // Rebuilds both lists of the mode on show.
     void InitDataSet();
 
-    static int GenerateScore(int score, int time);
-    // (notebooks, seconds); a stored win decodes to (-1, seconds).
-    static std::pair<int, int> ExtractScore(int score);
-    // Keeps the better of this result and the stored one for the current
-    // game mode; a run without notebooks is never recorded.
-    static void RecordScore(int score, int time);
     // At most 14 characters.
     static std::string GenerateFakePlayerName();
-    // The preference key of a per-mode prefix ("high_score_0").
-    static std::string ModeKey(const char* prefix, int gameMode);
 
     // The name tables the generated names are drawn from; repeats weight the draw.
     static const std::vector<std::string> namePrefix;
@@ -102,7 +90,6 @@ class LeaderBoard : public engine::Component {
     void OnDisable() override;
 
   private:
-    static int BetterScore(int score1, int score2);
     void FakeLoading(std::function<void()> action);
     void OnConnectionChecked(bool connected);
     void ShowLoadFailure();

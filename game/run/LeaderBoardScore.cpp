@@ -1,8 +1,8 @@
-// The score format of the leaderboard and recording a run's result.
+#include "game/run/LeaderBoardScore.h"
+
 #include <algorithm>
 
 #include "engine/storage/Prefs.h"
-#include "game/menu/LeaderBoard.h"
 #include "game/run/GameplayCore.h"
 
 namespace game {
@@ -17,15 +17,15 @@ int FloorDiv(int a, int b) {
 }
 }  // namespace
 
-std::string LeaderBoard::ModeKey(const char* prefix, int gameMode) {
+std::string LeaderBoardScore::ModeKey(const char* prefix, int gameMode) {
     return std::string(prefix) + "_" + std::to_string(gameMode);
 }
 
-int LeaderBoard::GenerateScore(int score, int time) {
+int LeaderBoardScore::GenerateScore(int score, int time) {
     return score * kScoreUnit + (kMaxEncodedTime - time);
 }
 
-std::pair<int, int> LeaderBoard::ExtractScore(int score) {
+std::pair<int, int> LeaderBoardScore::ExtractScore(int score) {
     const int notebooks = FloorDiv(score, kScoreUnit);
     return {notebooks, kMaxEncodedTime - (score - notebooks * kScoreUnit)};
 }
@@ -34,13 +34,13 @@ std::pair<int, int> LeaderBoard::ExtractScore(int score) {
 // many, the shorter time; a win (negative) beats every non-win. Two wins keep
 // the larger value too, which is the shorter time: the end screens pass the
 // best win time, and the board must not slip back to an older, longer one.
-int LeaderBoard::BetterScore(int score1, int score2) {
+int LeaderBoardScore::BetterScore(int score1, int score2) {
     const bool bothWins = score1 < 0 && score2 < 0;
     const bool bothRuns = score1 > 0 && score2 > 0;
     return bothWins || bothRuns ? std::max(score1, score2) : std::min(score1, score2);
 }
 
-void LeaderBoard::RecordScore(int score, int time) {
+void LeaderBoardScore::RecordScore(int score, int time) {
     if (score == 0) return;
     engine::Prefs& prefs = engine::Prefs::Current();
     const std::string key = ModeKey(HIGH_SCORE_KEY, GameplayCore::GameMode);
