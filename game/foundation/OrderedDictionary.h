@@ -3,6 +3,7 @@
 // catalogue read from a file is walked in the file's order. Removing a key
 // keeps the order of the others. Meant for the small maps of the game
 // (catalogues, item counts): lookups are hashed, removals are linear.
+#include <cstddef>
 #include <unordered_map>
 #include <utility>
 #include <vector>
