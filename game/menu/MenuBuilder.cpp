@@ -3,10 +3,12 @@
 #include "engine/core/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "game/foundation/ItemIdentity.h"
+#include "game/hud/PlayerCoinStream.h"
 #include "game/hud/ScreenCanvas.h"
 #include "game/hud/ScreenPanel.h"
 #include "game/menu/Expulsion.h"
 #include "game/menu/GameModeText.h"
+#include "game/menu/LeaderBoardBuilder.h"
 #include "game/menu/LockLevel.h"
 #include "game/menu/MenuPaths.h"
 #include "game/menu/MenuScreenBuilder.h"
@@ -73,6 +75,10 @@ void AddRename(engine::GameObject& object, const MenuScreen& screen) {
     });
 }
 
+void ShowCoins(engine::GameObject& object, ui::Label* label) {
+    object.AddComponent<PlayerCoinStream>()->text = label;
+}
+
 void AddArticles(engine::GameObject& menuObject, MainMenu& menu, const ItemDefine& items) {
     for (const auto& [id, item] : items.itemDefines) {
         if (!item) continue;
@@ -92,14 +98,16 @@ void AddArticles(engine::GameObject& menuObject, MainMenu& menu, const ItemDefin
 
 }  // namespace
 
-MainMenu& MenuBuilder::Build(const ItemDefine& items) {
+MainMenu& MenuBuilder::Build(const ItemDefine& items, const LeaderBoardContent& leaderboard) {
     MainMenu* made = nullptr;
     engine::Instantiate(engine::Prefab{
         "MainMenu", [&](engine::GameObject& go) {
             ui::Widget& root = go.AddComponent<ScreenCanvas>(kMenuScreenOrder)->canvas().root();
             auto* menu = made = go.AddComponent<MainMenu>();
             MenuScreen screen = MenuScreenBuilder::Build(root, *menu);
-            StoreScreenBuilder::Build(root, *menu);
+            ui::Label& storeCoins = StoreScreenBuilder::Build(root, *menu);
+            LeaderBoard* board = LeaderBoardBuilder::Build(root, leaderboard, &go.transform());
+            OpenOnClick(screen.leaderboardButton, board->gameObject(), true);
             MenuScreenBuilder::BuildCover(root, *menu);
 
             // Each panel's ScreenPanel comes first, so the components beside it
@@ -113,6 +121,8 @@ MainMenu& MenuBuilder::Build(const ItemDefine& items) {
             engine::GameObject& lock = Child(go, "EndlessLock", true);
             ScreenPanel::Add(lock, *screen.endlessLock);
             lock.AddComponent<LockLevel>();
+            ShowCoins(Child(go, "Coins", true), screen.coins);
+            ShowCoins(Child(go, "StoreCoins", true), &storeCoins);
             AddArticles(go, *menu, items);
         }});
     return *made;

@@ -2,10 +2,11 @@
 // Puts the main menu into scene 0: the menu's object with its canvas and the
 // MainMenu, the store's articles (every item of the catalogue in catalogue
 // order, then the expulsion), the start popup with its mode label, the
-// settings window, the rename panel and the lock over the endless mode. The
-// layout is described in MenuScreenBuilder and StoreScreenBuilder; the paths
-// in MenuPaths.
+// settings window, the rename panel, the leaderboard, the coin balances and
+// the lock over the endless mode. The layout is described in
+// MenuScreenBuilder and StoreScreenBuilder; the paths in MenuPaths.
 #include "game/items/ItemDefine.h"
+#include "game/menu/LeaderBoardContent.h"
 #include "game/menu/MainMenu.h"
 
 namespace game {
@@ -17,7 +18,7 @@ class MenuBuilder {
     static constexpr const char* kExpulsionDescription =
         "Send one of your classmates home for the day: the next run starts with one character fewer.";
 
-    static MainMenu& Build(const ItemDefine& items);
+    static MainMenu& Build(const ItemDefine& items, const LeaderBoardContent& leaderboard);
 };
 
 }  // namespace game

@@ -249,7 +249,7 @@ MenuScreen MenuScreenBuilder::Build(ui::Widget& root, MainMenu& menu) {
     MenuScreen screen;
     BuildBackdrop(root);
     BuildTitle(root);
-    AddCoinBalance(root, {-40, -30});
+    screen.coins = &AddCoinBalance(root, {-40, -30});
     BuildNameBar(root, screen);
     screen.endlessLock = &BuildModes(root, menu);
     BuildButtons(root, menu, screen);

@@ -33,6 +33,7 @@ struct MenuScreen {
     engine::ui::Button* settingsButton = nullptr;
     engine::ui::Button* settingsClose = nullptr;
     engine::ui::Button* leaderboardButton = nullptr;
+    engine::ui::Label* coins = nullptr;
     engine::ui::Label* name = nullptr;
     engine::ui::InputField* nameField = nullptr;
     engine::ui::Button* renameButton = nullptr;

@@ -54,7 +54,7 @@ void BuildDetails(ui::Widget& window, MainMenu& menu) {
 
 }  // namespace
 
-void StoreScreenBuilder::Build(ui::Widget& root, MainMenu& menu) {
+ui::Label& StoreScreenBuilder::Build(ui::Widget& root, MainMenu& menu) {
     auto& panel = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kStorePanel, {1760, 960});
     panel.SetActive(false);
     ui::Widget& window = *panel.Find("Window");
@@ -70,12 +70,13 @@ void StoreScreenBuilder::Build(ui::Widget& root, MainMenu& menu) {
     grid.constraintCount = 3;
 
     BuildDetails(window, menu);
-    MenuScreenBuilder::AddCoinBalance(window, {-180, -30});
+    ui::Label& coins = MenuScreenBuilder::AddCoinBalance(window, {-180, -30});
     auto& close = AddControl<ui::Button>(window, "Close", "panel", kButtonFace);
     Pin(close, {1, 1}, {1, 1}, {-30, -30}, {120, 100});
     AddImage(close, "Icon", "cross", Color::white()).rectTransform().sizeDelta = {-40, -20};
     close.onClick.AddListener([&menu] { menu.CloseStore(); });
     menu.storePanel = &panel;
+    return coins;
 }
 
 ui::Widget& StoreScreenBuilder::AddArticle(MainMenu& menu, ItemInStore& article, const std::string& name,

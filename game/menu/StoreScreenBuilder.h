@@ -6,13 +6,15 @@
 // balance at the top right and a close button.
 #include <string>
 
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "game/menu/MainMenu.h"
 
 namespace game::StoreScreenBuilder {
 
-// The window, hidden, with its buttons wired to `menu`.
-void Build(engine::ui::Widget& root, MainMenu& menu);
+// The window, hidden, with its buttons wired to `menu`; returns the label of
+// its coin balance.
+engine::ui::Label& Build(engine::ui::Widget& root, MainMenu& menu);
 // One article's face in the grid, wired to `article`, with the article's
 // widget fields set. `name` is what MenuPaths finds it by.
 engine::ui::Widget& AddArticle(MainMenu& menu, ItemInStore& article, const std::string& name,

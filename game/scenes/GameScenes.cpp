@@ -22,7 +22,7 @@ void GameScenes::Register(engine::Engine& engine, std::shared_ptr<const GameCont
                                                                       GameSceneAssembler::SetLayerMasks(*data);
                                                                   }};
                                            engine::Instantiate(globals);
-                                           MenuBuilder::Build(*content->items);
+                                           MenuBuilder::Build(*content->items, *content->leaderboard);
                                        }});
     engine.RegisterScene(kGameScene, {"Game", [content](engine::Scene&) {
                                           SchoolScene school = SchoolSceneBuilder::Build(engine::Engine::Instance(),

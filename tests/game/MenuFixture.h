@@ -1,17 +1,20 @@
 #pragma once
 // The main menu as scene 0 builds it, over a published catalogue of the eight
 // kinds (item "<kind>" priced 10 coins per kind in catalogue order: Coin 10,
-// Scissors 20, Soda 30 ...), a fresh wallet and simulated ad and analytics
-// services. Presses go through the engine's canvas stack.
+// Scissors 20, Soda 30 ...), a leaderboard with one top row per mode, a fresh
+// wallet and simulated ad and analytics services. The leaderboard's network
+// check answers from loopback. Presses go through the engine's canvas stack.
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/storage/Prefs.h"
+#include "game/foundation/Commons.h"
 #include "game/foundation/PlayerData.h"
 #include "game/hud/ScreenCanvas.h"
 #include "game/items/AnyItem.h"
 #include "game/items/ItemDefine.h"
+#include "game/menu/LeaderBoardFile.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuBuilder.h"
 #include "game/menu/MenuPaths.h"
@@ -36,6 +39,10 @@ class MenuTest : public ServicesTestBed {
         }
         catalogue_.itemDefines.Load();
         catalogue_.Init();
+        auto board = game::LeaderBoardFile::Parse(kLeaderBoard);
+        EXPECT_TRUE(board.ok()) << board.error().message;
+        if (board.ok()) leaderboard_ = board.value();
+        prefs().SetString(game::Commons::kReachabilityAddressKey, "127.0.0.1");
         game::GameplayCore::GameMode = 0;
     }
     ~MenuTest() override {
@@ -45,7 +52,7 @@ class MenuTest : public ServicesTestBed {
 
     // Builds the menu as it stands in the preferences and the wallet now.
     void Open() {
-        menu = &game::MenuBuilder::Build(catalogue_);
+        menu = &game::MenuBuilder::Build(catalogue_, leaderboard_);
         Step(1.f / 60);
     }
     engine::ui::Canvas& canvas() { return menu->gameObject().GetComponent<game::ScreenCanvas>()->canvas(); }
@@ -80,7 +87,15 @@ class MenuTest : public ServicesTestBed {
     game::MainMenu* menu = nullptr;
 
   private:
+    static constexpr const char* kLeaderBoard = R"({
+      "story": {"estimateTime": 100, "rankBounds": [10, 1000, 500],
+                "top": [{"name": "Ann", "score": -1, "time": 65}]},
+      "endless": {"estimateTime": 100, "rankBounds": [1, 1000, 500],
+                  "top": [{"name": "Cy", "score": 40, "time": 3725}]}
+    })";
+
     game::ItemDefine catalogue_;
+    game::LeaderBoardContent leaderboard_;
 };
 
 }  // namespace testing_support

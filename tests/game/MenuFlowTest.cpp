@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/foundation/SignalHub.h"
 #include "game/hud/CaptionBar.h"
-#include "game/menu/LockLevel.h"
+#include "game/menu/LeaderBoardBuilder.h"
 #include "game/menu/Rename.h"
 #include "game/menu/SettingPopup.h"
 #include "game/run/UserConfig.h"
@@ -17,6 +17,9 @@ using engine::Time;
 using testing_support::MenuTest;
 
 namespace {
+
+// Where the leaderboard keeps the story's best result.
+constexpr const char* kStoryBest = "high_score_0";
 
 class MenuFlowTest : public MenuTest {
   protected:
@@ -37,7 +40,7 @@ class MusicSwitchCounter : public engine::Component {
 TEST_F(MenuFlowTest, AModeChosenAndThePopupClosedStaysChosen) {
     Open();
     EXPECT_FALSE(Shown(MenuPaths::kStartPopup));
-    prefs().SetInt(LockLevel::kStoryHighScoreKey, 5000000);
+    prefs().SetInt(kStoryBest, 5000000);
     engine::Destroy(&menu->gameObject());
     Step(1.f / 60);
     Open();  // the endless mode is open now
@@ -151,7 +154,7 @@ TEST_F(MenuFlowTest, TheEndlessLockOpensAtFiveStoryNotebooksOrAStoryWin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.storedScore);
-        prefs().SetInt(LockLevel::kStoryHighScoreKey, c.storedScore);
+        prefs().SetInt(kStoryBest, c.storedScore);
         Open();
         EXPECT_EQ(Shown(MenuPaths::kEndlessLock), c.locked);
         Tap(MenuPaths::kEndless);
@@ -159,4 +162,19 @@ TEST_F(MenuFlowTest, TheEndlessLockOpensAtFiveStoryNotebooksOrAStoryWin) {
         engine::Destroy(&menu->gameObject());
         Step(1.f / 60);
     }
+}
+
+TEST_F(MenuFlowTest, TheRanksButtonOpensTheLeaderboardOnTheStoryTabAndItsCloseButtonShutsIt) {
+    Open();
+    EXPECT_FALSE(Shown(LeaderBoardPaths::kPanel));
+    Tap(MenuPaths::kLeaderboardButton);
+    EXPECT_TRUE(Shown(LeaderBoardPaths::kLoading));
+    Run(3);
+    ASSERT_TRUE(Shown(LeaderBoardPaths::kTopViewPort));
+    auto* top = dynamic_cast<RankItem*>(Find(LeaderBoardPaths::kTopRows)->GetChild(0));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->txtName->text(), "Ann") << "the story's top list";
+    Tap(LeaderBoardPaths::kClose);
+    EXPECT_FALSE(Shown(LeaderBoardPaths::kPanel));
+    EXPECT_TRUE(Shown(MenuPaths::kStory)) << "back to the menu under it";
 }

@@ -53,10 +53,13 @@ TEST_F(MenuStoreTest, BuyingWithExactlyTheBalanceLeavesNothingAndDimsTheBuyButto
     WaitForAnalytics();
     SetCoins(30);
     OpenStoreOn("Soda");
+    EXPECT_EQ(Text(MenuPaths::kStoreCoins), "30");
     EXPECT_TRUE(Usable(MenuPaths::kBuy));
     EXPECT_FLOAT_EQ(Alpha(MenuPaths::kBuy), 1);
     Tap(MenuPaths::kBuy);
     EXPECT_EQ(PlayerData::Data().coin, 0);
+    EXPECT_EQ(Text(MenuPaths::kStoreCoins), "0");
+    EXPECT_EQ(Text(MenuPaths::kCoins), "0") << "the menu's balance behind the store follows too";
     EXPECT_EQ(Owned(ItemIdentity::Soda), 1);
     EXPECT_EQ(Text(Article("Soda") + "/" + MenuPaths::kArticleLeft), "1");
     EXPECT_FALSE(Usable(MenuPaths::kBuy));
