@@ -52,6 +52,11 @@ bool BotMenu::Act() {
     if (CloseAdvertisement(now)) return true;
     game::MainMenu* menu = engine_.FindObjectOfType<game::MainMenu>();
     if (!menu) return false;
+    if (runSeen_) {
+        if (!timeline_.backInMenu) Note("back in the menu");
+        timeline_.backInMenu = true;
+        return true;
+    }
     PlayMenu(*menu, now);
     return true;
 }
@@ -145,6 +150,7 @@ bool BotMenu::Shop(Widget& root) {
 }
 
 void BotMenu::LookAtInventory() {
+    runSeen_ = true;
     if (boughtItem_.empty() || inventoryChecked_) return;
     game::UIManager* hud = game::UIManager::Instance();
     // Behind the opening fade nothing can be seen yet.

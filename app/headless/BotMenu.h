@@ -3,8 +3,9 @@
 // main menu it looks into the store when it has an article to buy (taps the
 // store, the article and Buy, then closes the store), taps the mode and then
 // Start; it closes an interstitial once it has had a look at it; when the run
-// has started it checks its inventory for what it bought. Everything goes
-// through taps on the screens it sees.
+// has started it checks its inventory for what it bought; back in the menu
+// after the run, it notes it and is done. Everything goes through taps on the
+// screens it sees.
 #include <string>
 
 #include "app/headless/BotTouchScreen.h"
@@ -52,6 +53,7 @@ class BotMenu {
     bool inStore_ = false;
     bool startTapped_ = false;
     bool lockNoted_ = false;
+    bool runSeen_ = false;
     bool inventoryChecked_ = false;
     std::string boughtItem_;
     float nextTapAt_ = 0;

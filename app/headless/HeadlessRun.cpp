@@ -43,21 +43,27 @@ void SetUpAds(const std::string& ads) {
     if (ads == "reward") sdk->SetViewer(engine::ScriptedAdViewer::WatchToEnd());
 }
 
-// A won run ends once the bot has read the win panel; a lost one once nobody
-// took the revive: the offer's countdown is over and no advertisement is up.
+// With the bot, a run ends when the bot is back in the menu. Without it, a
+// won run ends once the win panel has been up a moment, and a lost one once
+// nobody took the revive: the offer's countdown is over and no advertisement
+// is up. A bot that never finds its way out is stopped the same way, later.
 class RunEnd {
   public:
+    explicit RunEnd(bool botLeaves) : wait_(botLeaves ? kBotSeconds : 1) {}
+
     bool Over(const RunTimeline& timeline, float dt) {
+        if (timeline.backInMenu) return true;
         const auto* sdk = engine::AdMediationSdk::Current();
         const bool adUp = sdk && sdk->IsShowingAd();
         wonFor_ = timeline.won ? wonFor_ + dt : 0;
         lostFor_ = !timeline.lost ? 0 : adUp ? lostFor_ : lostFor_ + dt;
-        return wonFor_ > kReadWinSeconds || lostFor_ > kLostSeconds;
+        return wonFor_ > wait_ || lostFor_ > std::max(wait_, kLostSeconds);
     }
 
   private:
-    static constexpr float kReadWinSeconds = 1;
     static constexpr float kLostSeconds = 10;
+    static constexpr float kBotSeconds = 30;
+    float wait_;
     float wonFor_ = 0, lostFor_ = 0;
 };
 
@@ -154,7 +160,7 @@ int RunSimulation(const HeadlessOptions& options, Clock::time_point started) {
     const double realCap = capSeconds * 4 + 60;
     bool first = true;
     int reportedHour = 0;
-    RunEnd end;
+    RunEnd end(bot != nullptr);
     while (engine::Time::time() < capSeconds && engine::Time::unscaledTime() < realCap && !StopRequest::Requested() &&
            !s.app.ReplayFinished()) {
         auto t0 = Clock::now();

@@ -19,6 +19,8 @@ public:
     std::function<void(const std::string&)> onNote;
     int notebooks = 0, wrongAnswers = 0, catches = 0, revives = 0, detentions = 0;
     bool won = false, lost = false;
+    // The player is back in the main menu after the run.
+    bool backInMenu = false;
 
 private:
     // A line of the run's own events.
