@@ -160,7 +160,8 @@ int RunSimulation(const HeadlessOptions& options, Clock::time_point started) {
     const double realCap = capSeconds * 4 + 60;
     bool first = true;
     int reportedHour = 0;
-    RunEnd end(bot != nullptr);
+    // A replay plays the bot's taps back, so it ends where the bot's run did.
+    RunEnd end(bot != nullptr || s.app.tape().replaying());
     while (engine::Time::time() < capSeconds && engine::Time::unscaledTime() < realCap && !StopRequest::Requested() &&
            !s.app.ReplayFinished()) {
         auto t0 = Clock::now();
