@@ -18,7 +18,8 @@ std::string HeadlessOptions::Usage() {
                        "  --coins N           coins added to the wallet for the run, 0 to 1000000000\n"
                        "  --stay-in-store     the bot stops in the open store\n"
                        "  --use-radar         the bot switches the radar on while it is free\n"
-                       "  --lamp-off          the nearest lamp on screen goes out before the last frame\n") +
+                       "  --lamp-off          the nearest lamp on screen goes out before the last frame\n"
+                       "  --world-only        the screenshot draws the school alone, without the screens over it\n") +
            CommonUsage();
 }
 
@@ -36,6 +37,8 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std
             o.stayInStore = true;
         } else if (flag == "--lamp-off") {
             o.lampOff = true;
+        } else if (flag == "--world-only") {
+            o.worldOnly = true;
         } else if (flag == "--use-radar") {
             o.useRadar = true;
         } else if (flag == "--buy") {

@@ -23,6 +23,7 @@ struct HeadlessOptions {
     bool stayInStore = false;  // the bot stops in the open store (for its picture)
     bool useRadar = false;     // the bot switches the radar on while it is free
     bool lampOff = false;      // a lamp in view goes out before the last frame, as in a flicker
+    bool worldOnly = false;    // the screens (HUD, jump scare) are not drawn over the world
 
     // Nothing on a bad command line; `error` names the flag, the value and the rule.
     static std::optional<HeadlessOptions> Parse(int argc, char** argv, std::string& error);

@@ -246,7 +246,7 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         auto t2 = Clock::now();
         glFinish();
         auto t3 = Clock::now();
-        presenter.DrawScreens(s.app.engine(), window.width(), window.height());
+        if (!options.worldOnly) presenter.DrawScreens(s.app.engine(), window.width(), window.height());
         glFinish();
         auto t4 = Clock::now();
         last = ++drawn == options.frames || stopping;

@@ -9,7 +9,8 @@
 #   radar  the radar the bot switched on in the run's first minute
 #   vending  the player, brought into the run by the bot, before a vending
 #          machine, which shows where the runner says it lands
-#   teacher  the head teacher's catch up close: his face framed whole
+#   teacher  the head teacher's catch up close, the school drawn without the
+#          jump scare over it: his face framed whole
 #   flicker  a lit hallway, then the same moment with the nearest lamp gone
 #          out as in a flicker: the lamp shows dark where it was lit
 #   lose   the lose panel over the jump scare once the bot is caught, with no
@@ -28,7 +29,7 @@ case "$shot" in
   hud) frames=90 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.1) apis=(desktop gles) ;;
   radar) frames=60 pattern='panel:Radar' options=(--autoplay --minutes 0.25 --use-radar) ;;
   vending) frames=90 pattern='object:vending_soda' options=(--autoplay --view vending_soda) ;;
-  teacher) frames=30 pattern='face:gorvo' options=(--autoplay --accuracy 0 --minutes 8) ;;
+  teacher) frames=30 pattern='face:gorvo' options=(--autoplay --accuracy 0 --minutes 8 --world-only) ;;
   flicker) frames=30 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.01) ;;
   lose) frames=200 pattern='REVIVE\?' options=(--autoplay --accuracy 0 --ads none) ;;
   win) frames=20 pattern='Time: .*' options=(--autoplay --accuracy 1) ;;
