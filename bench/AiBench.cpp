@@ -91,8 +91,12 @@ void SchoolFrame(benchmark::State& state, bool withCharacters) {
     state.counters["walkers"] = walkers;
 }
 
-void BM_SchoolFrameWithChasers(benchmark::State& state) { SchoolFrame(state, true); }
-void BM_SchoolFrameWithoutCharacters(benchmark::State& state) { SchoolFrame(state, false); }
+void BM_SchoolFrameWithChasers(benchmark::State& state) {
+    SchoolFrame(state, true);
+}
+void BM_SchoolFrameWithoutCharacters(benchmark::State& state) {
+    SchoolFrame(state, false);
+}
 BENCHMARK(BM_SchoolFrameWithChasers)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 BENCHMARK(BM_SchoolFrameWithoutCharacters)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 

@@ -7,7 +7,7 @@
 
 namespace {
 class Ticker : public engine::Component {
-public:
+  public:
     void Update() override { benchmark::DoNotOptimize(++ticks); }
     int ticks = 0;
 };

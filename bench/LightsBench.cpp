@@ -58,7 +58,8 @@ void MarkLampsInView(const std::vector<engine::MeshRenderer*>& lamps, int& inVie
     for (engine::MeshRenderer* lamp : lamps) {
         const engine::Vector3 to = lamp->transform().position() - eye;
         const float distance = to.Magnitude();
-        lamp->isVisible = distance < camera->farClip && engine::Vector3::Dot(to, forward) >= cosHalf * distance;
+        lamp->isVisible =
+            distance < camera->farClip && engine::Vector3::Dot(to, forward) >= cosHalf * distance;
         inView += lamp->isVisible ? 1 : 0;
     }
 }
@@ -137,7 +138,8 @@ void BM_SchoolFrameWithAndWithoutAutoLights(benchmark::State& state) {
     const double withMicros = with.TrimmedMeanMicros(), withoutMicros = without.TrimmedMeanMicros();
     state.counters["lights"] = static_cast<double>(fixtures.size());
     state.counters["lamps_in_view"] = static_cast<double>(inView) / static_cast<double>(state.iterations());
-    state.counters["lamps_flickering"] = counted ? static_cast<double>(flickering) / static_cast<double>(counted) : 0;
+    state.counters["lamps_flickering"] =
+        counted ? static_cast<double>(flickering) / static_cast<double>(counted) : 0;
     state.counters["with_us"] = withMicros;
     state.counters["without_us"] = withoutMicros;
     state.counters["added_us"] = withMicros - withoutMicros;

@@ -10,7 +10,7 @@
 
 namespace {
 class Listener : public engine::Component {
-public:
+  public:
     void Hear() { benchmark::DoNotOptimize(++heard); }
     void HearValue(int value) { benchmark::DoNotOptimize(heard += value); }
     int heard = 0;

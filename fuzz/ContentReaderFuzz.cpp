@@ -28,7 +28,8 @@ void ExpectOneMessage(const Result& result, std::string_view fileName) {
     if (result.ok()) return;
     const std::string& message = result.error().message;
     if (message.rfind(std::string(fileName) + ": ", 0) != 0) {
-        std::fprintf(stderr, "a refusal that does not name %s: %s\n", std::string(fileName).c_str(), message.c_str());
+        std::fprintf(stderr, "a refusal that does not name %s: %s\n", std::string(fileName).c_str(),
+                     message.c_str());
         std::abort();
     }
 }
@@ -65,9 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #elif CONTENT_READER_ADS
     ExpectOneMessage(engine::ReadContentText("ads.json", text, game::AdConfig::Read), "ads.json");
 #elif CONTENT_READER_CLIPS
-    std::ofstream(ScratchFolder() / engine::AudioClipLibrary::kCatalogueFile, std::ios::binary | std::ios::trunc)
+    std::ofstream(ScratchFolder() / engine::AudioClipLibrary::kCatalogueFile,
+                  std::ios::binary | std::ios::trunc)
         << text;
-    ExpectOneMessage(engine::AudioClipLibrary::Load(ScratchFolder()), engine::AudioClipLibrary::kCatalogueFile);
+    ExpectOneMessage(engine::AudioClipLibrary::Load(ScratchFolder()),
+                     engine::AudioClipLibrary::kCatalogueFile);
 #else
 #error "build with one CONTENT_READER_<NAME>=1"
 #endif

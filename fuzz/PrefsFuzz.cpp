@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The store syncs every write to disk; in memory that costs nothing.
     std::error_code ec;
     const auto base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                                   : std::filesystem::temp_directory_path();
+                                                                    : std::filesystem::temp_directory_path();
     folder = base / ("prefs-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     engine::DataFolder::SetOverride(folder);
@@ -48,13 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().filename() != "log.txt") std::filesystem::remove(entry.path());
     const auto file = folder / "prefs.json";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     if (!engine::Prefs(file).Flush()) Broken("the store could not write its file");
     const std::string written = ReadText(file);
     engine::Log::Capture log;
     engine::Prefs reloaded(file);
-    if (log.Contains(engine::LogLevel::Error, "damaged") || log.Contains(engine::LogLevel::Warning, "read as absent"))
+    if (log.Contains(engine::LogLevel::Error, "damaged") ||
+        log.Contains(engine::LogLevel::Warning, "read as absent"))
         Broken("the store refused a file it wrote itself");
     if (!reloaded.Flush()) Broken("the store could not write its file again");
     if (ReadText(file) != written) Broken("a setting changed between two starts");

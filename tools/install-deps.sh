@@ -3,7 +3,7 @@
 # run again: apt-get skips what is already there.
 set -euo pipefail
 PACKAGES=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format-14 pkg-config
   libglm-dev nlohmann-json3-dev libbullet-dev librecast-dev
   libsdl2-dev libepoxy-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds the game under AddressSanitizer and UndefinedBehaviorSanitizer, fuzzes
-# the save-file reader for a bounded time, and runs every test through CTest.
+# Checks the C++ files' format, builds the game under AddressSanitizer and
+# UndefinedBehaviorSanitizer, fuzzes the save-file reader for a bounded time,
+# and runs every test through CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
+# Every C++ file in the project's own style (.clang-format), before the long
+# build.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 cmake --preset test
 cmake --build --preset test
 # A bounded fuzzing run of the save-file reader on its seed corpus first, so

@@ -134,7 +134,8 @@ void AutoplayBot::BeforeFrame() {
             stuck_.Reset(position, now);
             Replan(position);
             break;
-        case BotSwept::State::Free: break;
+        case BotSwept::State::Free:
+            break;
     }
     if (sidestep_ != Side::None) {
         if (now < sidestepUntil_) {
@@ -273,9 +274,12 @@ bool AutoplayBot::GoalStillThere() const {
 
 float AutoplayBot::GoalReach() const {
     switch (goal_) {
-        case Goal::Exit: return kExitReach;
-        case Goal::Item: return BotBully::kFetchReach;
-        default: return kOpenDistance;
+        case Goal::Exit:
+            return kExitReach;
+        case Goal::Item:
+            return BotBully::kFetchReach;
+        default:
+            return kOpenDistance;
     }
 }
 
@@ -362,16 +366,19 @@ bool AutoplayBot::DealWithTheBully(engine::Vector3 position, float now) {
             givingNoted_ = false;
             return false;
         case BotBully::Step::Giving:
-            if (!givingNoted_) Note(Format("the bully blocks the way to %s: giving him something", goalName_.c_str()));
+            if (!givingNoted_)
+                Note(Format("the bully blocks the way to %s: giving him something", goalName_.c_str()));
             givingNoted_ = true;
             HoldKeys(false);
             stuck_.Reset(position, now);  // standing to hand something over
             return true;
-        case BotBully::Step::NothingToGive: break;
+        case BotBully::Step::NothingToGive:
+            break;
     }
     const char* goal = goalName_.c_str();
     if (auto around = bully_.RouteAround(*Mesh(), position, goalPoint_, GoalReach())) {
-        Note(Format("the bully blocks the way to %s and there is nothing to give him: going round him", goal));
+        Note(
+            Format("the bully blocks the way to %s and there is nothing to give him: going round him", goal));
         route_.Follow(std::move(*around));
         return false;
     }
@@ -381,7 +388,8 @@ bool AutoplayBot::DealWithTheBully(engine::Vector3 position, float now) {
             FetchForTheBully(std::move(*fetch));
             return false;
         }
-    Note(Format("the bully blocks every way to %s and there is nothing to give him: going another way", goal));
+    Note(
+        Format("the bully blocks every way to %s and there is nothing to give him: going another way", goal));
     if (const game::NoteBook* notebook = notebook_.Get()) passedOver_[notebook] = now + kPassOverSeconds;
     DropGoal();
     Idle();

@@ -34,7 +34,8 @@ game::ItemSlot* FirstSlot(Wanted wanted) {
     engine::ui::Widget* slots = HudWidget<engine::ui::Widget>(game::HudPaths::kSlots);
     if (!slots) return nullptr;
     for (size_t i = 0; i < slots->childCount(); ++i)
-        if (auto* slot = dynamic_cast<game::ItemSlot*>(slots->GetChild(i)); slot && wanted(*slot)) return slot;
+        if (auto* slot = dynamic_cast<game::ItemSlot*>(slots->GetChild(i)); slot && wanted(*slot))
+            return slot;
     return nullptr;
 }
 }  // namespace
@@ -89,7 +90,8 @@ engine::ui::Widget* LookPanel() {
 }
 
 game::ItemSlot* SlotHolding(game::ItemIdentity kind) {
-    return FirstSlot([kind](const game::ItemSlot& slot) { return slot.GetItem() && slot.GetItem()->Id() == kind; });
+    return FirstSlot(
+        [kind](const game::ItemSlot& slot) { return slot.GetItem() && slot.GetItem()->Id() == kind; });
 }
 
 game::ItemSlot* AnyHeldSlot() {

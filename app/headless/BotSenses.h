@@ -15,7 +15,7 @@
 namespace game {
 class ItemSlot;
 class NoteBook;
-}
+}  // namespace game
 
 namespace app::BotSenses {
 

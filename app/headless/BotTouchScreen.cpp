@@ -5,14 +5,16 @@ namespace app {
 void BotTouchScreen::Press(int finger, engine::Vector2 position) {
     if (IsDown(finger)) Lift(finger);
     down_[finger] = position;
-    engine_.inputFeed().Apply(engine::InputEvent::Touch(engine::InputEvent::Kind::TouchDown, finger, position));
+    engine_.inputFeed().Apply(
+        engine::InputEvent::Touch(engine::InputEvent::Kind::TouchDown, finger, position));
 }
 
 void BotTouchScreen::Move(int finger, engine::Vector2 position) {
     auto it = down_.find(finger);
     if (it == down_.end()) return;
     it->second = position;
-    engine_.inputFeed().Apply(engine::InputEvent::Touch(engine::InputEvent::Kind::TouchMove, finger, position));
+    engine_.inputFeed().Apply(
+        engine::InputEvent::Touch(engine::InputEvent::Kind::TouchMove, finger, position));
 }
 
 void BotTouchScreen::Lift(int finger) {

@@ -3,23 +3,24 @@
 namespace app {
 
 std::string HeadlessOptions::Usage() {
-    return std::string("usage: school_headless [options]\n"
-                       "  --autoplay          the bot plays the run\n"
-                       "  --accuracy A        share of right answers the bot gives, 0 to 1\n"
-                       "  --mode story|endless\n"
-                       "  --minutes M         cap on game time, 0.01 to 1440 (a day)\n"
-                       "  --ads reward|none   every rewarded advertisement is there and watched, or none is\n"
-                       "  --screenshot FILE   render frames in a window and write the last one as a PNG\n"
-                       "  --frames N          frames for the screenshot, 1 to 1000000\n"
-                       "  --view SPOT         with --autoplay, the screenshot stands before a spot of the school\n"
-                       "  --size WxH          the screen size\n"
-                       "  --report            frame times, start-up time and peak memory\n"
-                       "  --buy ARTICLE       the bot buys an article in the store first (Soda, Expulsion, ...)\n"
-                       "  --coins N           coins added to the wallet for the run, 0 to 1000000000\n"
-                       "  --stay-in-store     the bot stops in the open store\n"
-                       "  --use-radar         the bot switches the radar on while it is free\n"
-                       "  --lamp-off          the nearest lamp on screen goes out before the last frame\n"
-                       "  --world-only        the screenshot draws the school alone, without the screens over it\n") +
+    return std::string(
+               "usage: school_headless [options]\n"
+               "  --autoplay          the bot plays the run\n"
+               "  --accuracy A        share of right answers the bot gives, 0 to 1\n"
+               "  --mode story|endless\n"
+               "  --minutes M         cap on game time, 0.01 to 1440 (a day)\n"
+               "  --ads reward|none   every rewarded advertisement is there and watched, or none is\n"
+               "  --screenshot FILE   render frames in a window and write the last one as a PNG\n"
+               "  --frames N          frames for the screenshot, 1 to 1000000\n"
+               "  --view SPOT         with --autoplay, the screenshot stands before a spot of the school\n"
+               "  --size WxH          the screen size\n"
+               "  --report            frame times, start-up time and peak memory\n"
+               "  --buy ARTICLE       the bot buys an article in the store first (Soda, Expulsion, ...)\n"
+               "  --coins N           coins added to the wallet for the run, 0 to 1000000000\n"
+               "  --stay-in-store     the bot stops in the open store\n"
+               "  --use-radar         the bot switches the radar on while it is free\n"
+               "  --lamp-off          the nearest lamp on screen goes out before the last frame\n"
+               "  --world-only        the screenshot draws the school alone, without the screens over it\n") +
            CommonUsage();
 }
 

@@ -19,7 +19,7 @@ struct HeadlessOptions {
     int frames = 120;
     bool report = false;
     int width = 1280, height = 720;
-    std::string buy;          // an article the bot buys in the store before starting
+    std::string buy;           // an article the bot buys in the store before starting
     bool stayInStore = false;  // the bot stops in the open store (for its picture)
     bool useRadar = false;     // the bot switches the radar on while it is free
     bool lampOff = false;      // a lamp in view goes out before the last frame, as in a flicker

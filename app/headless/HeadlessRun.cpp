@@ -22,7 +22,9 @@
 namespace app {
 
 namespace {
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 constexpr float kFrame = 1.f / 60.f;
 // How far in front of a --view spot the player stands: a machine fills most
 // of the picture's height from there.
@@ -81,7 +83,8 @@ bool StartSession(const HeadlessOptions& options, Session& s) {
     s.timeline = watcher->AddComponent<RunTimeline>();
     InputTape& tape = s.app.tape();
     if (tape.recording()) s.timeline->onNote = [&tape](const std::string& line) { tape.Note(line); };
-    if (tape.replaying()) tape.onNote = [timeline = s.timeline](const std::string& line) { timeline->Note(line); };
+    if (tape.replaying())
+        tape.onNote = [timeline = s.timeline](const std::string& line) { timeline->Note(line); };
     // A replay gives the recorded coins, and its timeline replays this note.
     if (options.app.coins > 0 && !tape.replaying())
         s.timeline->Note("the wallet gets " + std::to_string(options.app.coins) + " coins for this run");
@@ -95,8 +98,8 @@ std::unique_ptr<AutoplayBot> MakeBot(const HeadlessOptions& options, Session& s)
     plan.buy = options.buy;
     plan.stayInStore = options.stayInStore;
     plan.useRadar = options.useRadar;
-    return std::make_unique<AutoplayBot>(s.app.engine(), s.app.content(), *s.timeline,
-                                         s.app.seed(), options.accuracy, plan);
+    return std::make_unique<AutoplayBot>(s.app.engine(), s.app.content(), *s.timeline, s.app.seed(),
+                                         options.accuracy, plan);
 }
 
 // What the save file holds now, read back from the disk.
@@ -120,8 +123,8 @@ void PrintScreenText(engine::Engine& eng, int height) {
             const engine::ui::Widget& panel = *canvas->root().GetChild(i);
             if (!panel.activeInHierarchy()) continue;
             const engine::ui::Rect r = panel.ScreenRect();
-            std::printf("panel \"%s\" at %d %d %d %d\n", panel.name().c_str(), int(r.x), int(float(height) - r.yMax()),
-                        int(r.width), int(r.height));
+            std::printf("panel \"%s\" at %d %d %d %d\n", panel.name().c_str(), int(r.x),
+                        int(float(height) - r.yMax()), int(r.width), int(r.height));
         }
         for (const engine::ui::DrawCommand& cmd : canvas->BuildDrawList()) {
             if (cmd.kind != engine::ui::DrawCommand::Kind::Text || cmd.runs.empty()) continue;
@@ -134,8 +137,8 @@ void PrintScreenText(engine::Engine& eng, int height) {
                 y0 = std::min(y0, run.origin.y - run.fontSize * 0.3f);
                 y1 = std::max(y1, run.origin.y + run.fontSize * 0.8f);
             }
-            std::printf("text \"%s\" at %d %d %d %d\n", text.c_str(), int(x0), int(float(height) - y1), int(x1 - x0),
-                        int(y1 - y0));
+            std::printf("text \"%s\" at %d %d %d %d\n", text.c_str(), int(x0), int(float(height) - y1),
+                        int(x1 - x0), int(y1 - y0));
         }
     }
 }
@@ -144,8 +147,11 @@ void PrintSummary(const RunTimeline& t, double gameSeconds, bool capped) {
     std::printf(
         "\nsummary: %s after %.1f s of game time; notebooks %d, wrong answers %d, catches %d, revives %d, "
         "detentions %d\n",
-        t.won ? "won" : t.lost ? "lost" : capped ? "time cap reached" : "stopped", gameSeconds, t.notebooks,
-        t.wrongAnswers, t.catches, t.revives, t.detentions);
+        t.won    ? "won"
+        : t.lost ? "lost"
+        : capped ? "time cap reached"
+                 : "stopped",
+        gameSeconds, t.notebooks, t.wrongAnswers, t.catches, t.revives, t.detentions);
 }
 }  // namespace
 
@@ -162,8 +168,8 @@ int RunSimulation(const HeadlessOptions& options, Clock::time_point started) {
     int reportedHour = 0;
     // A replay plays the bot's taps back, so it ends where the bot's run did.
     RunEnd end(bot != nullptr || s.app.tape().replaying());
-    while (engine::Time::time() < capSeconds && engine::Time::unscaledTime() < realCap && !StopRequest::Requested() &&
-           !s.app.ReplayFinished()) {
+    while (engine::Time::time() < capSeconds && engine::Time::unscaledTime() < realCap &&
+           !StopRequest::Requested() && !s.app.ReplayFinished()) {
         auto t0 = Clock::now();
         // As a device's events arrive before the frame they belong to.
         s.app.engine().input().NewFrame();
@@ -179,7 +185,8 @@ int RunSimulation(const HeadlessOptions& options, Clock::time_point started) {
             const int hour = static_cast<int>(engine::Time::time() / 3600.0);
             if (hour > reportedHour) {
                 reportedHour = hour;
-                std::printf("report: game hour %d, resident memory %.1f MB\n", hour, FrameStats::ResidentMemoryMb());
+                std::printf("report: game hour %d, resident memory %.1f MB\n", hour,
+                            FrameStats::ResidentMemoryMb());
                 std::fflush(stdout);
             }
         }
@@ -235,7 +242,8 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         s.app.Tick(kFrame, window.width(), window.height());
         auto t1 = Clock::now();
         // With the bot, the run plays unseen until it is lost; then the catch is drawn.
-        // A stop (Ctrl-C, SIGTERM) or a replay's end makes this frame the last one, so a picture is still written.
+        // A stop (Ctrl-C, SIGTERM) or a replay's end makes this frame the last one, so a picture is still
+        // written.
         const bool stopping = StopRequest::Requested() || s.app.ReplayFinished();
         const bool over = s.timeline->won || s.timeline->lost || engine::Time::time() > options.minutes * 60;
         if (bot && !over && !stopping) continue;
@@ -281,10 +289,11 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
     if (options.report) {
         std::printf("%s", stats.Report().c_str());
         const LightingStats& light = presenter.world().lighting();
-        std::printf("world: %d boxes, %d figures, %d sprites drawn, %d lamps off; lamp light %s in %.1f ms; "
-                    "screens: %d widgets drawn\n",
-                    world.boxesDrawn, world.figuresDrawn, world.spritesDrawn, world.lampsOff,
-                    light.fromCache ? "loaded" : "baked", light.bakeMs, presenter.widgetsDrawn());
+        std::printf(
+            "world: %d boxes, %d figures, %d sprites drawn, %d lamps off; lamp light %s in %.1f ms; "
+            "screens: %d widgets drawn\n",
+            world.boxesDrawn, world.figuresDrawn, world.spritesDrawn, world.lampsOff,
+            light.fromCache ? "loaded" : "baked", light.bakeMs, presenter.widgetsDrawn());
     }
     return 0;
 }

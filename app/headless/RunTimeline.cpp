@@ -74,7 +74,7 @@ void RunTimeline::OnRevive() {
 
 void RunTimeline::OnCoinChanged(int change) {
     Write("coins " + std::string(change > 0 ? "+" : "") + std::to_string(change) + " (now " +
-         std::to_string(game::PlayerData::Data().coin) + ")");
+          std::to_string(game::PlayerData::Data().coin) + ")");
 }
 
 void RunTimeline::OnDetention() {

@@ -10,7 +10,7 @@
 namespace app {
 
 class RunTimeline : public engine::Component {
-public:
+  public:
     void Start() override;
     void OnDestroy() override;
     // A line of whoever plays (the bot's moves, the teacher's distance as it
@@ -22,7 +22,7 @@ public:
     // The player is back in the main menu after the run.
     bool backInMenu = false;
 
-private:
+  private:
     // A line of the run's own events.
     void Write(const std::string& line);
     void OnNotebook();

@@ -18,7 +18,8 @@ namespace {
 constexpr float kDegrees = 180.f / 3.14159265f;
 
 void CollectLooks(engine::Transform& at, std::vector<engine::MeshRenderer*>& looks) {
-    for (engine::MeshRenderer* look : at.gameObject().GetComponents<engine::MeshRenderer>()) looks.push_back(look);
+    for (engine::MeshRenderer* look : at.gameObject().GetComponents<engine::MeshRenderer>())
+        looks.push_back(look);
     for (int i = 0; i < at.childCount(); ++i) CollectLooks(*at.GetChild(i), looks);
 }
 
@@ -26,9 +27,9 @@ void CollectLooks(engine::Transform& at, std::vector<engine::MeshRenderer*>& loo
 // space looks down -Z.
 glm::mat4 ViewProjection(const engine::Camera& camera, float aspect) {
     const engine::Transform& t = camera.transform();
-    const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) *
-                           glm::inverse(glm::translate(glm::mat4(1), glm::vec3(t.position())) *
-                                        glm::mat4_cast(t.rotation().q));
+    const glm::mat4 view =
+        glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) *
+        glm::inverse(glm::translate(glm::mat4(1), glm::vec3(t.position())) * glm::mat4_cast(t.rotation().q));
     return glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip) * view;
 }
 
@@ -47,7 +48,7 @@ bool ScreenshotView::StandBefore(engine::Engine& engine, const std::string& spot
 }
 
 std::optional<ScreenBox> ScreenshotView::BoxOf(engine::Engine& engine, const std::string& object, int width,
-                                                int height) {
+                                               int height) {
     engine::GameObject* target = engine.Find(object);
     const engine::Camera* camera = engine::Camera::main();
     if (!target || !camera || width <= 0 || height <= 0) return std::nullopt;
@@ -60,7 +61,8 @@ std::optional<ScreenBox> ScreenshotView::BoxOf(engine::Engine& engine, const std
             const engine::Vector3 local{look->offset.x + look->size.x * ((corner & 1) ? 0.5f : -0.5f),
                                         look->offset.y + look->size.y * ((corner & 2) ? 0.5f : -0.5f),
                                         look->offset.z + look->size.z * ((corner & 4) ? 0.5f : -0.5f)};
-            const glm::vec4 clip = viewProjection * glm::vec4(glm::vec3(look->transform().TransformPoint(local)), 1);
+            const glm::vec4 clip =
+                viewProjection * glm::vec4(glm::vec3(look->transform().TransformPoint(local)), 1);
             if (clip.w <= 0) continue;  // behind the camera
             const float sx = (clip.x / clip.w * 0.5f + 0.5f) * float(width);
             const float sy = (0.5f - clip.y / clip.w * 0.5f) * float(height);

@@ -12,19 +12,19 @@
 namespace app {
 
 class SdlAudioDevice final : public engine::AudioDevice {
-public:
+  public:
     ~SdlAudioDevice() override;
     // False when the machine has no usable audio output; the game then stays silent.
     bool Open(std::string& error);
     void Submit(std::span<const engine::AudioVoice> voices) override;
 
-private:
+  private:
     static void Callback(void* self, Uint8* stream, int length);
     void Mix(float* out, int frames);
 
     struct Playing {
         engine::AudioVoice voice;
-        double cursor = 0;  // frames into the clip, at the clip's own rate
+        double cursor = 0;        // frames into the clip, at the clip's own rate
         float gain = 0, pan = 0;  // smoothed towards the voice's values
     };
     SDL_AudioDeviceID device_ = 0;

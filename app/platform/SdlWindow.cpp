@@ -7,25 +7,43 @@ namespace app {
 namespace {
 engine::Key MapKey(SDL_Keycode k) {
     switch (k) {
-        case SDLK_w: return engine::Key::W;
-        case SDLK_a: return engine::Key::A;
-        case SDLK_s: return engine::Key::S;
-        case SDLK_d: return engine::Key::D;
-        case SDLK_UP: return engine::Key::Up;
-        case SDLK_DOWN: return engine::Key::Down;
-        case SDLK_LEFT: return engine::Key::Left;
-        case SDLK_RIGHT: return engine::Key::Right;
-        case SDLK_ESCAPE: return engine::Key::Escape;
-        case SDLK_SPACE: return engine::Key::Space;
-        case SDLK_RETURN: return engine::Key::Enter;
-        case SDLK_BACKSPACE: return engine::Key::Backspace;
+        case SDLK_w:
+            return engine::Key::W;
+        case SDLK_a:
+            return engine::Key::A;
+        case SDLK_s:
+            return engine::Key::S;
+        case SDLK_d:
+            return engine::Key::D;
+        case SDLK_UP:
+            return engine::Key::Up;
+        case SDLK_DOWN:
+            return engine::Key::Down;
+        case SDLK_LEFT:
+            return engine::Key::Left;
+        case SDLK_RIGHT:
+            return engine::Key::Right;
+        case SDLK_ESCAPE:
+            return engine::Key::Escape;
+        case SDLK_SPACE:
+            return engine::Key::Space;
+        case SDLK_RETURN:
+            return engine::Key::Enter;
+        case SDLK_BACKSPACE:
+            return engine::Key::Backspace;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return engine::Key::Shift;
-        case SDLK_F11: return engine::Key::F11;
-        case SDLK_e: return engine::Key::E;
-        case SDLK_r: return engine::Key::R;
-        case SDLK_m: return engine::Key::M;
-        default: return engine::Key::Count;
+        case SDLK_RSHIFT:
+            return engine::Key::Shift;
+        case SDLK_F11:
+            return engine::Key::F11;
+        case SDLK_e:
+            return engine::Key::E;
+        case SDLK_r:
+            return engine::Key::R;
+        case SDLK_m:
+            return engine::Key::M;
+        default:
+            return engine::Key::Count;
     }
 }
 constexpr int kMouseFinger = 0;
@@ -46,11 +64,14 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool visib
     const bool es = api == GraphicsApi::Es3;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         error = SDL_GetError();
         return false;
@@ -104,16 +125,20 @@ bool SdlWindow::PumpEvents(engine::InputState& input, engine::InputFeed* feed) {
     auto fromMouse = [](Uint32 which) { return which == SDL_TOUCH_MOUSEID; };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GL_GetDrawableSize(window_, &width_, &height_);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    SDL_GL_GetDrawableSize(window_, &width_, &height_);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     // Nothing stays held down while the player is in another window.
                     for (int k = 0; k < static_cast<int>(engine::Key::Count); ++k)
                         send(InputEvent::KeyChange(static_cast<engine::Key>(k), false));
-                    if (mouseDown_) send(InputEvent::Touch(InputEvent::Kind::TouchUp, kMouseFinger,
-                                                           input.touchCount() ? input.GetTouch(0).position
-                                                                              : engine::Vector2::zero()));
+                    if (mouseDown_)
+                        send(InputEvent::Touch(
+                            InputEvent::Kind::TouchUp, kMouseFinger,
+                            input.touchCount() ? input.GetTouch(0).position : engine::Vector2::zero()));
                     mouseDown_ = false;
                 }
                 break;
@@ -123,7 +148,9 @@ bool SdlWindow::PumpEvents(engine::InputState& input, engine::InputFeed* feed) {
                 if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
                 send(InputEvent::KeyChange(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN));
                 break;
-            case SDL_TEXTINPUT: send(InputEvent::Typed(e.text.text)); break;
+            case SDL_TEXTINPUT:
+                send(InputEvent::Typed(e.text.text));
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT || fromMouse(e.button.which) || captured_) break;
                 mouseDown_ = true;
@@ -141,7 +168,9 @@ bool SdlWindow::PumpEvents(engine::InputState& input, engine::InputFeed* feed) {
                 mouseDown_ = false;
                 mouseAt(InputEvent::Kind::TouchUp, e.button.x, e.button.y);
                 break;
-            case SDL_MOUSEWHEEL: send(InputEvent::Scroll(float(e.wheel.y))); break;
+            case SDL_MOUSEWHEEL:
+                send(InputEvent::Scroll(float(e.wheel.y)));
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
@@ -154,7 +183,8 @@ bool SdlWindow::PumpEvents(engine::InputState& input, engine::InputFeed* feed) {
                 send(InputEvent::Touch(kind, id, {x, y}));
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return open;

@@ -11,9 +11,10 @@
 namespace app {
 
 class SdlWindow {
-public:
+  public:
     ~SdlWindow();
-    bool Open(const std::string& title, int width, int height, bool visible, GraphicsApi api, std::string& error);
+    bool Open(const std::string& title, int width, int height, bool visible, GraphicsApi api,
+              std::string& error);
     // Begins the frame's input and hands the window's events to `feed` (none:
     // they are dropped, as while a replay plays). Returns false once the
     // player closed the window.
@@ -30,7 +31,7 @@ public:
     // Typed text arrives only while on; on a phone, on shows its keyboard.
     void SetTextInput(bool on);
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     int width_ = 0, height_ = 0;

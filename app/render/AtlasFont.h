@@ -7,7 +7,7 @@
 namespace app {
 
 class AtlasFont final : public engine::ui::Font {
-public:
+  public:
     explicit AtlasFont(const FontAtlas& atlas) : atlas_(atlas) {}
     float LineHeight(float size) const override {
         return (atlas_.ascent() - atlas_.descent() + atlas_.lineGap()) * size / FontAtlas::kBaseSize;
@@ -18,10 +18,11 @@ public:
         return g ? g->advance * size / FontAtlas::kBaseSize : 0;
     }
     float Kerning(char32_t a, char32_t b, float size) const override {
-        return atlas_.Kerning(static_cast<uint32_t>(a), static_cast<uint32_t>(b)) * size / FontAtlas::kBaseSize;
+        return atlas_.Kerning(static_cast<uint32_t>(a), static_cast<uint32_t>(b)) * size /
+               FontAtlas::kBaseSize;
     }
 
-private:
+  private:
     const FontAtlas& atlas_;
 };
 

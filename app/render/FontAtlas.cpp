@@ -17,7 +17,9 @@ namespace {
 constexpr int kPadding = 5;
 constexpr unsigned char kOnEdge = 128;
 constexpr float kPixelDistScale = 128.f / kPadding;
-stbtt_fontinfo* Info(std::vector<uint8_t>& storage) { return reinterpret_cast<stbtt_fontinfo*>(storage.data()); }
+stbtt_fontinfo* Info(std::vector<uint8_t>& storage) {
+    return reinterpret_cast<stbtt_fontinfo*>(storage.data());
+}
 
 uint32_t BigEndian(const std::vector<uint8_t>& b, size_t at, int bytes) {
     uint32_t v = 0;
@@ -46,7 +48,8 @@ bool LooksLikeTrueType(const std::vector<uint8_t>& b) {
 }
 }  // namespace
 
-bool FontAtlas::Load(const std::string& ttfPath, std::string& error, const std::filesystem::path& cacheFolder) {
+bool FontAtlas::Load(const std::string& ttfPath, std::string& error,
+                     const std::filesystem::path& cacheFolder) {
     std::ifstream in(ttfPath, std::ios::binary);
     if (!in) {
         error = "cannot open font " + ttfPath;
@@ -87,8 +90,8 @@ void FontAtlas::Bake() {
     std::vector<uint32_t> codepoints;
     for (uint32_t c = 32; c < 127; ++c) codepoints.push_back(c);
     for (uint32_t c = 160; c < 256; ++c) codepoints.push_back(c);
-    for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x00D7u, 0x00F7u,
-                       0x2713u, 0x2717u, 0x25B2u, 0x25BCu, 0x2190u, 0x2192u})
+    for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x00D7u,
+                       0x00F7u, 0x2713u, 0x2717u, 0x25B2u, 0x25BCu, 0x2190u, 0x2192u})
         codepoints.push_back(c);
 
     int penX = 1, penY = 1, rowHeight = 0;
@@ -98,7 +101,8 @@ void FontAtlas::Bake() {
         int advance, lsb;
         stbtt_GetGlyphHMetrics(info, glyph, &advance, &lsb);
         int w = 0, h = 0, xoff = 0, yoff = 0;
-        unsigned char* sdf = stbtt_GetGlyphSDF(info, scale_, glyph, kPadding, kOnEdge, kPixelDistScale, &w, &h, &xoff, &yoff);
+        unsigned char* sdf =
+            stbtt_GetGlyphSDF(info, scale_, glyph, kPadding, kOnEdge, kPixelDistScale, &w, &h, &xoff, &yoff);
         Glyph g{};
         g.advance = advance * scale_;
         if (sdf) {
@@ -112,7 +116,8 @@ void FontAtlas::Bake() {
                 break;  // atlas full; the rest fall back to no glyph
             }
             for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) pixels_[size_t(penY + y) * kAtlasSize + penX + x] = sdf[y * w + x];
+                for (int x = 0; x < w; ++x)
+                    pixels_[size_t(penY + y) * kAtlasSize + penX + x] = sdf[y * w + x];
             g.u0 = float(penX) / kAtlasSize;
             g.v0 = float(penY) / kAtlasSize;
             g.u1 = float(penX + w) / kAtlasSize;
@@ -131,7 +136,7 @@ void FontAtlas::Bake() {
 
 namespace {
 constexpr uint32_t kCacheMagic = 0x41465348;  // "SHFA"
-constexpr uint32_t kCacheVersion = 2;  // 2: the body carries a checksum
+constexpr uint32_t kCacheVersion = 2;         // 2: the body carries a checksum
 struct CacheGlyph {
     uint32_t codepoint;
     Glyph glyph;
@@ -187,7 +192,8 @@ void FontAtlas::WriteCache(const std::filesystem::path& file) const {
     std::memcpy(out.data(), &header, sizeof header);
     std::string error;
     // A cache that cannot be written only costs the next start some time.
-    if (!engine::WriteFileAtomically(file, out, error)) engine::Log::Warning("Font cache not written: " + error);
+    if (!engine::WriteFileAtomically(file, out, error))
+        engine::Log::Warning("Font cache not written: " + error);
 }
 
 const Glyph* FontAtlas::Find(uint32_t codepoint) const {

@@ -10,14 +10,14 @@
 namespace app {
 
 struct Glyph {
-    float u0, v0, u1, v1;      // atlas rectangle
-    float xOffset, yOffset;    // from the pen position to the top left, at base size, y down
-    float width, height;       // at base size
-    float advance;             // at base size
+    float u0, v0, u1, v1;    // atlas rectangle
+    float xOffset, yOffset;  // from the pen position to the top left, at base size, y down
+    float width, height;     // at base size
+    float advance;           // at base size
 };
 
 class FontAtlas {
-public:
+  public:
     static constexpr int kAtlasSize = 1024;
     static constexpr float kBaseSize = 40.f;  // pixel size the distances are baked at
 
@@ -33,7 +33,7 @@ public:
     float lineGap() const { return lineGap_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
-private:
+  private:
     void Bake();
     bool ReadCache(const std::filesystem::path& file);
     void WriteCache(const std::filesystem::path& file) const;

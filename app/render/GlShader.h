@@ -8,7 +8,7 @@
 namespace app {
 
 class GlShader {
-public:
+  public:
     GlShader() = default;
     ~GlShader();
     GlShader(const GlShader&) = delete;
@@ -19,7 +19,7 @@ public:
     void Use() const { glUseProgram(program_); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 
-private:
+  private:
     GLuint program_ = 0;
 };
 

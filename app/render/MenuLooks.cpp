@@ -27,7 +27,8 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& M
              c.Ellipse(0.5f, 0.5f, 0.06f, 0.06f, kWhite);
          }},
         // Tinted by the HUD: a filled disc with range rings and a cross.
-        {"radar_disc", [](SpriteCanvas& c) {
+        {"radar_disc",
+         [](SpriteCanvas& c) {
              constexpr Color kFill{1, 1, 1, 0.6f};
              for (float r : {0.49f, 0.33f, 0.17f}) {
                  c.Ellipse(0.5f, 0.5f, r, r, kWhite);

@@ -13,7 +13,9 @@ WorldStats Presenter::Draw(engine::Engine& eng, int width, int height) {
     return stats;
 }
 
-WorldStats Presenter::DrawWorld(engine::Engine& eng, int width, int height) { return world_.Draw(eng, width, height); }
+WorldStats Presenter::DrawWorld(engine::Engine& eng, int width, int height) {
+    return world_.Draw(eng, width, height);
+}
 
 void Presenter::DrawScreens(engine::Engine& eng, int width, int height) {
     ui_.Begin(width, height);

@@ -12,7 +12,7 @@
 namespace app {
 
 class Presenter {
-public:
+  public:
     // Needs a current OpenGL context.
     bool Init(const FontAtlas& font, std::string& error);
     WorldStats Draw(engine::Engine& eng, int width, int height);
@@ -22,7 +22,7 @@ public:
     const WorldRenderer& world() const { return world_; }
     int widgetsDrawn() const { return ui_.widgetsDrawn(); }
 
-private:
+  private:
     SpriteAtlas atlas_;
     WorldRenderer world_{engine::DataFolder::Path() / "cache"};
     UiRenderer ui_;

@@ -8,7 +8,7 @@
 namespace app {
 
 class SpriteAtlas {
-public:
+  public:
     SpriteAtlas() = default;
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;
@@ -17,7 +17,7 @@ public:
     GLuint texture() const { return texture_; }
     const SpriteLooks& looks() const { return looks_; }
 
-private:
+  private:
     SpriteLooks looks_;
     GLuint texture_ = 0;
 };

@@ -1,12 +1,11 @@
 #include "app/render/SpriteLooks.h"
 
-#include "app/render/MenuLooks.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "app/render/EndScreenLooks.h"
+#include "app/render/MenuLooks.h"
 
 namespace app {
 
@@ -32,8 +31,8 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& T
              c.Rect(0.12f, 0.06f, 0.7f, 0.7f, {0.15f, 0.2f, 0.25f, 1});
              for (int row = 0; row < 5; ++row)
                  for (int col = 0; col < 3; ++col)
-                     c.Rect(0.15f + col * 0.18f, 0.09f + row * 0.12f, 0.28f + col * 0.18f, 0.17f + row * 0.12f,
-                            {0.3f + 0.2f * col, 0.8f - 0.1f * row, 0.3f, 1});
+                     c.Rect(0.15f + col * 0.18f, 0.09f + row * 0.12f, 0.28f + col * 0.18f,
+                            0.17f + row * 0.12f, {0.3f + 0.2f * col, 0.8f - 0.1f * row, 0.3f, 1});
              c.Rect(0.75f, 0.2f, 0.88f, 0.45f, {0.8f, 0.8f, 0.8f, 1});
              c.Rect(0.15f, 0.78f, 0.7f, 0.9f, kBlack);
          }},
@@ -42,8 +41,9 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& T
              c.Rect(0.2f, 0.1f, 0.8f, 0.6f, {0.25f, 0.3f, 0.4f, 1});
              c.Rect(0.45f, 0.6f, 0.55f, 1.0f, {0.3f, 0.3f, 0.3f, 1});
              c.Rect(0.25f, 0.15f, 0.4f, 0.5f, kBlack);
-             for (int i = 0; i < 9; ++i) c.Rect(0.48f + (i % 3) * 0.09f, 0.2f + (i / 3) * 0.08f,
-                                                0.54f + (i % 3) * 0.09f, 0.25f + (i / 3) * 0.08f, kWhite);
+             for (int i = 0; i < 9; ++i)
+                 c.Rect(0.48f + (i % 3) * 0.09f, 0.2f + (i / 3) * 0.08f, 0.54f + (i % 3) * 0.09f,
+                        0.25f + (i / 3) * 0.08f, kWhite);
          }},
         {"fallback",
          [](SpriteCanvas& c) {
@@ -57,30 +57,36 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& T
 // Square looks: 128 x 128 cells.
 const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& SquareLooks() {
     static const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>> looks = {
-        {"notebook", [](SpriteCanvas& c) {
+        {"notebook",
+         [](SpriteCanvas& c) {
              c.Rect(0.1f, 0.15f, 0.9f, 0.85f, {0.2f, 0.35f, 0.75f, 1});
              c.Rect(0.16f, 0.2f, 0.84f, 0.8f, kWhite);
-             for (int i = 0; i < 5; ++i) c.Rect(0.2f, 0.3f + i * 0.1f, 0.8f, 0.32f + i * 0.1f, {0.5f, 0.6f, 0.9f, 1});
+             for (int i = 0; i < 5; ++i)
+                 c.Rect(0.2f, 0.3f + i * 0.1f, 0.8f, 0.32f + i * 0.1f, {0.5f, 0.6f, 0.9f, 1});
              c.Rect(0.1f, 0.15f, 0.18f, 0.85f, {0.15f, 0.25f, 0.6f, 1});
          }},
-        {"scissors", [](SpriteCanvas& c) {
+        {"scissors",
+         [](SpriteCanvas& c) {
              c.Line(0.3f, 0.8f, 0.75f, 0.15f, 0.06f, {0.75f, 0.75f, 0.8f, 1});
              c.Line(0.7f, 0.8f, 0.25f, 0.15f, 0.06f, {0.75f, 0.75f, 0.8f, 1});
              c.Ellipse(0.28f, 0.85f, 0.1f, 0.1f, kRed);
              c.Ellipse(0.72f, 0.85f, 0.1f, 0.1f, kRed);
          }},
-        {"soda", [](SpriteCanvas& c) {
+        {"soda",
+         [](SpriteCanvas& c) {
              c.Rect(0.3f, 0.15f, 0.7f, 0.95f, {0.1f, 0.5f, 0.9f, 1});
              c.Rect(0.3f, 0.45f, 0.7f, 0.6f, kWhite);
              c.Rect(0.35f, 0.08f, 0.65f, 0.15f, {0.7f, 0.7f, 0.75f, 1});
          }},
-        {"tape", [](SpriteCanvas& c) {
+        {"tape",
+         [](SpriteCanvas& c) {
              c.Rect(0.1f, 0.25f, 0.9f, 0.75f, kBlack);
              c.Rect(0.18f, 0.32f, 0.82f, 0.52f, {0.9f, 0.6f, 0.2f, 1});
              c.Ellipse(0.35f, 0.62f, 0.07f, 0.07f, kWhite);
              c.Ellipse(0.65f, 0.62f, 0.07f, 0.07f, kWhite);
          }},
-        {"alarm", [](SpriteCanvas& c) {
+        {"alarm",
+         [](SpriteCanvas& c) {
              c.Ellipse(0.5f, 0.55f, 0.35f, 0.35f, kRed);
              c.Ellipse(0.5f, 0.55f, 0.27f, 0.27f, kWhite);
              c.Line(0.5f, 0.55f, 0.5f, 0.35f, 0.04f, kBlack);
@@ -88,38 +94,48 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& S
              c.Ellipse(0.25f, 0.2f, 0.1f, 0.08f, {0.8f, 0.8f, 0.2f, 1});
              c.Ellipse(0.75f, 0.2f, 0.1f, 0.08f, {0.8f, 0.8f, 0.2f, 1});
          }},
-        {"food", [](SpriteCanvas& c) {
+        {"food",
+         [](SpriteCanvas& c) {
              c.Ellipse(0.5f, 0.6f, 0.4f, 0.25f, {0.85f, 0.6f, 0.3f, 1});
              c.Rect(0.12f, 0.55f, 0.88f, 0.62f, {0.3f, 0.7f, 0.2f, 1});
              c.Rect(0.12f, 0.62f, 0.88f, 0.68f, {0.6f, 0.25f, 0.15f, 1});
          }},
-        {"key", [](SpriteCanvas& c) {
+        {"key",
+         [](SpriteCanvas& c) {
              c.Ellipse(0.3f, 0.5f, 0.18f, 0.18f, {0.9f, 0.75f, 0.2f, 1});
              c.Ellipse(0.3f, 0.5f, 0.08f, 0.08f, {0, 0, 0, 0});
              c.Rect(0.45f, 0.46f, 0.92f, 0.54f, {0.9f, 0.75f, 0.2f, 1});
              c.Rect(0.8f, 0.54f, 0.86f, 0.68f, {0.9f, 0.75f, 0.2f, 1});
          }},
-        {"spray", [](SpriteCanvas& c) {
+        {"spray",
+         [](SpriteCanvas& c) {
              c.Rect(0.32f, 0.25f, 0.68f, 0.95f, {0.3f, 0.75f, 0.4f, 1});
              c.Rect(0.4f, 0.12f, 0.6f, 0.25f, kWhite);
              c.Rect(0.6f, 0.14f, 0.75f, 0.18f, kWhite);
          }},
-        {"coin", [](SpriteCanvas& c) {
+        {"coin",
+         [](SpriteCanvas& c) {
              c.Ellipse(0.5f, 0.5f, 0.38f, 0.38f, {0.95f, 0.8f, 0.2f, 1});
              c.Ellipse(0.5f, 0.5f, 0.28f, 0.28f, {0.85f, 0.65f, 0.1f, 1});
          }},
-        {"cassette_player", [](SpriteCanvas& c) {
+        {"cassette_player",
+         [](SpriteCanvas& c) {
              c.Rect(0.05f, 0.3f, 0.95f, 0.85f, {0.25f, 0.25f, 0.28f, 1});
              c.Ellipse(0.28f, 0.58f, 0.15f, 0.15f, kBlack);
              c.Ellipse(0.72f, 0.58f, 0.15f, 0.15f, kBlack);
              c.Rect(0.4f, 0.35f, 0.6f, 0.5f, {0.6f, 0.6f, 0.65f, 1});
          }},
-        {"emergency_button", [](SpriteCanvas& c) {
+        {"emergency_button",
+         [](SpriteCanvas& c) {
              c.Rect(0.15f, 0.15f, 0.85f, 0.85f, {0.9f, 0.8f, 0.1f, 1});
              c.Ellipse(0.5f, 0.5f, 0.25f, 0.25f, kRed);
          }},
-        {"gum", [](SpriteCanvas& c) { c.Ellipse(0.5f, 0.5f, 0.4f, 0.3f, {0.95f, 0.5f, 0.7f, 1}); }},
-        {"gum_splat", [](SpriteCanvas& c) {  // chewed gum stuck on the view, with strings and a shine
+        {"gum",
+         [](SpriteCanvas& c) {
+             c.Ellipse(0.5f, 0.5f, 0.4f, 0.3f, {0.95f, 0.5f, 0.7f, 1});
+         }},
+        {"gum_splat",
+         [](SpriteCanvas& c) {  // chewed gum stuck on the view, with strings and a shine
              constexpr Color gum{0.93f, 0.45f, 0.66f, 0.92f}, dark{0.8f, 0.32f, 0.52f, 0.92f};
              c.Ellipse(0.5f, 0.48f, 0.3f, 0.26f, gum);
              c.Ellipse(0.3f, 0.36f, 0.14f, 0.12f, gum);
@@ -139,15 +155,20 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& S
 const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& UiShapes() {
     static const Color w = kWhite;
     static const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>> looks = {
-        {"white", [](SpriteCanvas& c) { c.Rect(0, 0, 1, 1, {1, 1, 1, 1}); }},
+        {"white",
+         [](SpriteCanvas& c) {
+             c.Rect(0, 0, 1, 1, {1, 1, 1, 1});
+         }},
         {"circle", [](SpriteCanvas& c) { c.Ellipse(0.5f, 0.5f, 0.46f, 0.46f, w); }},
         {"square", [](SpriteCanvas& c) { c.Rect(0.08f, 0.08f, 0.92f, 0.92f, w); }},
         {"triangle", [](SpriteCanvas& c) { c.Triangle(0.5f, 0.06f, 0.04f, 0.92f, 0.96f, 0.92f, w); }},
-        {"diamond", [](SpriteCanvas& c) {
+        {"diamond",
+         [](SpriteCanvas& c) {
              c.Triangle(0.5f, 0.03f, 0.1f, 0.5f, 0.9f, 0.5f, w);
              c.Triangle(0.5f, 0.97f, 0.1f, 0.5f, 0.9f, 0.5f, w);
          }},
-        {"star", [](SpriteCanvas& c) {
+        {"star",
+         [](SpriteCanvas& c) {
              const float cx = 0.5f, cy = 0.53f;
              float px[10], py[10];
              for (int i = 0; i < 10; ++i) {
@@ -155,43 +176,52 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& U
                  px[i] = cx + r * std::cos(a);
                  py[i] = cy + r * std::sin(a);
              }
-             for (int i = 0; i < 10; ++i) c.Triangle(cx, cy, px[i], py[i], px[(i + 1) % 10], py[(i + 1) % 10], w);
+             for (int i = 0; i < 10; ++i)
+                 c.Triangle(cx, cy, px[i], py[i], px[(i + 1) % 10], py[(i + 1) % 10], w);
          }},
-        {"heart", [](SpriteCanvas& c) {
+        {"heart",
+         [](SpriteCanvas& c) {
              c.Ellipse(0.32f, 0.35f, 0.22f, 0.22f, w);
              c.Ellipse(0.68f, 0.35f, 0.22f, 0.22f, w);
              c.Triangle(0.1f, 0.43f, 0.9f, 0.43f, 0.5f, 0.93f, w);
          }},
-        {"hexagon", [](SpriteCanvas& c) {
+        {"hexagon",
+         [](SpriteCanvas& c) {
              for (int i = 0; i < 6; ++i) {
                  float a0 = i * 1.0472f, a1 = (i + 1) * 1.0472f;
                  c.Triangle(0.5f, 0.5f, 0.5f + 0.46f * std::cos(a0), 0.5f + 0.46f * std::sin(a0),
                             0.5f + 0.46f * std::cos(a1), 0.5f + 0.46f * std::sin(a1), w);
              }
          }},
-        {"panel", [](SpriteCanvas& c) {
+        {"panel",
+         [](SpriteCanvas& c) {
              c.Rect(0.06f, 0, 0.94f, 1, w);
              c.Rect(0, 0.06f, 1, 0.94f, w);
              for (float x : {0.06f, 0.94f})
                  for (float y : {0.06f, 0.94f}) c.Ellipse(x, y, 0.06f, 0.06f, w);
          }},
-        {"ring", [](SpriteCanvas& c) {
+        {"ring",
+         [](SpriteCanvas& c) {
              c.Ellipse(0.5f, 0.5f, 0.47f, 0.47f, w);
              c.Ellipse(0.5f, 0.5f, 0.38f, 0.38f, {0, 0, 0, 0});
          }},
-        {"check", [](SpriteCanvas& c) {
+        {"check",
+         [](SpriteCanvas& c) {
              c.Line(0.15f, 0.55f, 0.4f, 0.8f, 0.12f, w);
              c.Line(0.4f, 0.8f, 0.88f, 0.2f, 0.12f, w);
          }},
-        {"cross", [](SpriteCanvas& c) {
+        {"cross",
+         [](SpriteCanvas& c) {
              c.Line(0.18f, 0.18f, 0.82f, 0.82f, 0.13f, w);
              c.Line(0.82f, 0.18f, 0.18f, 0.82f, 0.13f, w);
          }},
-        {"arrow", [](SpriteCanvas& c) {
+        {"arrow",
+         [](SpriteCanvas& c) {
              c.Triangle(0.9f, 0.5f, 0.45f, 0.1f, 0.45f, 0.9f, w);
              c.Rect(0.1f, 0.38f, 0.5f, 0.62f, w);
          }},
-        {"hand", [](SpriteCanvas& c) {
+        {"hand",
+         [](SpriteCanvas& c) {
              c.Ellipse(0.5f, 0.62f, 0.3f, 0.28f, w);
              for (int i = 0; i < 4; ++i) c.Rect(0.24f + i * 0.14f, 0.15f, 0.34f + i * 0.14f, 0.55f, w);
          }},
@@ -201,9 +231,9 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& U
 // The screens name some looks by what they stand for.
 const std::vector<std::pair<std::string, std::string>>& Aliases() {
     static const std::vector<std::pair<std::string, std::string>> aliases = {
-        {"item_coin", "coin"},   {"item_scissors", "scissors"}, {"item_soda", "soda"}, {"item_cassette", "tape"},
-        {"item_alarm", "alarm"}, {"item_food", "food"},         {"item_key", "key"},   {"item_spray", "spray"},
-        {"interact", "hand"},
+        {"item_coin", "coin"},     {"item_scissors", "scissors"}, {"item_soda", "soda"},
+        {"item_cassette", "tape"}, {"item_alarm", "alarm"},       {"item_food", "food"},
+        {"item_key", "key"},       {"item_spray", "spray"},       {"interact", "hand"},
     };
     return aliases;
 }
@@ -251,12 +281,14 @@ SpriteLooks::SpriteLooks() : atlas_(size_t(kAtlasWidth) * kAtlasHeight * 4, 0) {
 
 bool SpriteLooks::Knows(std::string_view name) {
     auto listed = [name](const auto& looks) {
-        return std::any_of(looks.begin(), looks.end(), [name](const auto& look) { return look.first == name; });
+        return std::any_of(looks.begin(), looks.end(),
+                           [name](const auto& look) { return look.first == name; });
     };
     const auto& painted = EndScreenLooks();
     return listed(TallLooks()) || listed(SquareLooks()) || listed(UiShapes()) || listed(MenuLooks()) ||
-           listed(Aliases()) ||
-           std::any_of(painted.begin(), painted.end(), [name](const PaintedLook& look) { return look.name == name; });
+           listed(Aliases()) || std::any_of(painted.begin(), painted.end(), [name](const PaintedLook& look) {
+               return look.name == name;
+           });
 }
 
 void SpriteLooks::Place(const std::string& name, const SpriteCanvas& canvas, int cellX, int cellY) {
@@ -268,7 +300,8 @@ void SpriteLooks::Place(const std::string& name, const SpriteCanvas& canvas, int
     // Half a texel in, so neighbours never bleed.
     float hu = 0.5f / kAtlasWidth, hv = 0.5f / kAtlasHeight;
     rects_[name] = {float(cellX) / kAtlasWidth + hu, float(cellY) / kAtlasHeight + hv,
-                    float(cellX + canvas.width()) / kAtlasWidth - hu, float(cellY + canvas.height()) / kAtlasHeight - hv};
+                    float(cellX + canvas.width()) / kAtlasWidth - hu,
+                    float(cellY + canvas.height()) / kAtlasHeight - hv};
 }
 
 AtlasRect SpriteLooks::Find(const std::string& name) const {
@@ -276,7 +309,9 @@ AtlasRect SpriteLooks::Find(const std::string& name) const {
     return it != rects_.end() ? it->second : rects_.at("fallback");
 }
 
-bool SpriteLooks::Has(const std::string& name) const { return rects_.count(name) > 0; }
+bool SpriteLooks::Has(const std::string& name) const {
+    return rects_.count(name) > 0;
+}
 
 std::vector<std::string> SpriteLooks::Names() const {
     std::vector<std::string> names;

@@ -15,7 +15,7 @@ struct AtlasRect {
 };
 
 class SpriteLooks {
-public:
+  public:
     // Rows of 128-pixel cells above, the end screens' band (the jump scare is
     // 512 high) below.
     static constexpr int kEndScreenBand = 1024;
@@ -29,7 +29,7 @@ public:
     const std::vector<uint8_t>& atlasPixels() const { return atlas_; }
     std::vector<std::string> Names() const;
 
-private:
+  private:
     void Place(const std::string& name, const SpriteCanvas& canvas, int cellX, int cellY);
     std::vector<uint8_t> atlas_;
     std::unordered_map<std::string, AtlasRect> rects_;

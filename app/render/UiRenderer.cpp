@@ -87,8 +87,8 @@ bool UiRenderer::Init(const SpriteAtlas& atlas, const FontAtlas& font, std::stri
     glGenTextures(1, &fontTexture_);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kAtlasSize, FontAtlas::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 font.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kAtlasSize, FontAtlas::kAtlasSize, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, font.pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -129,7 +129,8 @@ void UiRenderer::PushText(const engine::ui::DrawTextRun& run) {
             // Glyph offsets are from the line top, y down; the canvas is y up.
             float top = run.origin.y + (font_->ascent() - g->yOffset) * s;
             float x0 = pen + g->xOffset * s;
-            PushQuad(x0, top - g->height * s, x0 + g->width * s, top, g->u0, g->v1, g->u1, g->v0, run.color, kText);
+            PushQuad(x0, top - g->height * s, x0 + g->width * s, top, g->u0, g->v1, g->u1, g->v0, run.color,
+                     kText);
         }
         pen += g->advance * s;
         previous = cp;
@@ -137,9 +138,9 @@ void UiRenderer::PushText(const engine::ui::DrawTextRun& run) {
     if (run.strikethrough) {
         AtlasRect w = atlas_->looks().Find("white");
         float thick = std::max(1.f, run.fontSize * 0.07f);
-        PushQuad(run.origin.x, run.strikeY - thick * 0.5f, run.origin.x + run.width, run.strikeY + thick * 0.5f,
-                 (w.u0 + w.u1) * 0.5f, (w.v0 + w.v1) * 0.5f, (w.u0 + w.u1) * 0.5f, (w.v0 + w.v1) * 0.5f, run.color,
-                 kSprite);
+        PushQuad(run.origin.x, run.strikeY - thick * 0.5f, run.origin.x + run.width,
+                 run.strikeY + thick * 0.5f, (w.u0 + w.u1) * 0.5f, (w.v0 + w.v1) * 0.5f, (w.u0 + w.u1) * 0.5f,
+                 (w.v0 + w.v1) * 0.5f, run.color, kSprite);
     }
 }
 

@@ -16,7 +16,7 @@
 namespace app {
 
 class UiRenderer {
-public:
+  public:
     bool Init(const SpriteAtlas& atlas, const FontAtlas& font, std::string& error);
     ~UiRenderer();
     // Starts a frame's batch for a screen of `width` x `height` pixels.
@@ -27,7 +27,7 @@ public:
     void Flush();
     int widgetsDrawn() const { return widgetsDrawn_; }
 
-private:
+  private:
     void PushQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                   const engine::Color& c, float mode);
     void PushVertex(engine::Vector2 p, engine::Vector2 uv, const engine::Color& c, float mode);

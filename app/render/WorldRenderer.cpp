@@ -129,8 +129,8 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    stats.boxesDrawn = static_.Draw(viewProj, materials_, setLighting) +
-                       boxes_.Draw(viewProj, materials_, setLighting);
+    stats.boxesDrawn =
+        static_.Draw(viewProj, materials_, setLighting) + boxes_.Draw(viewProj, materials_, setLighting);
     stats.figuresDrawn = figures_.Draw(viewProj, setLighting);
 
     stats.spritesDrawn = static_cast<int>(spriteData_.size() / kSpriteFloats);
@@ -176,14 +176,16 @@ std::optional<ScreenBox> BoxOnScreen(const glm::mat4& viewProj, const std::array
 
 std::optional<ScreenBox> WorldRenderer::Project(glm::vec3 lo, glm::vec3 hi) const {
     std::array<glm::vec3, 8> corners;
-    for (size_t k = 0; k < 8; ++k) corners[k] = {k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
+    for (size_t k = 0; k < 8; ++k)
+        corners[k] = {k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
     return BoxOnScreen(viewProj_, corners, width_, height_);
 }
 
 std::optional<ScreenBox> WorldRenderer::ProjectFacing(glm::vec3 centre, float half) const {
     const glm::vec3 r = cameraRight_ * half, u = cameraUp_ * half;
-    return BoxOnScreen(viewProj_, std::array<glm::vec3, 4>{centre - r - u, centre + r - u, centre - r + u, centre + r + u},
-                       width_, height_);
+    return BoxOnScreen(
+        viewProj_, std::array<glm::vec3, 4>{centre - r - u, centre + r - u, centre - r + u, centre + r + u},
+        width_, height_);
 }
 
 }  // namespace app

@@ -35,7 +35,6 @@ struct WorldStats {
     double listsMs = 0;
 };
 
-
 class WorldRenderer {
   public:
     // `cacheFolder` keeps the baked light between starts.

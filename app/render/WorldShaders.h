@@ -73,8 +73,12 @@ vec3 Finish(vec3 albedo, vec3 light, vec3 world, vec3 n) {
 }
 )";
 
-inline std::string VertexSource(const char* body) { return std::string(kHeader) + kVertexLighting + body; }
-inline std::string FragmentSource(const char* body) { return std::string(kHeader) + kFragmentLighting + body; }
+inline std::string VertexSource(const char* body) {
+    return std::string(kHeader) + kVertexLighting + body;
+}
+inline std::string FragmentSource(const char* body) {
+    return std::string(kHeader) + kFragmentLighting + body;
+}
 
 // The static school: light baked into every vertex.
 inline constexpr const char* kStaticVertex = R"(

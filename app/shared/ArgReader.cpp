@@ -52,7 +52,8 @@ std::optional<double> ArgReader::Number(double lo, double hi) {
 }
 
 std::optional<long long> ArgReader::WholeNumber(long long lo, long long hi) {
-    const std::string rule = "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    const std::string rule =
+        "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
     auto value = Raw(rule);
     if (!value) return std::nullopt;
     char* end = nullptr;
@@ -70,8 +71,8 @@ std::optional<std::pair<int, int>> ArgReader::Size(int largest) {
     auto value = Raw(rule);
     if (!value) return std::nullopt;
     int w = 0, h = 0, used = 0;
-    if (std::sscanf(value->c_str(), "%dx%d%n", &w, &h, &used) != 2 || size_t(used) != value->size() || w < 1 ||
-        h < 1 || w > largest || h > largest) {
+    if (std::sscanf(value->c_str(), "%dx%d%n", &w, &h, &used) != 2 || size_t(used) != value->size() ||
+        w < 1 || h < 1 || w > largest || h > largest) {
         FailValue(*value, rule);
         return std::nullopt;
     }

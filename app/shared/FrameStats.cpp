@@ -31,10 +31,9 @@ std::string FrameStats::Report() const {
                   "frame time ms: p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n"
                   "simulation ms: p50 %.4f  p90 %.4f  p99 %.4f  max %.4f\n"
                   "peak memory: %.1f MB\n",
-                  static_cast<size_t>(frames_.count()), startupMs_, frames_.Percentile(50), frames_.Percentile(90),
-                  frames_.Percentile(99), frames_.max(), simulation_.Percentile(50), simulation_.Percentile(90),
-                  simulation_.Percentile(99), simulation_.max(),
-                  PeakMemoryMb());
+                  static_cast<size_t>(frames_.count()), startupMs_, frames_.Percentile(50),
+                  frames_.Percentile(90), frames_.Percentile(99), frames_.max(), simulation_.Percentile(50),
+                  simulation_.Percentile(90), simulation_.Percentile(99), simulation_.max(), PeakMemoryMb());
     std::string report = buf;
     if (world_.count() > 0) {
         std::snprintf(buf, sizeof buf,

@@ -11,7 +11,7 @@
 namespace app {
 
 class FrameStats {
-public:
+  public:
     void AddFrame(double frameMs, double simulationMs) {
         frames_.Add(frameMs);
         simulation_.Add(simulationMs);
@@ -34,7 +34,7 @@ public:
     // What the process holds now (not its peak), for long runs.
     static double ResidentMemoryMb();
 
-private:
+  private:
     TimeHistogram frames_, simulation_, world_, worldCpu_, worldLists_, screen_, swap_;
     double startupMs_ = 0;
 };

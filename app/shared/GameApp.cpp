@@ -46,7 +46,9 @@ const char* CommonUsage() {
            "  --gles              an OpenGL ES 3.0 context, as on a phone\n";
 }
 
-GameApp::~GameApp() { Stop(); }
+GameApp::~GameApp() {
+    Stop();
+}
 
 bool GameApp::Start(const AppOptions& options, std::string& error) {
     if (!options.record.empty() && !options.replay.empty()) {
@@ -92,7 +94,8 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
     if (options.seed || tape_.replaying() || !options.record.empty()) engine::Random::SeedForTests(seed_);
     game::GameplayCore::GameMode = header.mode;
 
-    if (!fontAtlas_.Load((folder / "fonts/DejaVuSans.ttf").string(), error, engine::DataFolder::Path() / "cache"))
+    if (!fontAtlas_.Load((folder / "fonts/DejaVuSans.ttf").string(), error,
+                         engine::DataFolder::Path() / "cache"))
         return false;
     font_ = std::make_shared<AtlasFont>(fontAtlas_);
 

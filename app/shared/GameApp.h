@@ -34,7 +34,7 @@ struct AppOptions {
 };
 
 class GameApp {
-public:
+  public:
     ~GameApp();
     // False, with one clear message, when content is damaged or missing,
     // another copy of the game already runs on the same data folder, or the
@@ -54,7 +54,7 @@ public:
     // Closes the recording and saves the wallet and settings one last time.
     void Stop();
 
-private:
+  private:
     // Declared first so it is released last, after the engine's final save.
     engine::DataFolderLock folderLock_;
     std::unique_ptr<engine::Engine> engine_;

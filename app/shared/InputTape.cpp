@@ -47,8 +47,8 @@ char TouchCode(InputEvent::Kind kind) {
 
 }  // namespace
 
-bool InputTape::StartRecording(const std::filesystem::path& file, const TapeHeader& header, engine::Engine& engine,
-                               std::string& error) {
+bool InputTape::StartRecording(const std::filesystem::path& file, const TapeHeader& header,
+                               engine::Engine& engine, std::string& error) {
     out_.open(file, std::ios::trunc);
     if (!out_) {
         error = "cannot write the recording " + file.string();
@@ -58,7 +58,8 @@ bool InputTape::StartRecording(const std::filesystem::path& file, const TapeHead
     engine_ = &engine;
     out_ << kMagic << "\nseed " << header.seed << "\nmode " << header.mode << "\ncoins " << header.coins
          << "\ncontent " << header.contentChecksum << "\n";
-    for (const StartFile& start : header.files) out_ << "file " << start.name << ' ' << Hex(start.bytes) << '\n';
+    for (const StartFile& start : header.files)
+        out_ << "file " << start.name << ' ' << Hex(start.bytes) << '\n';
     engine.inputFeed().SetObserver([this](const InputEvent& event) { Write(event); });
     return true;
 }
@@ -69,14 +70,18 @@ void InputTape::Write(const InputEvent& event) {
         case InputEvent::Kind::TouchDown:
         case InputEvent::Kind::TouchMove:
         case InputEvent::Kind::TouchUp:
-            out_ << TouchCode(event.kind) << ' ' << frame << ' ' << event.finger << ' ' << Real(event.position.x)
-                 << ' ' << Real(event.position.y) << '\n';
+            out_ << TouchCode(event.kind) << ' ' << frame << ' ' << event.finger << ' '
+                 << Real(event.position.x) << ' ' << Real(event.position.y) << '\n';
             break;
         case InputEvent::Kind::Key:
             out_ << "k " << frame << ' ' << engine::KeyName(event.key) << ' ' << (event.down ? 1 : 0) << '\n';
             break;
-        case InputEvent::Kind::Scroll: out_ << "s " << frame << ' ' << Real(event.amount) << '\n'; break;
-        case InputEvent::Kind::Text: out_ << "t " << frame << ' ' << Hex(event.text) << '\n'; break;
+        case InputEvent::Kind::Scroll:
+            out_ << "s " << frame << ' ' << Real(event.amount) << '\n';
+            break;
+        case InputEvent::Kind::Text:
+            out_ << "t " << frame << ' ' << Hex(event.text) << '\n';
+            break;
         case InputEvent::Kind::Look:
             out_ << "l " << frame << ' ' << Real(event.position.x) << ' ' << Real(event.position.y) << '\n';
             break;
@@ -92,12 +97,14 @@ void InputTape::Frame(engine::Engine& engine, TapeFrame& frame) {
     if (recording()) {
         if (!lastFrame_ || lastFrame_->seconds != frame.seconds || lastFrame_->width != frame.width ||
             lastFrame_->height != frame.height)
-            out_ << "f " << now << ' ' << Real(frame.seconds) << ' ' << frame.width << ' ' << frame.height << '\n';
+            out_ << "f " << now << ' ' << Real(frame.seconds) << ' ' << frame.width << ' ' << frame.height
+                 << '\n';
         lastFrame_ = frame;
         return;
     }
     if (!replaying_) return;
-    while (nextFrame_ < frames_.size() && frames_[nextFrame_].first <= now) current_ = frames_[nextFrame_++].second;
+    while (nextFrame_ < frames_.size() && frames_[nextFrame_].first <= now)
+        current_ = frames_[nextFrame_++].second;
     frame = current_;
     while (nextEntry_ < entries_.size() && entries_[nextEntry_].frame <= now) {
         const Entry& entry = entries_[nextEntry_++];
@@ -137,8 +144,9 @@ bool InputTape::LoadReplay(const std::filesystem::path& file, const std::string&
     while (std::getline(in, line)) {
         ++number;
         if (number == 1) {
-            if (line != kMagic) return fail("not a recording of this game (the first line is not '" +
-                                            std::string(kMagic) + "')");
+            if (line != kMagic)
+                return fail("not a recording of this game (the first line is not '" + std::string(kMagic) +
+                            "')");
             continue;
         }
         if (ended) return fail("a line after the end line");
@@ -151,7 +159,8 @@ bool InputTape::LoadReplay(const std::filesystem::path& file, const std::string&
             words >> header_.mode;
             if (header_.mode != 0 && header_.mode != 1) return fail("mode must be 0 or 1");
         } else if (code == "coins") {
-            if (!(words >> header_.coins) || header_.coins < 0) return fail("coins must be a whole number, 0 or more");
+            if (!(words >> header_.coins) || header_.coins < 0)
+                return fail("coins must be a whole number, 0 or more");
         } else if (code == "file") {
             std::string name, hex;
             auto bytes = words >> name >> hex ? FromHex(hex) : std::nullopt;
@@ -177,14 +186,15 @@ bool InputTape::LoadReplay(const std::filesystem::path& file, const std::string&
                        f.height > 0;
                 if (read) frames_.emplace_back(frame, f);
             } else if (code == "d" || code == "m" || code == "u") {
-                e.kind = code == "d" ? InputEvent::Kind::TouchDown
+                e.kind = code == "d"   ? InputEvent::Kind::TouchDown
                          : code == "m" ? InputEvent::Kind::TouchMove
                                        : InputEvent::Kind::TouchUp;
                 read = bool(words >> e.finger >> e.position.x >> e.position.y);
             } else if (code == "k") {
                 int down = 0;
                 e.kind = InputEvent::Kind::Key;
-                read = bool(words >> word >> down) && (e.key = engine::KeyFromName(word)) != engine::Key::Count;
+                read =
+                    bool(words >> word >> down) && (e.key = engine::KeyFromName(word)) != engine::Key::Count;
                 e.down = down != 0;
             } else if (code == "s") {
                 e.kind = InputEvent::Kind::Scroll;
@@ -209,7 +219,8 @@ bool InputTape::LoadReplay(const std::filesystem::path& file, const std::string&
     if (frames_.empty()) return fail("no frame times");
     if (header_.contentChecksum != contentChecksum) {
         error = file.string() + ": this recording was made with other game files (content " +
-                header_.contentChecksum + ", these are " + contentChecksum + "); it cannot be replayed with them";
+                header_.contentChecksum + ", these are " + contentChecksum +
+                "); it cannot be replayed with them";
         return false;
     }
     replaying_ = true;

@@ -64,7 +64,8 @@ class InputTape {
                         std::string& error);
     // Reads the whole file; refuses a damaged one, or one made with content
     // whose checksum is not `contentChecksum`, with a message that says which.
-    bool LoadReplay(const std::filesystem::path& file, const std::string& contentChecksum, std::string& error);
+    bool LoadReplay(const std::filesystem::path& file, const std::string& contentChecksum,
+                    std::string& error);
 
     bool recording() const { return out_.is_open(); }
     // Replaying: the screen size the run started with (a window opens at it).

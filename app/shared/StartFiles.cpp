@@ -41,7 +41,8 @@ bool Write(const std::filesystem::path& dataFolder, const std::vector<StartFile>
         }
     for (const std::string& name : names) {
         const std::filesystem::path path = dataFolder / name;
-        auto start = std::find_if(files.begin(), files.end(), [&](const StartFile& f) { return f.name == name; });
+        auto start =
+            std::find_if(files.begin(), files.end(), [&](const StartFile& f) { return f.name == name; });
         std::error_code ec;
         if (start == files.end()) {
             std::filesystem::remove(path, ec);

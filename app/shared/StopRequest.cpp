@@ -10,7 +10,9 @@ namespace {
 std::atomic<bool> requested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void OnStopSignal(int) { requested.store(true); }
+extern "C" void OnStopSignal(int) {
+    requested.store(true);
+}
 }  // namespace
 
 void Install() {
@@ -21,6 +23,8 @@ void Install() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool Requested() { return requested.load(); }
+bool Requested() {
+    return requested.load();
+}
 
 }  // namespace app::StopRequest

@@ -9,14 +9,14 @@
 namespace app {
 
 class TimeHistogram {
-public:
+  public:
     void Add(double ms);
     // p from 0 to 100; 0 when nothing was added.
     double Percentile(double p) const;
     double max() const { return max_; }
     std::uint64_t count() const { return count_; }
 
-private:
+  private:
     static constexpr double kMinMs = 1e-6, kMaxMs = 1e5, kGrowth = 1.01;
     // ceil(log(kMaxMs / kMinMs) / log(kGrowth)), plus one for what lies below.
     static constexpr int kBuckets = 2547;

@@ -56,7 +56,9 @@ float Animator::NormalizedTime(const Playing& playing) const {
     return playing.time / state->length;
 }
 
-float Animator::normalizedTime() const { return NormalizedTime(current_); }
+float Animator::normalizedTime() const {
+    return NormalizedTime(current_);
+}
 
 float Animator::transitionWeight() const {
     if (!IsInTransition()) return 1;

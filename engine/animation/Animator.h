@@ -19,12 +19,12 @@ namespace engine {
 
 struct AnimationState {
     std::string name;
-    float length = 1;   // seconds; a length of 0 or less is refused
-    bool loop = true;   // a clip that does not loop holds its last frame
+    float length = 1;  // seconds; a length of 0 or less is refused
+    bool loop = true;  // a clip that does not loop holds its last frame
 };
 
 class Animator : public Component {
-public:
+  public:
     // Play-rate multiplier for every state.
     float speed = 1;
     bool unscaledTime = false;
@@ -70,7 +70,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     struct Playing {
         std::string name;
         float time = 0;

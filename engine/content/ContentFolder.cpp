@@ -14,9 +14,11 @@ bool HoldsContent(const std::filesystem::path& folder) {
 }
 }  // namespace
 
-std::filesystem::path FindBeside(const std::filesystem::path& executable, const std::filesystem::path& fallback) {
+std::filesystem::path FindBeside(const std::filesystem::path& executable,
+                                 const std::filesystem::path& fallback) {
     const std::filesystem::path bin = executable.parent_path();
-    for (const std::filesystem::path& candidate : {bin / "content", bin / ".." / "share" / "school-horror" / "content"})
+    for (const std::filesystem::path& candidate :
+         {bin / "content", bin / ".." / "share" / "school-horror" / "content"})
         if (HoldsContent(candidate)) return candidate.lexically_normal();
     return fallback;
 }

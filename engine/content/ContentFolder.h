@@ -12,6 +12,7 @@ namespace engine::ContentFolder {
 std::filesystem::path Path();
 void SetOverride(const std::filesystem::path& folder);  // empty path clears it
 // The installed places for an executable at `executable`, in the order they are tried.
-std::filesystem::path FindBeside(const std::filesystem::path& executable, const std::filesystem::path& fallback);
+std::filesystem::path FindBeside(const std::filesystem::path& executable,
+                                 const std::filesystem::path& fallback);
 
 }  // namespace engine::ContentFolder

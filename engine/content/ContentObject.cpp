@@ -24,7 +24,8 @@ std::optional<int> AsInt(const Json& v) {
     double d = v.get<double>();
     if (v.is_number_integer()) {
         // Exact for the whole int range, which is all we accept anyway.
-        if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())) {
+        if (v.is_number_unsigned() &&
+            v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())) {
             return std::nullopt;
         }
         d = static_cast<double>(v.get<std::int64_t>());
@@ -71,7 +72,8 @@ constexpr std::string_view kExpectArray = "expected an array";
 // One shape for every scalar getter: find the field, convert it, report a
 // wrong type at the field's path.
 template <class T, class Convert>
-T ContentObject::Read(std::string_view key, bool required, T fallback, Convert convert, std::string_view rule) {
+T ContentObject::Read(std::string_view key, bool required, T fallback, Convert convert,
+                      std::string_view rule) {
     if (!reader_) return fallback;
     const Json* v = reader_->Field(index_, key, required);
     if (!v) return fallback;

@@ -16,7 +16,7 @@ namespace engine {
 class ContentReader;
 
 class ContentObject {
-public:
+  public:
     // A dead view: reads nothing and reports nothing.
     ContentObject() = default;
 
@@ -54,7 +54,7 @@ public:
     std::string PathOf(std::string_view key) const;
     bool alive() const { return reader_ != nullptr; }
 
-private:
+  private:
     friend class ContentReader;
     ContentObject(ContentReader* reader, std::size_t index) : reader_(reader), index_(index) {}
     // The shapes every getter shares; defined and used only in the .cpp.

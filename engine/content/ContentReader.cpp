@@ -65,8 +65,9 @@ const nlohmann::json* ContentReader::Field(std::size_t index, std::string_view k
     }
     auto found = object.value->find(key);
     if (found == object.value->end()) {
-        if (required) Fail(object.path.empty() ? std::string(key) : object.path + "." + std::string(key),
-                           "required field is missing");
+        if (required)
+            Fail(object.path.empty() ? std::string(key) : object.path + "." + std::string(key),
+                 "required field is missing");
         return nullptr;
     }
     return &*found;

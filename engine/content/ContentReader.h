@@ -32,7 +32,7 @@
 namespace engine {
 
 class ContentReader {
-public:
+  public:
     // `fileName` is the name the messages start with ("school.json").
     ContentReader(std::string fileName, nlohmann::json document);
     ContentReader(ContentReader&&) = default;
@@ -56,7 +56,7 @@ public:
     // first problem, or nothing when the file was fine.
     std::optional<ContentError> Finish();
 
-private:
+  private:
     friend class ContentObject;
     struct OpenObject {
         std::string path;

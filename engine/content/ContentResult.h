@@ -11,7 +11,7 @@ namespace engine {
 
 template <class T>
 class ContentResult {
-public:
+  public:
     ContentResult(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     ContentResult(ContentError error) : state_(std::in_place_index<1>, std::move(error)) {}
 
@@ -26,7 +26,7 @@ public:
     // Only valid when !ok().
     const ContentError& error() const { return std::get<1>(state_); }
 
-private:
+  private:
     std::variant<T, ContentError> state_;
 };
 

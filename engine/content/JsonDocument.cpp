@@ -34,7 +34,7 @@ std::string_view DetailOf(std::string_view what) {
 // Builds the document event by event, so that it knows the path of every
 // value while it is read.
 class Builder {
-public:
+  public:
     Builder(std::string_view fileName, std::string_view text) : fileName_(fileName), text_(text) {}
 
     bool null() { return Add(Json(nullptr)); }
@@ -78,7 +78,7 @@ public:
         return std::move(root_);
     }
 
-private:
+  private:
     struct Frame {
         Json* value;
         std::string key;  // the key being read, in an object

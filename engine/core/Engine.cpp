@@ -13,7 +13,8 @@ namespace engine {
 
 Engine* Engine::current_ = nullptr;
 
-Engine::Engine() : tweens_(std::make_unique<TweenManager>()), activeScene_(std::make_unique<Scene>(-1, "Empty")) {
+Engine::Engine()
+    : tweens_(std::make_unique<TweenManager>()), activeScene_(std::make_unique<Scene>(-1, "Empty")) {
     if (current_) Log::Warning("Engine: a second engine replaces the current one");
     current_ = this;
     // Sound comes with every engine, so a source made anywhere (even inside
@@ -29,8 +30,12 @@ Engine::~Engine() {
     if (current_ == this) current_ = nullptr;
 }
 
-Engine& Engine::Instance() { return *current_; }
-bool Engine::HasInstance() { return current_ != nullptr; }
+Engine& Engine::Instance() {
+    return *current_;
+}
+bool Engine::HasInstance() {
+    return current_ != nullptr;
+}
 
 Prefs& Engine::prefs() {
     if (!prefs_) prefs_ = std::make_unique<Prefs>(Prefs::DefaultPath());
@@ -129,7 +134,8 @@ void Engine::ForgetComponents(const std::function<bool(const Component*)>& dead)
 }
 
 void Engine::RequestStart(Component& c) {
-    if (std::find(pendingStart_.begin(), pendingStart_.end(), &c) == pendingStart_.end()) pendingStart_.push_back(&c);
+    if (std::find(pendingStart_.begin(), pendingStart_.end(), &c) == pendingStart_.end())
+        pendingStart_.push_back(&c);
 }
 
 void Engine::RequestDestroy(GameObject& object) {
@@ -189,7 +195,8 @@ void Engine::DestroyComponentNow(Component& c) {
     scheduler_.CancelOwner(c);
     ForgetComponents([&c](const Component* p) { return p == &c; });
     auto& list = c.gameObject_->components_;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& owned) { return owned.get() == &c; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& owned) { return owned.get() == &c; }),
+               list.end());
 }
 
 void Engine::EndOfFrame() {
@@ -224,8 +231,10 @@ void Engine::EndOfFrame() {
 
 void Engine::CompactComponents() {
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    for (std::vector<Component*>& list : hooked_) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+    for (std::vector<Component*>& list : hooked_)
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
+                        pendingStart_.end());
     componentsDirty_ = false;
 }
 
@@ -234,7 +243,9 @@ void Engine::UnloadScene(Scene& scene) {
     CompactComponents();
 }
 
-void Engine::RegisterScene(int buildIndex, SceneRecipe recipe) { recipes_[buildIndex] = std::move(recipe); }
+void Engine::RegisterScene(int buildIndex, SceneRecipe recipe) {
+    recipes_[buildIndex] = std::move(recipe);
+}
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
     if (!recipes_.count(buildIndex)) {

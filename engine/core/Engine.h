@@ -31,7 +31,7 @@ class TweenManager;
 class Prefs;
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -106,7 +106,7 @@ public:
     Time::State& timeState() { return time_; }
     size_t liveComponentCount() const { return components_.size(); }
 
-private:
+  private:
     enum Hook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
     void RunFixedStep();
     void RunStarts();

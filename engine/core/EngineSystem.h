@@ -4,7 +4,7 @@
 namespace engine {
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     // After the FixedUpdate hooks of one fixed step, before after-physics callbacks.
     virtual void FixedStep(float /*dt*/) {}

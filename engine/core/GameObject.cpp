@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -20,7 +24,8 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-GameObject::GameObject(std::string name, Scene& scene) : Object(std::move(name)), transform_(*this), scene_(&scene) {}
+GameObject::GameObject(std::string name, Scene& scene)
+    : Object(std::move(name)), transform_(*this), scene_(&scene) {}
 
 GameObject::~GameObject() {
     transform_.DetachFromParent();

@@ -12,7 +12,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(std::string name, Scene& scene);
     ~GameObject() override;
 
@@ -76,7 +76,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Transform;
     friend class Scene;
     friend class Engine;

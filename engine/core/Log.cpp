@@ -30,9 +30,12 @@ LogState& State() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -50,10 +53,18 @@ std::string Stamp() {
 }
 }  // namespace
 
-void Log::Info(std::string_view m) { Write(LogLevel::Info, m); }
-void Log::Warning(std::string_view m) { Write(LogLevel::Warning, m); }
-void Log::Error(std::string_view m) { Write(LogLevel::Error, m); }
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::Info(std::string_view m) {
+    Write(LogLevel::Info, m);
+}
+void Log::Warning(std::string_view m) {
+    Write(LogLevel::Warning, m);
+}
+void Log::Error(std::string_view m) {
+    Write(LogLevel::Error, m);
+}
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();

@@ -10,7 +10,7 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
@@ -22,7 +22,7 @@ public:
 
     // Collects every line written while it lives; for tests that check what was logged.
     class Capture {
-    public:
+      public:
         Capture();
         ~Capture();
         Capture(const Capture&) = delete;
@@ -30,7 +30,7 @@ public:
         const std::vector<std::pair<LogLevel, std::string>>& lines() const { return lines_; }
         bool Contains(LogLevel level, std::string_view fragment) const;
 
-    private:
+      private:
         friend class Log;
         std::vector<std::pair<LogLevel, std::string>> lines_;
         Capture* previous_ = nullptr;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object() = default;
     explicit Object(std::string name) : name_(std::move(name)) {}
     Object(const Object&) = delete;
@@ -20,10 +20,10 @@ public:
     bool IsAlive() const { return *alive_; }
     std::weak_ptr<const bool> AliveToken() const { return alive_; }
 
-protected:
+  protected:
     void MarkDead() { *alive_ = false; }
 
-private:
+  private:
     std::string name_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
@@ -32,15 +32,14 @@ private:
 // ever calls into a dead component through one.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
         if (target) alive_ = static_cast<const Object*>(target)->AliveToken();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const {
         auto alive = alive_.lock();
@@ -55,7 +54,7 @@ public:
     bool operator==(const Ref& o) const { return ptr_ == o.ptr_; }
     bool operator==(const T* p) const { return Get() == p; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const bool> alive_;
 };

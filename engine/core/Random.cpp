@@ -24,7 +24,9 @@ float Range(float min, float max) {
     return v > max ? max : v;
 }
 
-float Value() { return Range(0.f, 1.f); }
+float Value() {
+    return Range(0.f, 1.f);
+}
 
 Vector2 InsideUnitCircle() {
     float angle = Range(0.f, 6.2831853f);
@@ -32,6 +34,8 @@ Vector2 InsideUnitCircle() {
     return {std::cos(angle) * radius, std::sin(angle) * radius};
 }
 
-void SeedForTests(uint32_t seed) { Generator().seed(seed); }
+void SeedForTests(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 }  // namespace engine::Random

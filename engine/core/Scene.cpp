@@ -1,8 +1,8 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/SceneManager.h"
-
 #include <algorithm>
+
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 
@@ -35,7 +35,8 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
 
 namespace {
 // Builds the object switched off, places it, runs the recipe, then switches it on.
-GameObject* Build(const Prefab& prefab, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+GameObject* Build(const Prefab& prefab, Transform* parent, const Vector3* position,
+                  const Quaternion* rotation) {
     GameObject* go = CreateGameObject(prefab.name, parent);
     go->SetActive(false);
     if (position) go->transform().SetPositionAndRotation(*position, *rotation);
@@ -45,7 +46,9 @@ GameObject* Build(const Prefab& prefab, Transform* parent, const Vector3* positi
 }
 }  // namespace
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return Build(prefab, parent, nullptr, nullptr); }
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    return Build(prefab, parent, nullptr, nullptr);
+}
 
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
     return Build(prefab, parent, &position, &rotation);

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -24,7 +24,7 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
-private:
+  private:
     friend class Engine;
     std::unique_ptr<GameObject> Release(GameObject* object);
     void Adopt(std::unique_ptr<GameObject> object);
@@ -44,6 +44,7 @@ struct Prefab {
 // Builds the prefab's object inactive, runs the recipe, then activates it, so
 // Awake sees the whole object with its children and components.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 
 }  // namespace engine

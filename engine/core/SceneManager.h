@@ -11,12 +11,12 @@ namespace engine {
 class Scene;
 
 class AsyncOperation {
-public:
+  public:
     bool isDone() const { return done_; }
     float progress() const { return done_ ? 1.f : 0.f; }
     void OnCompleted(std::function<void()> callback);
 
-private:
+  private:
     friend class Engine;
     void Finish();
     bool done_ = false;

@@ -9,8 +9,8 @@ namespace engine {
 // Float clocks drift by a few ulps over a run; a timer that is due "now" must fire.
 static constexpr double kDueSlack = 1e-7;
 
-ScheduleId Scheduler::Add(Component& owner, Kind kind, Clock clock, float delay, std::function<void()> callback,
-                          std::function<bool()> condition) {
+ScheduleId Scheduler::Add(Component& owner, Kind kind, Clock clock, float delay,
+                          std::function<void()> callback, std::function<bool()> condition) {
     // Nothing starts on an object that is switched off.
     if (!owner.gameObject().activeInHierarchy() || owner.IsDestroyRequested()) return 0;
     Entry e;
@@ -36,7 +36,8 @@ ScheduleId Scheduler::Timeout(Component& owner, Clock clock, float delay, std::f
 ScheduleId Scheduler::Interval(Component& owner, Clock clock, float period, std::function<void()> callback) {
     return Add(owner, Kind::Interval, clock, period, std::move(callback), nullptr);
 }
-ScheduleId Scheduler::WaitUntil(Component& owner, std::function<bool()> condition, std::function<void()> callback) {
+ScheduleId Scheduler::WaitUntil(Component& owner, std::function<bool()> condition,
+                                std::function<void()> callback) {
     return Add(owner, Kind::WaitUntil, Clock::Unscaled, 0, std::move(callback), std::move(condition));
 }
 ScheduleId Scheduler::NextFrame(Component& owner, std::function<void()> callback) {
@@ -74,8 +75,8 @@ bool Scheduler::IsPending(ScheduleId id) const {
 }
 
 size_t Scheduler::PendingCount() const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return !e.cancelled && Runnable(e); }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [&](const Entry& e) { return !e.cancelled && Runnable(e); }));
 }
 
 bool Scheduler::Runnable(const Entry& e) const {
@@ -169,8 +170,9 @@ void Scheduler::RunAfterPhysics(int64_t fixedStep) {
 }
 
 void Scheduler::Compact() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled; }),
+        entries_.end());
     dirty_ = false;
 }
 

@@ -19,7 +19,7 @@ enum class Clock { Scaled, Unscaled };
 using ScheduleId = uint64_t;
 
 class Scheduler {
-public:
+  public:
     // Runs once, at the first timer pass at which `delay` seconds have passed
     // on `clock` since the call.
     ScheduleId Timeout(Component& owner, Clock clock, float delay, std::function<void()> callback);
@@ -45,7 +45,7 @@ public:
     void RunFrame();
     void RunAfterPhysics(int64_t fixedStep);
 
-private:
+  private:
     enum class Kind { Timeout, Interval, WaitUntil, NextFrame, AfterPhysics, Routine };
     struct Entry {
         ScheduleId id;

@@ -8,7 +8,7 @@ namespace engine {
 class Engine;
 
 class Time {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaximumDeltaTime = 1.f / 3.f;
 

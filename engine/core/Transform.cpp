@@ -18,7 +18,9 @@ static uint64_t NextStamp() {
     return ++counter;
 }
 
-void Transform::Touch() { version_ = NextStamp(); }
+void Transform::Touch() {
+    version_ = NextStamp();
+}
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
@@ -33,9 +35,15 @@ void Transform::SetLocalScale(Vector3 s) {
     Touch();
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+void Transform::SetPosition(Vector3 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 void Transform::SetRotation(Quaternion r) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * r : r);
 }
@@ -103,7 +111,8 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(*this)) {
-        Log::Error("Transform::SetParent: '" + gameObject_->name() + "' cannot become a child of its own descendant");
+        Log::Error("Transform::SetParent: '" + gameObject_->name() +
+                   "' cannot become a child of its own descendant");
         return;
     }
     Vector3 worldPos = position();

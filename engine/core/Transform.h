@@ -14,7 +14,7 @@ class GameObject;
 enum class Space { Self, World };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -45,7 +45,9 @@ public:
     void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
 
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
-    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
+        LookAt(target.position(), worldUp);
+    }
     void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
     void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
     void Translate(Vector3 delta, Space space = Space::Self);
@@ -75,7 +77,7 @@ public:
     uint64_t version() const { return version_; }
     uint64_t HierarchyVersion() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void Touch();

@@ -61,11 +61,14 @@ void InputState::ReleaseAll() {
 
 float InputState::GetAxisRaw(std::string_view axis) const {
     auto k = [&](Key key) { return GetKey(key) ? 1.f : 0.f; };
-    if (axis == "Horizontal") return std::clamp(k(Key::D) + k(Key::Right) - k(Key::A) - k(Key::Left), -1.f, 1.f);
+    if (axis == "Horizontal")
+        return std::clamp(k(Key::D) + k(Key::Right) - k(Key::A) - k(Key::Left), -1.f, 1.f);
     if (axis == "Vertical") return std::clamp(k(Key::W) + k(Key::Up) - k(Key::S) - k(Key::Down), -1.f, 1.f);
     return 0;
 }
 
-InputState& Input::State() { return Engine::Instance().input(); }
+InputState& Input::State() {
+    return Engine::Instance().input();
+}
 
 }  // namespace engine

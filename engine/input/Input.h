@@ -21,10 +21,29 @@ struct Touch {
 
 // E interacts, R flips the run toggle, M captures the mouse for looking. New
 // keys go before Count: recordings name keys, so the order is free to change.
-enum class Key { W, A, S, D, Up, Down, Left, Right, Escape, Space, Enter, Backspace, Shift, F11, E, R, M, Count };
+enum class Key {
+    W,
+    A,
+    S,
+    D,
+    Up,
+    Down,
+    Left,
+    Right,
+    Escape,
+    Space,
+    Enter,
+    Backspace,
+    Shift,
+    F11,
+    E,
+    R,
+    M,
+    Count
+};
 
 class InputState {
-public:
+  public:
     // App side: call NewFrame once before the events of a frame.
     void NewFrame();
     void TouchDown(int fingerId, Vector2 position);
@@ -45,11 +64,13 @@ public:
     const std::string& typedText() const { return typed_; }
     Vector2 lookDelta() const { return look_; }
     bool GetKey(Key key) const { return keys_[static_cast<int>(key)]; }
-    bool GetKeyDown(Key key) const { return keys_[static_cast<int>(key)] && !previousKeys_[static_cast<int>(key)]; }
+    bool GetKeyDown(Key key) const {
+        return keys_[static_cast<int>(key)] && !previousKeys_[static_cast<int>(key)];
+    }
     // "Horizontal": A/Left -1, D/Right +1. "Vertical": S/Down -1, W/Up +1. Unknown names read 0.
     float GetAxisRaw(std::string_view axis) const;
 
-private:
+  private:
     Touch* Find(int fingerId);
     std::vector<Touch> touches_;
     float scroll_ = 0;
@@ -61,7 +82,7 @@ private:
 
 // An on-screen stick: each value in [-1, 1]. The HUD's widget implements it.
 class IJoystick {
-public:
+  public:
     virtual ~IJoystick() = default;
     virtual float Horizontal() const = 0;
     virtual float Vertical() const = 0;
@@ -70,14 +91,30 @@ public:
 // The current engine's input.
 namespace Input {
 InputState& State();
-inline int touchCount() { return State().touchCount(); }
-inline const Touch& GetTouch(int i) { return State().GetTouch(i); }
-inline float mouseScrollDelta() { return State().mouseScrollDelta(); }
-inline float GetAxisRaw(std::string_view axis) { return State().GetAxisRaw(axis); }
-inline bool GetKey(Key k) { return State().GetKey(k); }
-inline bool GetKeyDown(Key k) { return State().GetKeyDown(k); }
-inline const std::string& typedText() { return State().typedText(); }
-inline Vector2 lookDelta() { return State().lookDelta(); }
+inline int touchCount() {
+    return State().touchCount();
+}
+inline const Touch& GetTouch(int i) {
+    return State().GetTouch(i);
+}
+inline float mouseScrollDelta() {
+    return State().mouseScrollDelta();
+}
+inline float GetAxisRaw(std::string_view axis) {
+    return State().GetAxisRaw(axis);
+}
+inline bool GetKey(Key k) {
+    return State().GetKey(k);
+}
+inline bool GetKeyDown(Key k) {
+    return State().GetKeyDown(k);
+}
+inline const std::string& typedText() {
+    return State().typedText();
+}
+inline Vector2 lookDelta() {
+    return State().lookDelta();
+}
 }  // namespace Input
 
 }  // namespace engine

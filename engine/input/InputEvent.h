@@ -13,12 +13,12 @@ namespace engine {
 struct InputEvent {
     enum class Kind { TouchDown, TouchMove, TouchUp, Key, Scroll, Text, Look };
     Kind kind = Kind::TouchDown;
-    int finger = 0;          // touches
-    Vector2 position;        // touches: screen pixels, origin bottom left; look: movement in pixels
-    Key key = Key::Count;    // keys
-    bool down = false;       // keys
-    float amount = 0;        // scroll
-    std::string text;        // typed text, UTF-8
+    int finger = 0;        // touches
+    Vector2 position;      // touches: screen pixels, origin bottom left; look: movement in pixels
+    Key key = Key::Count;  // keys
+    bool down = false;     // keys
+    float amount = 0;      // scroll
+    std::string text;      // typed text, UTF-8
 
     static InputEvent Touch(Kind kind, int finger, Vector2 position) {
         InputEvent e;

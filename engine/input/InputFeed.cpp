@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 constexpr std::array<const char*, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "W",     "A",         "S",     "D",     "Up",  "Down", "Left", "Right", "Escape",
+    "W",     "A",     "S",         "D",     "Up",  "Down", "Left", "Right", "Escape",
     "Space", "Enter", "Backspace", "Shift", "F11", "E",    "R",    "M"};
 }  // namespace
 

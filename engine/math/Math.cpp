@@ -60,9 +60,13 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
     return Slerp(from, to, std::min(1.f, maxDegrees / angle));
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const { return Vector3(q * glm::vec3(v)); }
+Vector3 Quaternion::operator*(Vector3 v) const {
+    return Vector3(q * glm::vec3(v));
+}
 
-bool Quaternion::operator==(const Quaternion& o) const { return std::fabs(glm::dot(q, o.q)) > 1.f - 1e-6f; }
+bool Quaternion::operator==(const Quaternion& o) const {
+    return std::fabs(glm::dot(q, o.q)) > 1.f - 1e-6f;
+}
 
 static float Wrap360(float deg) {
     float w = std::fmod(deg, 360.f);
@@ -118,11 +122,21 @@ std::optional<Color> Color::FromName(std::string_view name) {
         Color c;
     };
     static const Named kNames[] = {
-        {"black", {0, 0, 0, 1}},          {"blue", {0, 0, 1, 1}},        {"green", {0, 0.5f, 0, 1}},
-        {"orange", {1, 0.647f, 0, 1}},    {"purple", {0.5f, 0, 0.5f, 1}}, {"red", {1, 0, 0, 1}},
-        {"white", {1, 1, 1, 1}},          {"yellow", {1, 1, 0, 1}},      {"grey", {0.5f, 0.5f, 0.5f, 1}},
-        {"gray", {0.5f, 0.5f, 0.5f, 1}},  {"cyan", {0, 1, 1, 1}},        {"magenta", {1, 0, 1, 1}},
-        {"brown", {0.647f, 0.165f, 0.165f, 1}}, {"lime", {0, 1, 0, 1}},  {"pink", {1, 0.753f, 0.796f, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"green", {0, 0.5f, 0, 1}},
+        {"orange", {1, 0.647f, 0, 1}},
+        {"purple", {0.5f, 0, 0.5f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"yellow", {1, 1, 0, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"brown", {0.647f, 0.165f, 0.165f, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"pink", {1, 0.753f, 0.796f, 1}},
     };
     std::string lower(name);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -37,7 +37,9 @@ struct Vector2 {
     Vector2& operator*=(float s) { return *this = *this * s; }
     bool operator==(Vector2 o) const { return (*this - o).SqrMagnitude() < 1e-10f; }
 };
-inline Vector2 operator*(float s, Vector2 v) { return v * s; }
+inline Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 struct Vector3 {
     float x = 0, y = 0, z = 0;
@@ -98,6 +100,8 @@ struct Vector3 {
     Vector3& operator/=(float s) { return *this = *this / s; }
     bool operator==(Vector3 o) const { return (*this - o).SqrMagnitude() < 1e-10f; }
 };
-inline Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 }  // namespace engine

@@ -457,7 +457,8 @@ void PhysicsWorld::FindTriggerPairs() {
             c->object->getCollisionShape()->getAabb(c->object->getWorldTransform(), triggerMin, triggerMax);
             for (Collider* moving : scratchMoving_) {
                 btVector3 movingMin, movingMax;
-                moving->object->getCollisionShape()->getAabb(moving->object->getWorldTransform(), movingMin, movingMax);
+                moving->object->getCollisionShape()->getAabb(moving->object->getWorldTransform(), movingMin,
+                                                             movingMax);
                 if (TestAabbAgainstAabb2(triggerMin, triggerMax, movingMin, movingMax))
                     world_->contactPairTest(c->object.get(), moving->object.get(), query);
             }

@@ -4,9 +4,9 @@
 // the ones switched on) and writes back nothing but `isVisible`.
 #include <string>
 
-#include "engine/render/RenderComponent.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/RenderComponent.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ namespace engine {
 // material the renderer knows how to shade ("wall", "floor", "ceiling",
 // "door", "wood", "metal", "paper", "glass", "light", ...).
 class MeshRenderer : public RenderComponent {
-public:
+  public:
     MeshRenderer() : RenderComponent(Kind::Mesh) {}
     Vector3 size = Vector3::one();
     Vector3 offset;  // local centre of the box
@@ -29,17 +29,17 @@ public:
     // Set by the renderer each drawn frame: the box was inside the view.
     bool isVisible = false;
 
-protected:
+  protected:
     Kind ListedKind() const override { return isStatic_ ? Kind::StaticMesh : Kind::Mesh; }
 
-private:
+  private:
     bool isStatic_ = false;
 };
 
 // A flat picture that always turns to face the camera about the vertical axis
 // (characters, items). Its pivot is the bottom centre.
 class SpriteRenderer : public RenderComponent {
-public:
+  public:
     SpriteRenderer() : RenderComponent(Kind::Sprite) {}
     std::string sprite;  // a look the renderer draws with its own code
     Vector2 size = {1, 2};
@@ -52,7 +52,7 @@ public:
 // or giving its lamp's MeshRenderer any material but "light", takes its
 // light away again (a flicker) without a new bake.
 class Light : public RenderComponent {
-public:
+  public:
     Light() : RenderComponent(Kind::Light) {}
     Color color = {1, 0.95f, 0.8f, 1};
     float intensity = 1;
@@ -61,7 +61,7 @@ public:
 };
 
 class Camera : public RenderComponent {
-public:
+  public:
     Camera() : RenderComponent(Kind::Camera) {}
     float fieldOfView = 70;  // vertical, degrees
     float nearClip = 0.05f;

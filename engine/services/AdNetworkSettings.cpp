@@ -27,7 +27,8 @@ AdFormatSettings ReadFormat(ContentObject object) {
     if (f.fillRate < 0 || f.fillRate > 1) object.Fail("fillRate", "expected a chance from 0 to 1");
     ReadLatency(object, "latency", f.minLatency, f.maxLatency);
     f.adSeconds = object.Number("adSeconds");
-    if (f.adSeconds <= 0 || f.adSeconds > kMaxSeconds) object.Fail("adSeconds", "expected more than 0 and at most 60 seconds");
+    if (f.adSeconds <= 0 || f.adSeconds > kMaxSeconds)
+        object.Fail("adSeconds", "expected more than 0 and at most 60 seconds");
     const int micros = object.Int("revenueMicros");
     if (micros < 0) object.Fail("revenueMicros", "expected 0 or more");
     f.revenue = micros / 1e6;

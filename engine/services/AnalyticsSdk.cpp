@@ -39,8 +39,9 @@ AnalyticsSdk::CheckResult AnalyticsSdk::CheckFolder(const std::filesystem::path&
     // read-only disk must say so, or a player is sent looking for a setting
     // that does not exist.
     auto failed = [](int error, const std::string& what) {
-        const DependencyStatus status = error == EACCES || error == EPERM ? DependencyStatus::UnavailablePermission
-                                                                          : DependencyStatus::UnavailableStorage;
+        const DependencyStatus status = error == EACCES || error == EPERM
+                                            ? DependencyStatus::UnavailablePermission
+                                            : DependencyStatus::UnavailableStorage;
         return CheckResult{status, what + ": " + std::strerror(error)};
     };
     std::error_code ec;

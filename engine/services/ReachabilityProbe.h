@@ -12,7 +12,7 @@
 namespace engine {
 
 class ReachabilityProbe {
-public:
+  public:
     explicit ReachabilityProbe(const std::string& address);
 
     bool isDone() const { return done_; }
@@ -20,7 +20,7 @@ public:
     // the address is not a numeric address.
     float time() const { return milliseconds_; }
 
-private:
+  private:
     bool done_ = false;
     float milliseconds_ = -1;
 };

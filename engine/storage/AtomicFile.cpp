@@ -37,16 +37,19 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 static void RemoveStaleTemporaries(const std::filesystem::path& path) {
     std::error_code ec;
     const std::string prefix = path.filename().string() + ".tmp-";
-    for (auto& entry : std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
+    for (auto& entry :
+         std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
         std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) != 0) continue;
         long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
         if (pid <= 0 || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) std::filesystem::remove(entry.path(), ec);
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            std::filesystem::remove(entry.path(), ec);
     }
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string& error) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                         std::string& error) {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
     std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
@@ -91,7 +94,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error) {
-    return WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
+    return WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                               error);
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string& error) {
@@ -109,9 +113,9 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& p
 }
 
 std::filesystem::path KeepAside(const std::filesystem::path& path) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path aside = path;
         aside += ".damaged-" + std::to_string(stamp) + (attempt ? "-" + std::to_string(attempt) : "");

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string& error);
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                         std::string& error);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string& error);
 // Moves an unreadable file out of the way under a new, unused name next to it

@@ -19,6 +19,8 @@ std::filesystem::path Path() {
     return std::filesystem::temp_directory_path() / "school-horror";
 }
 
-void SetOverride(const std::filesystem::path& folder) { Override() = folder; }
+void SetOverride(const std::filesystem::path& folder) {
+    Override() = folder;
+}
 
 }  // namespace engine::DataFolder

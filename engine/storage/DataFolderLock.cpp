@@ -26,9 +26,10 @@ bool DataFolderLock::Acquire(const std::filesystem::path& folder, std::string& e
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
         ::close(fd);
-        error = why == EWOULDBLOCK ? "another copy of the game is already running with the data folder " +
-                                         folder.string() + "; close it first, or start this one with another --data-dir"
-                                   : "cannot lock the data folder " + folder.string() + ": " + std::strerror(why);
+        error = why == EWOULDBLOCK
+                    ? "another copy of the game is already running with the data folder " + folder.string() +
+                          "; close it first, or start this one with another --data-dir"
+                    : "cannot lock the data folder " + folder.string() + ": " + std::strerror(why);
         return false;
     }
     fd_ = fd;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class DataFolderLock {
-public:
+  public:
     DataFolderLock() = default;
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
@@ -22,7 +22,7 @@ public:
     bool Acquire(const std::filesystem::path& folder, std::string& error);
     bool held() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 

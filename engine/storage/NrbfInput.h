@@ -9,7 +9,7 @@
 namespace engine {
 
 class NrbfInput {
-public:
+  public:
     explicit NrbfInput(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t Offset() const { return offset_; }
@@ -25,7 +25,7 @@ public:
     // One UTF-8 sequence of a UTF-16 code unit (1 to 3 bytes, no surrogates, no overlong forms).
     bool ReadChar(std::uint64_t& codeUnit);
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     std::size_t offset_ = 0;
 };

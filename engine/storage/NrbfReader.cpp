@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint8_t kLastBinaryType = static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray);
 
 class Parser {
-public:
+  public:
     explicit Parser(std::span<const std::uint8_t> bytes) : in_(bytes), slotBudget_(bytes.size()) {}
 
     bool Run(NrbfGraph& graph, std::string& error) {
@@ -26,7 +26,7 @@ public:
         return true;
     }
 
-private:
+  private:
     // A member or element that names an object by id before or after the
     // object's own record; filled in once every record has been read.
     struct PendingReference {

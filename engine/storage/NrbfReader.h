@@ -26,7 +26,7 @@
 namespace engine {
 
 class NrbfReader {
-public:
+  public:
     static constexpr int kMaxNesting = 64;
 
     // Fills graph and returns true, or returns false with a message in error

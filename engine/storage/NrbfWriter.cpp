@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kMaxCount = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
 
 class Emitter {
-public:
+  public:
     explicit Emitter(const NrbfGraph& graph) : graph_(graph), ids_(graph.objects.size(), 0) {}
 
     bool Run(std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -26,7 +26,7 @@ public:
         return true;
     }
 
-private:
+  private:
     bool Fail(const std::string& what) {
         error_ = what;
         return false;

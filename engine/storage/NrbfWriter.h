@@ -20,7 +20,7 @@
 namespace engine {
 
 class NrbfWriter {
-public:
+  public:
     // Replaces bytes with the encoded graph and returns true, or returns false
     // with a message in error when the graph is malformed (an index out of
     // range, a value that does not match its member's type, a class without metadata).

@@ -12,11 +12,17 @@
 
 namespace engine {
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
-std::filesystem::path Prefs::DefaultPath() { return DataFolder::Path() / "prefs.json"; }
+std::filesystem::path Prefs::DefaultPath() {
+    return DataFolder::Path() / "prefs.json";
+}
 
-Prefs& Prefs::Current() { return Engine::Instance().prefs(); }
+Prefs& Prefs::Current() {
+    return Engine::Instance().prefs();
+}
 
 namespace {
 
@@ -61,8 +67,8 @@ void Prefs::Load() {
         if (!entry.is_object() || entry.size() != 1) return damaged("entry '" + key + "' is malformed");
         auto it = entry.begin();
         auto refuse = [&](const char* rule) {
-            Log::Warning("Preferences " + file_.string() + ": '" + key + "' holds " + it->dump() + ", " + rule +
-                         "; read as absent");
+            Log::Warning("Preferences " + file_.string() + ": '" + key + "' holds " + it->dump() + ", " +
+                         rule + "; read as absent");
         };
         if (it.key() == "int" && it->is_number_integer()) {
             if (auto value = AsStoredInt(*it))
@@ -87,17 +93,19 @@ void Prefs::Load() {
 
 int Prefs::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
-    return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : defaultValue;
+    return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second)
+                                                                          : defaultValue;
 }
 float Prefs::GetFloat(const std::string& key, float defaultValue) const {
     auto it = values_.find(key);
     return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second)
-                                                                             : defaultValue;
+                                                                            : defaultValue;
 }
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) const {
     auto it = values_.find(key);
-    return it != values_.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second)
-                                                                                   : defaultValue;
+    return it != values_.end() && std::holds_alternative<std::string>(it->second)
+               ? std::get<std::string>(it->second)
+               : defaultValue;
 }
 void Prefs::SetInt(const std::string& key, int value) {
     values_[key] = value;
@@ -117,7 +125,9 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;
     dirty_ = true;
 }
-void Prefs::DeleteKey(const std::string& key) { dirty_ |= values_.erase(key) > 0; }
+void Prefs::DeleteKey(const std::string& key) {
+    dirty_ |= values_.erase(key) > 0;
+}
 void Prefs::DeleteAll() {
     values_.clear();
     dirty_ = true;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Prefs {
-public:
+  public:
     explicit Prefs(std::filesystem::path file);
     static std::filesystem::path DefaultPath();
 
@@ -38,7 +38,7 @@ public:
     // Reached through the current engine.
     static Prefs& Current();
 
-private:
+  private:
     void Load();
     using Value = std::variant<int, float, std::string>;
     std::filesystem::path file_;

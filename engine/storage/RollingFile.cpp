@@ -8,7 +8,9 @@ namespace engine {
 RollingFile::RollingFile(std::filesystem::path path, std::uintmax_t maxBytes)
     : path_(std::move(path)), maxBytes_(maxBytes) {}
 
-RollingFile::~RollingFile() { Close(); }
+RollingFile::~RollingFile() {
+    Close();
+}
 
 std::filesystem::path RollingFile::OlderGeneration(const std::filesystem::path& path) {
     return std::filesystem::path(path.string() + ".1");
@@ -42,7 +44,8 @@ bool RollingFile::Append(std::string_view text, std::string& error) {
         if (!Open(error)) return false;
     }
     errno = 0;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file_) == text.size() && std::fflush(file_) == 0;
+    const bool written =
+        std::fwrite(text.data(), 1, text.size(), file_) == text.size() && std::fflush(file_) == 0;
     if (!written) {
         error = "cannot write " + path_.string() + ": " + std::strerror(errno ? errno : EIO);
         Close();

@@ -13,7 +13,7 @@
 namespace engine {
 
 class RollingFile {
-public:
+  public:
     RollingFile(std::filesystem::path path, std::uintmax_t maxBytes);
     RollingFile(const RollingFile&) = delete;
     RollingFile& operator=(const RollingFile&) = delete;
@@ -26,7 +26,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     static std::filesystem::path OlderGeneration(const std::filesystem::path& path);
 
-private:
+  private:
     bool Open(std::string& error);
     void Close();
 

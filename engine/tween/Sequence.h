@@ -7,7 +7,7 @@
 namespace engine {
 
 class Sequence final : public Tween {
-public:
+  public:
     Sequence() : Tween(0) {}
     Sequence& Append(TweenPtr tween);
     // Starts together with the tween appended last.
@@ -16,10 +16,10 @@ public:
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
 
-protected:
+  protected:
     void Apply(float t) override;
 
-private:
+  private:
     struct Item {
         float start;
         TweenPtr tween;                  // or

@@ -43,7 +43,9 @@ bool Tween::TargetDead() const {
     return !alive || !*alive;
 }
 
-float Tween::FullDuration() const { return delay_ + duration_ * static_cast<float>(loops_ < 0 ? 1 : loops_); }
+float Tween::FullDuration() const {
+    return delay_ + duration_ * static_cast<float>(loops_ < 0 ? 1 : loops_);
+}
 
 void Tween::Kill(bool complete) {
     if (killed_ || finished_) return;

@@ -13,7 +13,7 @@ namespace engine {
 enum class LoopType { Restart, Yoyo };
 
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     virtual ~Tween() = default;
 
     Tween& SetEase(Ease ease);
@@ -43,14 +43,14 @@ public:
     // Total length with delay and loops; infinite loops report the single loop.
     float FullDuration() const;
 
-protected:
+  protected:
     explicit Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
     // Called once, when the delay is over: capture start values here.
     virtual void Begin() {}
     // `t` is the eased progress of the current loop, 0 to 1.
     virtual void Apply(float t) = 0;
 
-private:
+  private:
     friend class Sequence;
     float duration_;
     float delay_ = 0;
@@ -78,7 +78,7 @@ struct TweenLerp;
 
 template <class T>
 class ValueTween final : public Tween {
-public:
+  public:
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
         : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
     // Starts from a given value instead of the current one.
@@ -87,13 +87,13 @@ public:
         hasFrom_ = true;
     }
 
-protected:
+  protected:
     void Begin() override {
         if (!hasFrom_) from_ = getter_();
     }
     void Apply(float t) override { setter_(TweenLerp<T>::Lerp(from_, end_, t)); }
 
-private:
+  private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
     T from_{};

@@ -8,10 +8,10 @@ namespace engine {
 
 namespace {
 class DelayTween final : public Tween {
-public:
+  public:
     explicit DelayTween(float seconds) : Tween(seconds) {}
 
-protected:
+  protected:
     void Apply(float) override {}
 };
 }  // namespace
@@ -65,6 +65,8 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
                   active_.end());
 }
 
-TweenManager& Tweens::Manager() { return Engine::Instance().tweens(); }
+TweenManager& Tweens::Manager() {
+    return Engine::Instance().tweens();
+}
 
 }  // namespace engine

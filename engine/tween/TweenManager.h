@@ -8,10 +8,10 @@
 namespace engine {
 
 class TweenManager {
-public:
+  public:
     template <class T>
-    std::shared_ptr<ValueTween<T>> To(const Object* target, std::function<T()> getter, std::function<void(T)> setter,
-                                      T end, float duration) {
+    std::shared_ptr<ValueTween<T>> To(const Object* target, std::function<T()> getter,
+                                      std::function<void(T)> setter, T end, float duration) {
         auto tween = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
         tween->SetTarget(target);
         Add(tween);
@@ -29,14 +29,16 @@ public:
 
     void Update(float scaledDt, float unscaledDt);
 
-private:
+  private:
     std::vector<TweenPtr> active_;
 };
 
 // Shorthands through the current engine.
 namespace Tweens {
 TweenManager& Manager();
-inline int Kill(const Object* target, bool complete = false) { return Manager().Kill(target, complete); }
+inline int Kill(const Object* target, bool complete = false) {
+    return Manager().Kill(target, complete);
+}
 }  // namespace Tweens
 
 }  // namespace engine

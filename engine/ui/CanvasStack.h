@@ -12,7 +12,7 @@
 namespace engine::ui {
 
 class CanvasStack {
-public:
+  public:
     // Higher orders draw on top. A canvas added twice keeps its latest order.
     void Add(std::shared_ptr<Canvas> canvas, int sortOrder);
     void Remove(const Canvas& canvas);
@@ -30,7 +30,7 @@ public:
     // The canvas whose text field has the keyboard, if any.
     Canvas* Focused() const;
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<Canvas> canvas;
         int order;

@@ -12,7 +12,7 @@
 namespace game {
 
 class IRingingAlarm {
-public:
+  public:
     virtual ~IRingingAlarm() = default;
     // The alarm clock that rings now, or null.
     virtual engine::GameObject* RingingAlarm() const = 0;
@@ -21,7 +21,7 @@ public:
 };
 
 class IScreenFade {
-public:
+  public:
     virtual ~IScreenFade() = default;
     // Fades the screen to black over 0.5 s of real time, runs `middle`, and
     // fades back over 0.5 s; all of it while the game may be frozen.

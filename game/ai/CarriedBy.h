@@ -6,7 +6,7 @@
 namespace game {
 
 class CarriedBy {
-public:
+  public:
     static constexpr float kHoldDistance = 2;
     static constexpr float kFollow = 0.8f;
 

@@ -49,7 +49,9 @@ engine::GameObject* RingingAlarm() {
 
 }  // namespace
 
-Vector3 Gorvo::Position() const { return transform().position(); }
+Vector3 Gorvo::Position() const {
+    return transform().position();
+}
 
 void Gorvo::Start() {
     if (engine::GameObject* r = ruler.Get()) r->SetActive(false);
@@ -57,16 +59,20 @@ void Gorvo::Start() {
         this,
         [this] {
             if (engine::Animator* a = animator.Get()) a->Play("standing");
-            if (engine::AudioSource* voice = audioSource.Get(); voice && greetingClip) voice->PlayOneShot(greetingClip);
+            if (engine::AudioSource* voice = audioSource.Get(); voice && greetingClip)
+                voice->PlayOneShot(greetingClip);
         },
         kGreetingDelay);
     instance_ = this;
     pathFinder = gameObject().GetComponent<engine::PathFinder>();
-    if (!pathFinder) engine::Log::Error("Gorvo: no PathFinder on " + gameObject().name() + "; he cannot walk");
-    if (!startNode) engine::Log::Error("Gorvo: no start node; the phone and a revive have nowhere to send him");
+    if (!pathFinder)
+        engine::Log::Error("Gorvo: no PathFinder on " + gameObject().name() + "; he cannot walk");
+    if (!startNode)
+        engine::Log::Error("Gorvo: no start node; the phone and a revive have nowhere to send him");
 
     Beat();
-    Commons::SetInterval(this, [this] { Beat(); }, GameDesign::Instance().MaxGorvoDelay);
+    Commons::SetInterval(
+        this, [this] { Beat(); }, GameDesign::Instance().MaxGorvoDelay);
 
     SignalHub::OnPhoneRing.AddListener(this, &Gorvo::OnPhoneRing);
     SignalHub::OnDoorOpenByPlayer.AddListener(this, &Gorvo::OnHavePlayerLocation);
@@ -126,7 +132,8 @@ void Gorvo::OnReach() {
         if (home && chasingLocation == home->Position()) GameplayCore::SetIsPhoneRinging(false);
         return;
     }
-    if (engine::GameObject* alarm = RingingAlarm(); alarm && chasingLocation == alarm->transform().position()) {
+    if (engine::GameObject* alarm = RingingAlarm();
+        alarm && chasingLocation == alarm->transform().position()) {
         engine::Destroy(alarm);
         AiSeams::Alarm->ClearRingingAlarm();
         return;

@@ -28,7 +28,7 @@
 namespace game {
 
 class Gorvo : public MovingObject, public IItemInteractor {
-public:
+  public:
     static constexpr int kSodaStepEachMove = 5;
     static constexpr float kSodaSeconds = 5;
 
@@ -68,11 +68,11 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     void OnLocked() override {}
     void OnUnlocked() override {}
 
-private:
+  private:
     void Beat();
     void Step();
     void UpdatePath();

@@ -24,7 +24,9 @@ void NpcPatrol::SetStartNode(PatrolNode* start, PatrolNode* cameFrom) {
     lastNode = cameFrom;
 }
 
-Vector3 NpcPatrol::Position() const { return transform().position(); }
+Vector3 NpcPatrol::Position() const {
+    return transform().position();
+}
 
 Vector3 NpcPatrol::CurrentTargetPos() const {
     if (!IsTrackingDirectly()) return _currentTargetPos;
@@ -48,8 +50,10 @@ void NpcPatrol::Start() {
         engine::Log::Error("NpcPatrol: " + gameObject().name() + " has no start node and stands where it is");
     }
     pathFinder = gameObject().GetComponent<engine::PathFinder>();
-    if (!pathFinder) engine::Log::Error("NpcPatrol: " + gameObject().name() + " has no PathFinder and cannot walk");
-    Commons::SetInterval(this, [this] { UpdatePath(); }, updatePathInterval);
+    if (!pathFinder)
+        engine::Log::Error("NpcPatrol: " + gameObject().name() + " has no PathFinder and cannot walk");
+    Commons::SetInterval(
+        this, [this] { UpdatePath(); }, updatePathInterval);
     if (currentNode) AdvanceToNextNode();
     OnStart();
 }
@@ -76,7 +80,8 @@ void NpcPatrol::WalkStep() {
         return;
     }
     const Vector3 w = (*movingPath)[currentWaypointIndex];
-    transform().SetPosition(Vector3::MoveTowards(transform().position(), w, speed * engine::Time::deltaTime()));
+    transform().SetPosition(
+        Vector3::MoveTowards(transform().position(), w, speed * engine::Time::deltaTime()));
     if (isAutoLookat) transform().LookAt(w);
     if (Vector3::Distance(transform().position(), w) < kWaypointReach) ++currentWaypointIndex;
 }
@@ -111,9 +116,13 @@ void NpcPatrol::AdvanceToNextNode() {
     SetTargetNode(next);
 }
 
-void NpcPatrol::OnPathReached() { AdvanceToNextNode(); }
+void NpcPatrol::OnPathReached() {
+    AdvanceToNextNode();
+}
 
-void NpcPatrol::OnUnlocked() { HeadToNearestNode(); }
+void NpcPatrol::OnUnlocked() {
+    HeadToNearestNode();
+}
 
 bool NpcPatrol::Interact(const Item& item) {
     // Whatever the accept mask says, only a soda does anything here.

@@ -23,7 +23,7 @@
 namespace game {
 
 class NpcPatrol : public MovingObject, public IItemInteractor {
-public:
+  public:
     // Marks "no fixed point": the NPC heads for currentTarget instead.
     static constexpr engine::Vector3 NilVector{-9999, -9999, -9999};
     static constexpr float kSodaDivide = 2;
@@ -52,7 +52,7 @@ public:
     void Start() override;
     void Update() override;
 
-protected:
+  protected:
     // Hooks, after Position, OnLocked and OnUnlocked of MovingObject.
     // Once, at the end of start, after the NPC stands on its node and has a target.
     virtual void OnStart() {}
@@ -62,12 +62,12 @@ protected:
     // its target while it walks no route. Base: on to a random next node.
     virtual void OnPathReached();
 
-public:
+  public:
     // The player used an item on it. Base: a soda slows it (false when a soda
     // already does); anything else is refused.
     bool Interact(const Item& item) override;
 
-protected:
+  protected:
     // Released: heads for the nearest node from where the holder left it.
     void OnUnlocked() override;
 
@@ -89,7 +89,7 @@ protected:
     bool isAutoLookat = true;
     TimerHandle backToPatrol;
 
-private:
+  private:
     void AdvanceToNextNode();
     void WalkStep();
     void UpdatePath();

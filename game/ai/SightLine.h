@@ -7,7 +7,7 @@
 namespace game {
 
 class SightLine {
-public:
+  public:
     static bool IsClear(engine::Vector3 from, engine::Vector3 to);
 };
 

@@ -9,8 +9,8 @@
 namespace game {
 
 class SodaThrow {
-public:
-    static constexpr float kLift = 1;             // above the player and the target
+  public:
+    static constexpr float kLift = 1;  // above the player and the target
     static constexpr float kSpinSeconds = 0.4f;
     static constexpr float kArcHeight = 1;
     static constexpr float kFlightSeconds = 0.5f;

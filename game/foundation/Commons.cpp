@@ -11,9 +11,13 @@ namespace game {
 
 namespace {
 
-engine::Scheduler& Timers() { return engine::Engine::Instance().scheduler(); }
+engine::Scheduler& Timers() {
+    return engine::Engine::Instance().scheduler();
+}
 
-bool CanOwn(const engine::Component* owner) { return owner && engine::Engine::HasInstance(); }
+bool CanOwn(const engine::Component* owner) {
+    return owner && engine::Engine::HasInstance();
+}
 
 }  // namespace
 
@@ -93,7 +97,8 @@ void Commons::CancelAllTimers(engine::Component* owner) {
 }
 
 void Commons::DestroyAllChild(engine::Transform& transform) {
-    for (int i = transform.childCount() - 1; i >= 0; --i) engine::Destroy(&transform.GetChild(i)->gameObject());
+    for (int i = transform.childCount() - 1; i >= 0; --i)
+        engine::Destroy(&transform.GetChild(i)->gameObject());
 }
 
 std::string Commons::ToObviousSignNumber(int num) {

@@ -18,7 +18,7 @@
 namespace game {
 
 class Commons {
-public:
+  public:
     Commons() = delete;
 
     using Callback = std::function<void()>;
@@ -38,7 +38,8 @@ public:
     static TimerHandle SetIntervalUnscaledTime(engine::Component* owner, Callback callback, float delay);
     static TimerHandle WaitNextFrame(engine::Component* owner, Callback callback);
     // Checks `condition` once a frame from now on; runs `callback` at the first true.
-    static TimerHandle WaitUntil(engine::Component* owner, std::function<bool()> condition, Callback callback);
+    static TimerHandle WaitUntil(engine::Component* owner, std::function<bool()> condition,
+                                 Callback callback);
     // After every physics step from the next one on (none while time stands still).
     static TimerHandle LateFixedUpdate(engine::Component* owner, Callback callback);
     // Calls back once, with whether the network has a route to the probe

@@ -23,7 +23,7 @@ concept SaveFileObject = requires(const T& object, const engine::NrbfGraph& grap
 };
 
 class DataManager {
-public:
+  public:
     DataManager() = delete;
 
     // Writes data to <data folder>/<location><fileName>, creating folders as
@@ -49,7 +49,7 @@ public:
 
     static std::filesystem::path PathOf(std::string_view fileName, std::string_view location);
 
-private:
+  private:
     using Decoder = std::function<bool(const engine::NrbfGraph&, std::string&)>;
     static bool SaveGraph(std::string_view fileName, std::string_view location,
                           const engine::NrbfGraph& graph);

@@ -12,7 +12,7 @@ namespace game {
 
 template <class TKey, class TValue>
 class FakeMap {
-public:
+  public:
     std::vector<ValueKeyPair<TKey, TValue>> data;
 
     // Rebuilds the dictionary from `data`; a repeated key keeps its last value.
@@ -36,7 +36,7 @@ public:
     auto begin() const { return map_.begin(); }
     auto end() const { return map_.end(); }
 
-private:
+  private:
     OrderedDictionary<TKey, TValue> map_;
 };
 

@@ -28,7 +28,9 @@ constexpr ItemIdentity operator&(ItemIdentity a, ItemIdentity b) {
 }
 
 // Whether every bit of `kind` is set in `mask`.
-constexpr bool Accepts(ItemIdentity mask, ItemIdentity kind) { return (mask & kind) == kind; }
+constexpr bool Accepts(ItemIdentity mask, ItemIdentity kind) {
+    return (mask & kind) == kind;
+}
 
 // The eight kinds the player can carry, by the names content files use.
 struct ItemKindName {

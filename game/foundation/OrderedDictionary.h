@@ -12,7 +12,7 @@ namespace game {
 
 template <class TKey, class TValue>
 class OrderedDictionary {
-public:
+  public:
     using value_type = std::pair<TKey, TValue>;
     using iterator = typename std::vector<value_type>::iterator;
     using const_iterator = typename std::vector<value_type>::const_iterator;
@@ -64,7 +64,7 @@ public:
         index_.clear();
     }
 
-private:
+  private:
     std::vector<value_type> entries_;
     std::unordered_map<TKey, size_t> index_;
 };

@@ -12,7 +12,7 @@
 namespace game {
 
 class PlayerData {
-public:
+  public:
     PlayerData() = delete;
 
     static constexpr std::string_view FOLDER_KEY = "Save/";
@@ -33,7 +33,7 @@ public:
     // Adds amount of the kind to the long-term items.
     static void GainItem(ItemIdentity id, std::int32_t amount);
 
-private:
+  private:
     static std::optional<PlayerDataModel> _data;
 };
 

@@ -2,8 +2,8 @@
 // The run's seams to the parts of the game that come later: the HUD, the
 // player, two classmates and the world's physics queries. Each later class
 // implements its interface and registers itself in the slot below when it
-// starts (for example the HUD in the hook that sets UIManager's Instance). Until something registers, callers skip the work
-// that needs it and log it where a player would notice the gap.
+// starts (for example the HUD in the hook that sets UIManager's Instance). Until something registers, callers
+// skip the work that needs it and log it where a player would notice the gap.
 #include <optional>
 #include <string>
 
@@ -17,14 +17,14 @@ class GameObject;
 namespace game {
 
 class IHud {
-public:
+  public:
     virtual ~IHud() = default;
     // A short line on screen for `seconds` of real time.
     virtual void Notice(const std::string& text, float seconds) = 0;
 };
 
 class IPlayer {
-public:
+  public:
     virtual ~IPlayer() = default;
     virtual engine::Vector3 Position() const = 0;
     // The body that walks the school (what a door records as its opener);
@@ -37,20 +37,20 @@ public:
 };
 
 class IFirstPrize {
-public:
+  public:
     virtual ~IFirstPrize() = default;
     // Turns away from the pinned player.
     virtual void Rotate() = 0;
 };
 
 class IPlaytime {
-public:
+  public:
     virtual ~IPlaytime() = default;
     virtual void CutTheRope() = 0;
 };
 
 class IWorldQueries {
-public:
+  public:
     virtual ~IWorldQueries() = default;
     // The first hit point of a ray no longer than `maxDistance` against the
     // layers of `layerMask`, or nothing.

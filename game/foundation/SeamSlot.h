@@ -13,9 +13,9 @@ namespace game {
 
 template <class Interface>
 class SeamSlot {
-public:
+  public:
     template <class T>
-        requires std::is_base_of_v<Interface, T>
+    requires std::is_base_of_v<Interface, T>
     void Register(T* implementation) {
         implementation_ = implementation;
         if constexpr (std::is_base_of_v<engine::Object, T>) {
@@ -47,7 +47,7 @@ public:
     Interface* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
-private:
+  private:
     Interface* implementation_ = nullptr;
     std::weak_ptr<const bool> alive_;
     bool tracked_ = false;

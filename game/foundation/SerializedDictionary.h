@@ -10,7 +10,7 @@ namespace game {
 
 template <class TKey, class TValue>
 class SerializedDictionary : public OrderedDictionary<TKey, TValue> {
-public:
+  public:
     std::vector<TKey> keyData;
     std::vector<TValue> valueData;
 
@@ -20,7 +20,8 @@ public:
     // the longer list is ignored.
     void OnAfterDeserialize() {
         this->clear();
-        for (size_t i = 0; i < keyData.size() && i < valueData.size(); ++i) this->Set(keyData[i], valueData[i]);
+        for (size_t i = 0; i < keyData.size() && i < valueData.size(); ++i)
+            this->Set(keyData[i], valueData[i]);
     }
 
     // To the lists, in the dictionary's order.

@@ -16,9 +16,9 @@ template <class... Args>
 class Signal {
     static_assert(sizeof...(Args) <= 1, "a signal carries no argument or one");
 
-public:
+  public:
     template <class Owner, class Base>
-        requires std::is_base_of_v<Base, Owner> && std::is_base_of_v<engine::Object, Owner>
+    requires std::is_base_of_v<Base, Owner> && std::is_base_of_v<engine::Object, Owner>
     void AddListener(Owner* owner, void (Base::*method)(Args...)) {
         if (!owner || !method) return;
         // Every change copies the list, so a raise in progress keeps its own.
@@ -33,7 +33,7 @@ public:
 
     // Removes every entry of the pair; nothing happens when it is not there.
     template <class Owner, class Base>
-        requires std::is_base_of_v<Base, Owner>
+    requires std::is_base_of_v<Base, Owner>
     void RemoveListener(Owner* owner, void (Base::*method)(Args...)) {
         if (!owner || !method) return;
         const MemberHandler<Base> probe(static_cast<Base*>(owner), method);
@@ -56,7 +56,7 @@ public:
 
     size_t ListenerCount() const { return entries_->size(); }
 
-private:
+  private:
     struct Handler {
         virtual ~Handler() = default;
         virtual void Call(Args... args) const = 0;

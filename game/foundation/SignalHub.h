@@ -8,7 +8,7 @@
 namespace game {
 
 class SignalHub {
-public:
+  public:
     SignalHub() = delete;
 
     static Signal<> OnNotebookCollected;

@@ -7,7 +7,7 @@
 namespace game {
 
 class TimerHandle {
-public:
+  public:
     TimerHandle() = default;
     explicit TimerHandle(engine::ScheduleId id) : id_(id) {}
 
@@ -21,7 +21,7 @@ public:
     engine::ScheduleId id() const { return id_; }
     bool operator==(const TimerHandle&) const = default;
 
-private:
+  private:
     engine::ScheduleId id_ = 0;
 };
 

@@ -34,7 +34,9 @@ std::string CaptionBar::Shown() const {
     return label && label->activeSelf() ? label->text() : std::string();
 }
 
-void CaptionBar::OnEnable() { engine::Engine::Instance().canvases().Add(canvas_, kSortOrder); }
+void CaptionBar::OnEnable() {
+    engine::Engine::Instance().canvases().Add(canvas_, kSortOrder);
+}
 
 void CaptionBar::OnDisable() {
     if (engine::Engine::HasInstance()) engine::Engine::Instance().canvases().Remove(*canvas_);

@@ -10,8 +10,8 @@ namespace game {
 void HudKeys::Update() {
     UIManager* hud = gameObject().GetComponent<UIManager>();
     if (!hud) return;
-    using engine::Input::GetKeyDown;
     using engine::Key;
+    using engine::Input::GetKeyDown;
     engine::ui::Widget* pause = hud->pausePanel.Get();
     const bool paused = pause && pause->activeSelf();
     if (GetKeyDown(Key::Escape)) {
@@ -27,7 +27,8 @@ void HudKeys::Update() {
             button && button->activeInHierarchy() && button->IsInteractable())
             hud->Interact();
     if (GetKeyDown(Key::R))
-        if (engine::ui::Toggle* run = hud->tglRun.Get(); run && run->activeInHierarchy()) run->SetIsOn(!run->isOn());
+        if (engine::ui::Toggle* run = hud->tglRun.Get(); run && run->activeInHierarchy())
+            run->SetIsOn(!run->isOn());
 }
 
 }  // namespace game

@@ -91,7 +91,7 @@ void BuildActionButtons(UIManager& hud, ui::Widget& root) {
     auto& icon = AddImage(interact, "Icon", UIDefine::Instance().DefaultInteractIcon, Color::white());
     Pin(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 150});
     interact.SetTargetGraphic(&icon);  // the icon greys out while there is nothing to do
-    interact.SetInteractable(false);  // nothing to do until a scan finds something
+    interact.SetInteractable(false);   // nothing to do until a scan finds something
     interact.onClick.AddListener([&hud] { hud.Interact(); });
     hud.btnInteract = &interact;
     hud.imgInteractIcon = &icon;
@@ -166,7 +166,8 @@ void BuildPause(UIManager& hud, ui::Widget& root) {
     confirm.SetActive(false);
     auto& box = AddImage(confirm, "Window", "panel", {0.12f, 0.12f, 0.15f, 0.95f});
     Pin(box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 460});
-    auto& question = AddLabel(box, "Title", "Leave the run for the main menu?", 56, ui::TextAnchor::MiddleCenter);
+    auto& question =
+        AddLabel(box, "Title", "Leave the run for the main menu?", 56, ui::TextAnchor::MiddleCenter);
     Pin(question, {0.5f, 1}, {0.5f, 1}, {0, -50}, {840, 160});
     auto& leave = AddCaptionButton(box, "Leave", "Leave");
     Pin(leave, {0.5f, 0}, {1, 0}, {-20, 50}, {360, 130});

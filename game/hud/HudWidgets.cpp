@@ -13,7 +13,8 @@ void Pin(ui::Widget& w, engine::Vector2 anchor, engine::Vector2 pivot, engine::V
     r.sizeDelta = size;
 }
 
-ui::Image& AddImage(ui::Widget& parent, const std::string& name, const std::string& sprite, engine::Color color) {
+ui::Image& AddImage(ui::Widget& parent, const std::string& name, const std::string& sprite,
+                    engine::Color color) {
     auto& image = parent.AddChild<ui::Image>(name);
     image.rectTransform().Stretch();
     if (!sprite.empty()) image.SetSprite(ui::Sprite(sprite));

@@ -31,13 +31,14 @@ engine::ui::Label& AddLabel(engine::ui::Widget& parent, const std::string& name,
 
 // A control whose background image shows its state.
 template <class T>
-T& AddControl(engine::ui::Widget& parent, const std::string& name, const std::string& sprite, engine::Color color) {
+T& AddControl(engine::ui::Widget& parent, const std::string& name, const std::string& sprite,
+              engine::Color color) {
     auto& control = parent.AddChild<T>(name);
     control.SetTargetGraphic(&AddImage(control, "Background", sprite, color));
     return control;
 }
 
-engine::ui::Button& AddCaptionButton(engine::ui::Widget& parent, const std::string& name, const std::string& caption,
-                                     engine::Color face = kButtonFace);
+engine::ui::Button& AddCaptionButton(engine::ui::Widget& parent, const std::string& name,
+                                     const std::string& caption, engine::Color face = kButtonFace);
 
 }  // namespace game::HudWidgets

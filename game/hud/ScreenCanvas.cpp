@@ -4,8 +4,12 @@
 
 namespace game {
 
-void ScreenCanvas::Awake() { engine::Engine::Instance().canvases().Add(canvas_, sortOrder_); }
+void ScreenCanvas::Awake() {
+    engine::Engine::Instance().canvases().Add(canvas_, sortOrder_);
+}
 
-void ScreenCanvas::OnDestroy() { engine::Engine::Instance().canvases().Remove(*canvas_); }
+void ScreenCanvas::OnDestroy() {
+    engine::Engine::Instance().canvases().Remove(*canvas_);
+}
 
 }  // namespace game

@@ -9,13 +9,14 @@
 namespace game {
 
 class ScreenCanvas final : public engine::Component {
-public:
-    ScreenCanvas(int sortOrder) : sortOrder_(sortOrder), canvas_(std::make_shared<engine::ui::Canvas>(engine::Vector2{1920, 1080})) {}
+  public:
+    ScreenCanvas(int sortOrder)
+        : sortOrder_(sortOrder), canvas_(std::make_shared<engine::ui::Canvas>(engine::Vector2{1920, 1080})) {}
     engine::ui::Canvas& canvas() { return *canvas_; }
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     int sortOrder_;
     std::shared_ptr<engine::ui::Canvas> canvas_;
 };

@@ -7,7 +7,7 @@
 namespace game {
 
 class AnyItem : public Item {
-public:
+  public:
     void Interact(IItemInteractor* interactor) const override;
 };
 

@@ -9,7 +9,7 @@ namespace game {
 class IItemInteractor;
 
 class IInteractable {
-public:
+  public:
     virtual ~IInteractable() = default;
     // Sprite name for the interact button; empty to use the default icon.
     virtual std::string InteractIcon() const = 0;

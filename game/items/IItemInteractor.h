@@ -8,7 +8,7 @@ namespace game {
 class Item;
 
 class IItemInteractor {
-public:
+  public:
     virtual ~IItemInteractor() = default;
     virtual ItemIdentity AcceptType() const = 0;
     virtual bool Interact(const Item& item) = 0;

@@ -52,8 +52,9 @@ std::set<ItemIdentity> Inventory::GetAllItemUniqueKey() {
 bool Inventory::CanLootItem(const Item& item, ItemIdentity spent) {
     std::set<ItemIdentity> held = GetAllItemUniqueKey();
     // Using up the last one of a kind frees its place.
-    if (spent != ItemIdentity::Nothing && HeldCount(CommonCollection::GetOrDefault(shortTermItemList, spent, 0),
-                                                    CommonCollection::GetOrDefault(longTermItemList(), spent, 0)) == 1)
+    if (spent != ItemIdentity::Nothing &&
+        HeldCount(CommonCollection::GetOrDefault(shortTermItemList, spent, 0),
+                  CommonCollection::GetOrDefault(longTermItemList(), spent, 0)) == 1)
         held.erase(spent);
     return held.contains(item.Id()) || held.size() < kMaxHeldKinds;
 }

@@ -26,13 +26,13 @@ class ItemObject;
 // The pick-up clip; the scene's shared sound player plugs in here when it
 // starts, since it sits a layer above the items.
 class IPickUpSound {
-public:
+  public:
     virtual ~IPickUpSound() = default;
     virtual void PlayItemCollected() = 0;
 };
 
 class Inventory {
-public:
+  public:
     Inventory() = delete;
 
     // Items lying in the school, in placement order, until picked up.

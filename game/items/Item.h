@@ -12,8 +12,8 @@
 namespace game {
 
 class Item : public IInteractable {
-public:
-    std::string icon;   // sprite in the HUD slot and on the interact button
+  public:
+    std::string icon;      // sprite in the HUD slot and on the interact button
     engine::Prefab model;  // the look placed inside an item lying in the world
     std::string itemName;  // also what analytics records for purchases and uses
     std::string itemDesscription;
@@ -23,19 +23,21 @@ public:
 
     virtual ItemIdentity Id() const { return id_; }
     // Whether the HUD may offer this item on `interactor` (which may be none).
-    virtual bool CanInteractBy(const IItemInteractor* interactor) const { return CanInteractByInteractor(interactor); }
+    virtual bool CanInteractBy(const IItemInteractor* interactor) const {
+        return CanInteractByInteractor(interactor);
+    }
 
     std::string InteractIcon() const final { return icon; }
     // The catalogue writes each item's key here at start.
     void Init(ItemIdentity id) { id_ = id; }
 
-protected:
+  protected:
     // True when the interactor's accept mask holds every bit of this item's kind.
     bool CanInteractByInteractor(const IItemInteractor* interactor) const {
         return interactor && Accepts(interactor->AcceptType(), Id());
     }
 
-private:
+  private:
     ItemIdentity id_ = ItemIdentity::Nothing;
 };
 

@@ -10,7 +10,7 @@
 namespace game {
 
 class ItemDefine {
-public:
+  public:
     FakeMap<ItemIdentity, std::shared_ptr<Item>> itemDefines;
 
     void Init();

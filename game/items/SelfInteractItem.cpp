@@ -2,7 +2,9 @@
 
 namespace game {
 
-bool SelfInteractItem::CanInteractBy(const IItemInteractor*) const { return true; }
+bool SelfInteractItem::CanInteractBy(const IItemInteractor*) const {
+    return true;
+}
 
 void SelfInteractItem::Interact(IItemInteractor* interactor) const {
     if (CanInteractByInteractor(interactor) && interactor->Interact(*this)) return;

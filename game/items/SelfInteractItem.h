@@ -7,11 +7,11 @@
 namespace game {
 
 class SelfInteractItem : public Item {
-public:
+  public:
     bool CanInteractBy(const IItemInteractor* interactor) const override;
     void Interact(IItemInteractor* interactor) const override;
 
-protected:
+  protected:
     virtual void SelfInteract() const = 0;
 };
 

@@ -20,11 +20,15 @@ using engine::Vector3;
 namespace {
 
 // Where he steps up to the player, in this order of preference on ties.
-constexpr Vector3 kStepUpDirections[] = {Vector3::forward(), Vector3::back(), Vector3::left(), Vector3::right()};
+constexpr Vector3 kStepUpDirections[] = {Vector3::forward(), Vector3::back(), Vector3::left(),
+                                         Vector3::right()};
 
 }  // namespace
 
-void Principal::OnStart() { Commons::SetInterval(this, [this] { OnCheckPlayer(); }, kCheckInterval); }
+void Principal::OnStart() {
+    Commons::SetInterval(
+        this, [this] { OnCheckPlayer(); }, kCheckInterval);
+}
 
 bool Principal::IsChasing() const {
     const engine::Transform* player = PlayerController::Transform();
@@ -82,10 +86,14 @@ Principal::Rule Principal::BrokenRule() const {
 const std::shared_ptr<const engine::AudioClip>& Principal::LineOf(Rule rule) const {
     static const std::shared_ptr<const engine::AudioClip> kSilence;
     switch (rule) {
-        case Rule::NoRunning: return noRunning;
-        case Rule::NoEnter: return noEnter;
-        case Rule::NoEat: return noEat;
-        case Rule::None: break;
+        case Rule::NoRunning:
+            return noRunning;
+        case Rule::NoEnter:
+            return noEnter;
+        case Rule::NoEat:
+            return noEat;
+        case Rule::None:
+            break;
     }
     return kSilence;
 }
@@ -111,7 +119,8 @@ void Principal::CatchPlayer() {
     if (!office) {
         // Without an office there is nowhere to take the player: no catch at
         // all, rather than a frozen game.
-        if (!officeMissingLogged) engine::Log::Error("Principal: the scene has no office spot; he cannot catch");
+        if (!officeMissingLogged)
+            engine::Log::Error("Principal: the scene has no office spot; he cannot catch");
         officeMissingLogged = true;
         return;
     }
@@ -135,7 +144,8 @@ void Principal::CatchPlayer() {
                 fade->FadeThen([this, officeAt] { ArriveInOffice(officeAt); });
                 return;
             }
-            engine::Log::Warning("Principal: no screen fade yet; the player is taken to the office without it");
+            engine::Log::Warning(
+                "Principal: no screen fade yet; the player is taken to the office without it");
             ArriveInOffice(officeAt);
         },
         kCatchSeconds);

@@ -23,7 +23,7 @@
 namespace game {
 
 class Principal : public NpcPatrol {
-public:
+  public:
     static constexpr float kCheckInterval = 0.2f;
     // He looks from this world height, over furniture, whatever his own height.
     static constexpr float kSightHeight = 7;
@@ -52,12 +52,12 @@ public:
     bool IsChasing() const;
     bool SeesPlayer() const;
 
-protected:
+  protected:
     void OnStart() override;
     void OnPathReached() override;
     void OnLocked() override {}
 
-private:
+  private:
     void OnCheckPlayer();
     Rule BrokenRule() const;
     const std::shared_ptr<const engine::AudioClip>& LineOf(Rule rule) const;

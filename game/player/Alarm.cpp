@@ -31,11 +31,13 @@ void Alarm::SelfInteract() const {
     const IWorldQueries* world = RunSeams::World.Get();
     const GlobalData* config = GlobalData::Instance();
     if (!player || !camera || !world || !config || !worldClock.build) {
-        engine::Log::Error("Alarm: cannot throw the clock without the player, camera, physics and clock template");
+        engine::Log::Error(
+            "Alarm: cannot throw the clock without the player, camera, physics and clock template");
         return;
     }
     const Vector3 from = player->Position();
-    const Vector3 landing = LandingPoint(*world, from, camera->transform().forward(), config->npcVisionObstacleLayer);
+    const Vector3 landing =
+        LandingPoint(*world, from, camera->transform().forward(), config->npcVisionObstacleLayer);
     const Vector3 start = from + Vector3::up() * kStartHeight;
     engine::GameObject* clock = engine::Instantiate(worldClock, start, engine::Quaternion());
     engine::Ref<engine::GameObject> clockRef(clock);
@@ -44,7 +46,8 @@ void Alarm::SelfInteract() const {
         clock, [progress] { return *progress; },
         [progress, clockRef, start, landing](float t) {
             *progress = t;
-            if (engine::GameObject* c = clockRef.Get()) c->transform().SetPosition(FlightPoint(start, landing, t));
+            if (engine::GameObject* c = clockRef.Get())
+                c->transform().SetPosition(FlightPoint(start, landing, t));
         },
         1.f, kFlightSeconds);
 }

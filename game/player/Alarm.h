@@ -7,7 +7,7 @@
 namespace game {
 
 class Alarm : public SelfInteractItem {
-public:
+  public:
     // The clock placed in the world; set by the scene that builds the clock.
     engine::Prefab worldClock;
 
@@ -19,13 +19,13 @@ public:
 
     // Where the clock lands: the first wall along `forward` within the throw
     // distance, otherwise the full throw ahead.
-    static engine::Vector3 LandingPoint(const IWorldQueries& world, engine::Vector3 from, engine::Vector3 forward,
-                                        int obstacleMask);
+    static engine::Vector3 LandingPoint(const IWorldQueries& world, engine::Vector3 from,
+                                        engine::Vector3 forward, int obstacleMask);
     // The clock's place `t` (0 to 1) into its flight: a straight line from
     // `start` to `end` with kBounces equal hops of kJumpHeight on top.
     static engine::Vector3 FlightPoint(engine::Vector3 start, engine::Vector3 end, float t);
 
-protected:
+  protected:
     void SelfInteract() const override;
 };
 

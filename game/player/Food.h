@@ -6,12 +6,12 @@
 namespace game {
 
 class Food : public SelfInteractItem {
-public:
+  public:
     static constexpr float kFreeRunSeconds = 30;
 
     ItemIdentity Id() const override { return ItemIdentity::Food; }
 
-protected:
+  protected:
     void SelfInteract() const override;
 };
 

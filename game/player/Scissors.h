@@ -6,10 +6,10 @@
 namespace game {
 
 class Scissors : public SelfInteractItem {
-public:
+  public:
     bool CanInteractBy(const IItemInteractor* interactor) const override;
 
-protected:
+  protected:
     void SelfInteract() const override;
 };
 

@@ -25,14 +25,15 @@ const engine::ui::Label* CaptionOf(const engine::ui::Widget& widget) {
 }
 
 bool SameLetter(const std::string& caption, char typed) {
-    return caption.size() == 1 &&
-           std::tolower(static_cast<unsigned char>(caption[0])) == std::tolower(static_cast<unsigned char>(typed));
+    return caption.size() == 1 && std::tolower(static_cast<unsigned char>(caption[0])) ==
+                                      std::tolower(static_cast<unsigned char>(typed));
 }
 
 // The shown, pressable button under `root` that `matches`.
 engine::ui::Button* FindKey(engine::ui::Widget& root, const auto& matches) {
     if (!root.activeSelf()) return nullptr;
-    if (auto* button = dynamic_cast<engine::ui::Button*>(&root); button && button->IsInteractable() && matches(*button))
+    if (auto* button = dynamic_cast<engine::ui::Button*>(&root);
+        button && button->IsInteractable() && matches(*button))
         return button;
     for (size_t i = 0; i < root.childCount(); ++i)
         if (engine::ui::Widget* child = root.GetChild(i))

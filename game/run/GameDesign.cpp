@@ -13,8 +13,12 @@ const GameDesign& GameDesign::Instance() {
     return published ? *published : defaults;
 }
 
-int GameDesign::TotalNotebookCount() const { return GameplayCore::GameMode == 0 ? 7 : 999; }
+int GameDesign::TotalNotebookCount() const {
+    return GameplayCore::GameMode == 0 ? 7 : 999;
+}
 
-void GameDesign::Publish(const GameDesign* design) { published = design; }
+void GameDesign::Publish(const GameDesign* design) {
+    published = design;
+}
 
 }  // namespace game

@@ -32,7 +32,9 @@ void ShowNotice(const std::string& text) {
 
 }  // namespace
 
-void GameplayCore::Awake() { Clear(); }
+void GameplayCore::Awake() {
+    Clear();
+}
 
 void GameplayCore::Start() {
     instance_ = this;
@@ -52,7 +54,8 @@ void GameplayCore::InitGame() {
     gameStartTime = engine::Time::time();
     // Scaled time stands still while the loading interstitial is up, so the
     // run clock starts again once play really starts.
-    Commons::SetTimeoutScaledTime(this, [] { gameStartTime = engine::Time::time(); }, 0.01f);
+    Commons::SetTimeoutScaledTime(
+        this, [] { gameStartTime = engine::Time::time(); }, 0.01f);
     const IAd* ads = ServiceManager::adProvider.get();
     if (!ads || !ads->IsShowingAds()) engine::Time::SetTimeScale(1);
     if (engine::Prefs::Current().GetInt(ExpulsionKey, 0) == 1) ExpelOne();
@@ -174,10 +177,13 @@ PatrolNode* GameplayCore::GetNearestNode(engine::Vector3 position) const {
 
 PatrolNode* GameplayCore::GetRandomNode() const {
     if (patrolNodes.empty()) return nullptr;
-    return patrolNodes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(patrolNodes.size())))].Get();
+    return patrolNodes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(patrolNodes.size())))]
+        .Get();
 }
 
-void GameplayCore::OnAdsFailToShown() { ShowNotice("No ads available now!"); }
+void GameplayCore::OnAdsFailToShown() {
+    ShowNotice("No ads available now!");
+}
 
 // Detention, the jump-rope game, the ringing phone and the pinned flag.
 void GameplayCore::SetLeftDetentionTime(int seconds) {
@@ -223,7 +229,9 @@ void GameplayCore::CountDetention() {
         1.f);
 }
 
-void GameplayCore::StartPlaytime() { SetPlaytimeTimes(GameDesign::Instance().PlaytimeTimes); }
+void GameplayCore::StartPlaytime() {
+    SetPlaytimeTimes(GameDesign::Instance().PlaytimeTimes);
+}
 
 void GameplayCore::PlaytimeJump() {
     GameplayCore* core = Instance();
@@ -234,7 +242,8 @@ void GameplayCore::PlaytimeJump() {
     lastJumpTime_ = now + delay;
     // Counted just before the jump lands. It still counts if the game was
     // ended meanwhile, leaving -1, which every listener reads as no jumps owed.
-    Commons::SetTimeout(core, [] { SetPlaytimeTimes(playtimeTimes_ - 1); }, delay - 0.2f);
+    Commons::SetTimeout(
+        core, [] { SetPlaytimeTimes(playtimeTimes_ - 1); }, delay - 0.2f);
     SignalHub::OnPlaytimeJump.Invoke();
 }
 

@@ -23,7 +23,7 @@ namespace game {
 class PatrolNode;
 
 class GameplayCore : public engine::Component {
-public:
+  public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     // Scene fields, set by the scene builder.
@@ -99,7 +99,7 @@ public:
     static constexpr const char* MuteSFXKey = "MuteSFX";
     static constexpr const char* MuteBGMKey = "MuteBGM";
 
-private:
+  private:
     void OnAdsFailToShown();
     void ExpelOne();
     void CountDetention();

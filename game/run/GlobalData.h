@@ -17,7 +17,7 @@
 namespace game {
 
 class GlobalData : public engine::Component {
-public:
+  public:
     std::shared_ptr<const GameDesign> gameDesign;
     std::shared_ptr<const UIDefine> uiDefine;
     std::shared_ptr<ItemDefine> itemDefine;
@@ -43,7 +43,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     static inline engine::Ref<GlobalData> instance_;
 };
 

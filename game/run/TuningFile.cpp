@@ -17,8 +17,12 @@ struct Range {
     double min, max;
     bool aboveMin;  // min itself is not allowed (a speed, a stamina, a period)
 };
-constexpr Range kPositive(double max) { return {0, max, true}; }
-constexpr Range kUpTo(double max) { return {0, max, false}; }
+constexpr Range kPositive(double max) {
+    return {0, max, true};
+}
+constexpr Range kUpTo(double max) {
+    return {0, max, false};
+}
 
 struct FloatField {
     std::string_view name;

@@ -11,6 +11,8 @@ const UIDefine& UIDefine::Instance() {
     return published ? *published : defaults;
 }
 
-void UIDefine::Publish(const UIDefine* define) { published = define; }
+void UIDefine::Publish(const UIDefine* define) {
+    published = define;
+}
 
 }  // namespace game

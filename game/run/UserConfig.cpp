@@ -8,6 +8,8 @@ void UserConfig::Load() {
     CameraSensitive = engine::Prefs::Current().GetFloat(CameraSensitiveKey, kDefaultCameraSensitive);
 }
 
-void UserConfig::Save() { engine::Prefs::Current().SetFloat(CameraSensitiveKey, CameraSensitive); }
+void UserConfig::Save() {
+    engine::Prefs::Current().SetFloat(CameraSensitiveKey, CameraSensitive);
+}
 
 }  // namespace game

@@ -3,7 +3,7 @@
 namespace game {
 
 class UserConfig {
-public:
+  public:
     UserConfig() = delete;
 
     static constexpr const char* CameraSensitiveKey = "CameraSensitive";

@@ -10,7 +10,9 @@
 
 namespace game {
 
-std::filesystem::path GameContent::DefaultFolder() { return engine::ContentFolder::Path(); }
+std::filesystem::path GameContent::DefaultFolder() {
+    return engine::ContentFolder::Path();
+}
 
 engine::ContentResult<GameContent> GameContent::Load(const std::filesystem::path& folder) {
     GameContent content;
@@ -44,9 +46,9 @@ engine::ContentResult<GameContent> GameContent::Load(const std::filesystem::path
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const std::string& sound = catalogue[i].Value->interactSound;
         if (!content.clips->Contains(sound))
-            return engine::ContentError::At(ItemCatalogueFile::kFileName, "items[" + std::to_string(i) + "].sound",
-                                            "\"" + sound + "\" is not a clip of sounds/" +
-                                                engine::AudioClipLibrary::kCatalogueFile);
+            return engine::ContentError::At(
+                ItemCatalogueFile::kFileName, "items[" + std::to_string(i) + "].sound",
+                "\"" + sound + "\" is not a clip of sounds/" + engine::AudioClipLibrary::kCatalogueFile);
     }
 
     auto quiz = QuizContentFile::Load(folder / QuizContentFile::kFileName);
@@ -69,7 +71,8 @@ std::optional<engine::ContentError> GameContent::CheckLooks(
         const Item& item = *catalogue[i].Value;
         const std::string at = "items[" + std::to_string(i) + "].";
         if (!canDraw(item.icon)) return unknown(ItemCatalogueFile::kFileName, at + "icon", item.icon);
-        if (!canDraw(item.model.name)) return unknown(ItemCatalogueFile::kFileName, at + "model", item.model.name);
+        if (!canDraw(item.model.name))
+            return unknown(ItemCatalogueFile::kFileName, at + "model", item.model.name);
     }
     for (std::size_t i = 0; i < quiz->shapes.size(); ++i) {
         const std::string& look = quiz->shapes[i].Value.name;

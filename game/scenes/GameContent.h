@@ -36,7 +36,8 @@ struct GameContent {
     // asks, once at start, whether every look the content names is one it can
     // draw (an item's icon and model, a quiz shape), so a typo in a file is
     // refused by name instead of showing the stand-in picture.
-    std::optional<engine::ContentError> CheckLooks(const std::function<bool(std::string_view)>& canDraw) const;
+    std::optional<engine::ContentError> CheckLooks(
+        const std::function<bool(std::string_view)>& canDraw) const;
     // content/ of this build.
     static std::filesystem::path DefaultFolder();
 };

@@ -68,7 +68,8 @@ GameplayCore* AddRunCore(const GameContent& content, SchoolScene& school) {
                                 run->roomPosition.Load();
                             }
                             for (const SchoolRandomGroup& group : school.randomGroups) {
-                                std::vector<GameplayCore::ObjectRef> objects(group.objects.begin(), group.objects.end());
+                                std::vector<GameplayCore::ObjectRef> objects(group.objects.begin(),
+                                                                             group.objects.end());
                                 run->randomActiveObject.emplace_back(group.count, std::move(objects));
                             }
                         }};
@@ -86,8 +87,8 @@ PlayerParts AddPlayer(SchoolScene& school) {
     return player;
 }
 
-engine::AudioSource* AddSource(engine::GameObject& go, const engine::AudioClipLibrary& clips, const char* clip,
-                               bool loop, bool playOnAwake) {
+engine::AudioSource* AddSource(engine::GameObject& go, const engine::AudioClipLibrary& clips,
+                               const char* clip, bool loop, bool playOnAwake) {
     auto* source = go.AddComponent<engine::AudioSource>();
     source->SetClip(clips.Get(clip));
     source->SetLoop(loop);
@@ -116,7 +117,8 @@ void AddQuiz(const GameContent& content, SchoolScene& school) {
         NoteBookBuilder::Attach(*spot);
         // What the player's look scan hits; it blocks nobody's way. The view
         // never pitches, so the box reaches up past eye height.
-        auto* hitbox = spot->gameObject().AddComponent<engine::BoxCollider>(engine::Vector3(0.9f, 2.2f, 0.9f));
+        auto* hitbox =
+            spot->gameObject().AddComponent<engine::BoxCollider>(engine::Vector3(0.9f, 2.2f, 0.9f));
         hitbox->SetCenter({0, 1.1f, 0});
         hitbox->SetStatic(true);
         spot->gameObject().SetLayer(SchoolLayers::kInteractable);
@@ -172,7 +174,8 @@ void AddOtherCharacters(const GameContent& content, SchoolScene& school, Gamepla
     others->SetActive(false);
     run.otherCharacterContainer = others;
 
-    engine::GameObject* go = SchoolCharacters::WalkerBody(school, CharacterName::Principal, &others->transform());
+    engine::GameObject* go =
+        SchoolCharacters::WalkerBody(school, CharacterName::Principal, &others->transform());
     auto* principal = go->AddComponent<Principal>();
     SchoolCharacters::PlaceOnStartNode(*principal, content, school, CharacterName::Principal);
     principal->SetSpeed(kPrincipalSpeed);
@@ -220,7 +223,6 @@ void AddSound(const GameContent& content) {
                              bgm->fadeOnWrong = true;
                          }};
     engine::Instantiate(music);
-
 }
 
 }  // namespace

@@ -24,10 +24,14 @@ constexpr std::array<std::string_view, 4> kClassNames = {"AnyItem", "Alarm", "Fo
 
 std::shared_ptr<Item> MakeItem(int classIndex) {
     switch (classIndex) {
-        case 1: return std::make_shared<Alarm>();
-        case 2: return std::make_shared<Food>();
-        case 3: return std::make_shared<Scissors>();
-        default: return std::make_shared<AnyItem>();
+        case 1:
+            return std::make_shared<Alarm>();
+        case 2:
+            return std::make_shared<Food>();
+        case 3:
+            return std::make_shared<Scissors>();
+        default:
+            return std::make_shared<AnyItem>();
     }
 }
 
@@ -53,7 +57,8 @@ engine::ContentResult<std::shared_ptr<ItemDefine>> Read(engine::ContentReader& r
     std::vector<engine::ContentObject> entries = root.Objects("items");
     for (engine::ContentObject& entry : entries) {
         const int kind = entry.OneOf("kind", kKindNames);
-        if (!reader.failed() && listed[static_cast<size_t>(kind)]) entry.Fail("kind", "each kind is listed once");
+        if (!reader.failed() && listed[static_cast<size_t>(kind)])
+            entry.Fail("kind", "each kind is listed once");
         listed[static_cast<size_t>(kind)] = true;
         std::shared_ptr<Item> item = MakeItem(entry.OneOf("class", kClassNames));
         item->itemName = RequiredText(entry, "name");
@@ -67,7 +72,8 @@ engine::ContentResult<std::shared_ptr<ItemDefine>> Read(engine::ContentReader& r
         define->itemDefines.Add(kItemKindNames[static_cast<size_t>(kind)].id, std::move(item));
     }
     for (size_t i = 0; i < listed.size(); ++i)
-        if (!listed[i]) root.Fail("items", "every kind needs an entry; " + std::string(kKindNames[i]) + " has none");
+        if (!listed[i])
+            root.Fail("items", "every kind needs an entry; " + std::string(kKindNames[i]) + " has none");
     if (auto error = reader.Finish()) return *error;
     define->itemDefines.Load();
     return define;

@@ -132,7 +132,17 @@ struct LevelMachines {
     LevelSpot emergencyButton;  // only shown during detention, so it is in the office
 };
 
-enum class CharacterName { Gorvo, Principal, Playtime, FirstPrize, Sweeper, Bully, Crafters, Bean, ToiletMan };
+enum class CharacterName {
+    Gorvo,
+    Principal,
+    Playtime,
+    FirstPrize,
+    Sweeper,
+    Bully,
+    Crafters,
+    Bean,
+    ToiletMan
+};
 inline constexpr std::array<std::string_view, 9> kCharacterNames = {
     "Gorvo", "Principal", "Playtime", "FirstPrize", "Sweeper", "Bully", "Crafters", "Bean", "ToiletMan"};
 

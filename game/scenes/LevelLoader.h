@@ -13,7 +13,7 @@
 namespace game {
 
 class LevelLoader {
-public:
+  public:
     static engine::ContentResult<LevelData> LoadFile(const std::filesystem::path& path,
                                                      const LevelRequirements& requirements);
     static engine::ContentResult<LevelData> LoadText(std::string fileName, std::string_view text,

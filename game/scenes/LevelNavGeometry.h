@@ -9,7 +9,7 @@
 namespace game {
 
 class LevelNavGeometry {
-public:
+  public:
     static engine::NavGeometry From(const LevelData& level);
 };
 

@@ -8,7 +8,9 @@ namespace {
 
 // Sizes of boxes, doors and leaves are lengths: a zero or negative one is a
 // typo, never a design.
-bool IsPositive(engine::Vector3 v) { return v.x > 0 && v.y > 0 && v.z > 0; }
+bool IsPositive(engine::Vector3 v) {
+    return v.x > 0 && v.y > 0 && v.z > 0;
+}
 
 LevelBox ReadBox(ContentObject o) {
     LevelBox box;
@@ -27,7 +29,9 @@ auto ReadList(ContentObject o, std::string_view key, Read read) {
     return items;
 }
 
-std::vector<LevelBox> ReadBoxes(ContentObject o, std::string_view key) { return ReadList(o, key, ReadBox); }
+std::vector<LevelBox> ReadBoxes(ContentObject o, std::string_view key) {
+    return ReadList(o, key, ReadBox);
+}
 
 LevelSpot ReadSpot(ContentObject o) {
     LevelSpot spot;
@@ -38,7 +42,9 @@ LevelSpot ReadSpot(ContentObject o) {
     return spot;
 }
 
-std::vector<LevelSpot> ReadSpots(ContentObject o, std::string_view key) { return ReadList(o, key, ReadSpot); }
+std::vector<LevelSpot> ReadSpots(ContentObject o, std::string_view key) {
+    return ReadList(o, key, ReadSpot);
+}
 
 LevelRoom ReadRoom(ContentObject o) {
     LevelRoom room;

@@ -7,7 +7,7 @@
 namespace game {
 
 class LevelReader {
-public:
+  public:
     // Problems go to `reader`; the result is only meaningful when it has none.
     static LevelData Read(engine::ContentReader& reader);
 };

@@ -13,8 +13,12 @@ using engine::Vector3;
 
 namespace {
 
-std::string At(std::string_view list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string At(std::string_view list, std::size_t i) {
+    return std::string(list) + "[" + std::to_string(i) + "]";
+}
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 bool Contains(const std::vector<std::string>& list, std::string_view s) {
     return std::find(list.begin(), list.end(), s) != list.end();
@@ -24,7 +28,8 @@ bool Contains(const std::vector<std::string>& list, std::string_view s) {
 Vector3 TurnedHalfExtent(const LevelBox& box) {
     float c = std::fabs(std::cos(box.yaw * engine::Mathf::Deg2Rad));
     float s = std::fabs(std::sin(box.yaw * engine::Mathf::Deg2Rad));
-    return {(c * box.size.x + s * box.size.z) * 0.5f, box.size.y * 0.5f, (s * box.size.x + c * box.size.z) * 0.5f};
+    return {(c * box.size.x + s * box.size.z) * 0.5f, box.size.y * 0.5f,
+            (s * box.size.x + c * box.size.z) * 0.5f};
 }
 
 bool Inside(const LevelBox& room, Vector3 p) {
@@ -36,15 +41,15 @@ bool Inside(const LevelBox& room, Vector3 p) {
 // Validation stops at the first broken rule; every check below returns at once
 // once one is recorded.
 class Checker {
-public:
+  public:
     Checker(LevelData& level, const LevelRequirements& requirements, const std::string& fileName)
         : level_(level), requirements_(requirements), fileName_(fileName) {}
 
     std::optional<engine::ContentError> Run() {
         const std::function<void()> checks[] = {
-            [&] { CheckBounds(); },      [&] { CheckPatrolGraph(); }, [&] { CheckRooms(); },
-            [&] { CheckDoors(); },       [&] { CheckOffice(); },      [&] { CheckSpots(); },
-            [&] { CheckCharacters(); },  [&] { CheckExpulsion(); },
+            [&] { CheckBounds(); },     [&] { CheckPatrolGraph(); }, [&] { CheckRooms(); },
+            [&] { CheckDoors(); },      [&] { CheckOffice(); },      [&] { CheckSpots(); },
+            [&] { CheckCharacters(); }, [&] { CheckExpulsion(); },
         };
         for (const auto& check : checks) {
             if (error_) break;
@@ -53,7 +58,7 @@ public:
         return error_;
     }
 
-private:
+  private:
     void Fail(const std::string& path, const std::string& rule) {
         if (!error_) error_ = engine::ContentError::At(fileName_, path, rule);
     }
@@ -70,7 +75,8 @@ private:
     }
     void Boxes(std::string_view list, const std::vector<LevelBox>& boxes) {
         for (std::size_t i = 0; i < boxes.size() && !error_; ++i)
-            if (!InBounds(boxes[i].center, TurnedHalfExtent(boxes[i]))) Fail(At(list, i), "lies outside the level bounds");
+            if (!InBounds(boxes[i].center, TurnedHalfExtent(boxes[i])))
+                Fail(At(list, i), "lies outside the level bounds");
     }
     void Spots(std::string_view list, const std::vector<LevelSpot>& spots) {
         for (std::size_t i = 0; i < spots.size(); ++i) Point(At(list, i) + ".position", spots[i].position);
@@ -83,14 +89,17 @@ private:
         Boxes("ceilings", level_.ceilings);
         for (std::size_t i = 0; i < level_.furniture.size() && !error_; ++i) {
             const LevelBox& box = level_.furniture[i].box;
-            if (!InBounds(box.center, TurnedHalfExtent(box))) Fail(At("furniture", i), "lies outside the level bounds");
+            if (!InBounds(box.center, TurnedHalfExtent(box)))
+                Fail(At("furniture", i), "lies outside the level bounds");
         }
         for (std::size_t i = 0; i < level_.rooms.size() && !error_; ++i) {
             const LevelBox& box = level_.rooms[i].bounds;
-            if (!InBounds(box.center, TurnedHalfExtent(box))) Fail(At("rooms", i), "lies outside the level bounds");
+            if (!InBounds(box.center, TurnedHalfExtent(box)))
+                Fail(At("rooms", i), "lies outside the level bounds");
         }
         Boxes("notTheHall", level_.notTheHall);
-        for (std::size_t i = 0; i < level_.doors.size(); ++i) Point(At("doors", i) + ".position", level_.doors[i].position);
+        for (std::size_t i = 0; i < level_.doors.size(); ++i)
+            Point(At("doors", i) + ".position", level_.doors[i].position);
         for (std::size_t i = 0; i < level_.nodes.size(); ++i)
             Point(At("patrol.nodes", i) + ".position", level_.nodes[i].position);
         Spots("itemPlaceholders", level_.itemPlaceholders);
@@ -102,12 +111,14 @@ private:
             Point(At("lights", i) + ".position", level_.lights[i].position);
         Spots("exits", level_.exits);
         for (std::size_t i = 0; i < level_.machines.vendingMachines.size(); ++i)
-            Point(At("machines.vendingMachines", i) + ".position", level_.machines.vendingMachines[i].spot.position);
+            Point(At("machines.vendingMachines", i) + ".position",
+                  level_.machines.vendingMachines[i].spot.position);
         Point("machines.payPhone.position", level_.machines.payPhone.position);
         Point("machines.cassettePlayer.position", level_.machines.cassettePlayer.position);
         Point("machines.emergencyButton.position", level_.machines.emergencyButton.position);
         for (std::size_t i = 0; i < level_.characters.size(); ++i)
-            if (level_.characters[i].hasPosition) Point(At("characters", i) + ".position", level_.characters[i].position);
+            if (level_.characters[i].hasPosition)
+                Point(At("characters", i) + ".position", level_.characters[i].position);
         Point("office.position", level_.office.position);
     }
 
@@ -117,7 +128,8 @@ private:
         std::map<std::string, int, std::less<>> byId;
         for (std::size_t i = 0; i < level_.nodes.size(); ++i) {
             if (!byId.emplace(level_.nodes[i].id, static_cast<int>(i)).second)
-                return Fail(At("patrol.nodes", i) + ".id", "the id " + Quoted(level_.nodes[i].id) + " is used twice");
+                return Fail(At("patrol.nodes", i) + ".id",
+                            "the id " + Quoted(level_.nodes[i].id) + " is used twice");
         }
         for (std::size_t i = 0; i < level_.nodes.size(); ++i) {
             LevelPatrolNode& node = level_.nodes[i];
@@ -149,7 +161,8 @@ private:
     void CheckRooms() {
         for (std::size_t i = 0; i < level_.rooms.size(); ++i) {
             if (level_.RoomIndex(level_.rooms[i].id) != static_cast<int>(i))
-                return Fail(At("rooms", i) + ".id", "the id " + Quoted(level_.rooms[i].id) + " is used twice");
+                return Fail(At("rooms", i) + ".id",
+                            "the id " + Quoted(level_.rooms[i].id) + " is used twice");
         }
         int offices = 0;
         for (std::size_t i = 0; i < level_.rooms.size(); ++i) {
@@ -165,12 +178,14 @@ private:
             const LevelDoor& door = doors[i];
             std::string path = At("doors", i);
             for (std::size_t k = 0; k < i; ++k) {
-                if (doors[k].id == door.id) return Fail(path + ".id", "the id " + Quoted(door.id) + " is used twice");
+                if (doors[k].id == door.id)
+                    return Fail(path + ".id", "the id " + Quoted(door.id) + " is used twice");
                 // Doorways closer than their half widths overlap: one doorway, two doors.
                 Vector3 d = door.position - doors[k].position;
                 float apart = std::sqrt(d.x * d.x + d.z * d.z);
                 if (apart < (door.width + doors[k].width) * 0.5f && std::fabs(d.y) < door.height)
-                    return Fail(path + ".position", "two doors on one spot (" + Quoted(doors[k].id) + " is there)");
+                    return Fail(path + ".position",
+                                "two doors on one spot (" + Quoted(doors[k].id) + " is there)");
             }
             int room = level_.RoomIndex(door.room);
             if (room < 0) return Fail(path + ".room", Quoted(door.room) + " is not a room");
@@ -181,7 +196,8 @@ private:
                 return Fail(path + ".kind", "only the principal's office has a locked door");
             for (std::size_t l = 0; l < door.leaves.size(); ++l) {
                 if (std::fabs(door.leaves[l].hinge.x) > door.width * 0.5f + 1e-3f)
-                    return Fail(path + ".leaves[" + std::to_string(l) + "].hinge", "the hinge lies outside the doorway");
+                    return Fail(path + ".leaves[" + std::to_string(l) + "].hinge",
+                                "the hinge lies outside the doorway");
             }
         }
     }
@@ -217,8 +233,10 @@ private:
         ids("itemPlaceholders", level_.itemPlaceholders);
         ids("notebooks", level_.notebooks);
         ids("coins", level_.coins);
-        for (std::size_t i = 0; i < level_.props.size(); ++i) id(At("props", i) + ".id", level_.props[i].spot.id);
-        for (std::size_t i = 0; i < level_.lights.size(); ++i) id(At("lights", i) + ".id", level_.lights[i].id);
+        for (std::size_t i = 0; i < level_.props.size(); ++i)
+            id(At("props", i) + ".id", level_.props[i].spot.id);
+        for (std::size_t i = 0; i < level_.lights.size(); ++i)
+            id(At("lights", i) + ".id", level_.lights[i].id);
         ids("exits", level_.exits);
         for (std::size_t i = 0; i < level_.machines.vendingMachines.size(); ++i)
             id(At("machines.vendingMachines", i) + ".id", level_.machines.vendingMachines[i].spot.id);
@@ -231,8 +249,8 @@ private:
         if (have < requirements_.itemPlaceholders) {
             const std::string need = std::to_string(requirements_.itemPlaceholders);
             if (requirements_.itemListFile.empty())
-                return Fail("itemPlaceholders", "the item list needs " + need + " places, the level has " +
-                                                    std::to_string(have));
+                return Fail("itemPlaceholders",
+                            "the item list needs " + need + " places, the level has " + std::to_string(have));
             error_ = engine::ContentError::At(requirements_.itemListFile, "items",
                                               "lists " + need + " items, but " + fileName_ + " has only " +
                                                   std::to_string(have) + " item places");
@@ -243,7 +261,8 @@ private:
         for (std::size_t i = 0; i < level_.machines.vendingMachines.size(); ++i) {
             const std::string& item = level_.machines.vendingMachines[i].sells;
             if (!requirements_.itemNames.empty() && !Contains(requirements_.itemNames, item))
-                return Fail(At("machines.vendingMachines", i) + ".sells", Quoted(item) + " is not an item of the catalogue");
+                return Fail(At("machines.vendingMachines", i) + ".sells",
+                            Quoted(item) + " is not an item of the catalogue");
         }
 
         for (std::size_t g = 0; g < level_.randomGroups.size(); ++g) {
@@ -252,16 +271,18 @@ private:
             if (group.objects.empty()) return Fail(path, "a group needs objects to switch on");
             if (group.count > static_cast<int>(group.objects.size()))
                 return Fail(At("randomGroups", g) + ".count", "asks for " + std::to_string(group.count) +
-                                                               " objects, the group has " +
-                                                               std::to_string(group.objects.size()));
+                                                                  " objects, the group has " +
+                                                                  std::to_string(group.objects.size()));
             for (std::size_t k = 0; k < group.objects.size(); ++k) {
                 const std::string& object = group.objects[k];
                 bool isProp = std::any_of(level_.props.begin(), level_.props.end(),
                                           [&](const LevelProp& p) { return p.spot.id == object; });
                 bool isNotebook = std::any_of(level_.notebooks.begin(), level_.notebooks.end(),
                                               [&](const LevelSpot& s) { return s.id == object; });
-                if (!isProp && !isNotebook) return Fail(path, Quoted(object) + " is not a prop or a notebook spot");
-                if (std::find(group.objects.begin(), group.objects.begin() + k, object) != group.objects.begin() + k)
+                if (!isProp && !isNotebook)
+                    return Fail(path, Quoted(object) + " is not a prop or a notebook spot");
+                if (std::find(group.objects.begin(), group.objects.begin() + k, object) !=
+                    group.objects.begin() + k)
                     return Fail(path, Quoted(object) + " is listed twice");
             }
         }
@@ -277,7 +298,8 @@ private:
             const LevelCharacter& c = level_.characters[i];
             std::string path = At("characters", i);
             std::string_view name = kCharacterNames[static_cast<int>(c.name)];
-            if (level_.Character(c.name) != &c) return Fail(path + ".name", Quoted(name) + " is listed twice");
+            if (level_.Character(c.name) != &c)
+                return Fail(path + ".name", Quoted(name) + " is listed twice");
             NodeRef(path + ".startNode", c.startNode);
             if (error_) return;
             if (!c.lastNode.empty()) {
@@ -288,7 +310,8 @@ private:
                     return Fail(path + ".lastNode", "must be a neighbour of the start node");
             }
             if (c.name == CharacterName::Bully) {
-                if (c.standNodes.size() < 2) return Fail(path + ".standNodes", "the bully needs at least two nodes to stand on");
+                if (c.standNodes.size() < 2)
+                    return Fail(path + ".standNodes", "the bully needs at least two nodes to stand on");
             } else if (!c.standNodes.empty()) {
                 return Fail(path + ".standNodes", "only the bully has nodes to stand on");
             }
@@ -298,16 +321,19 @@ private:
         }
         for (std::size_t n = 0; n < kCharacterNames.size(); ++n) {
             if (!level_.Character(static_cast<CharacterName>(n)))
-                return Fail("characters", std::string(kCharacterNames[n]) + " has no start (every character needs one)");
+                return Fail("characters",
+                            std::string(kCharacterNames[n]) + " has no start (every character needs one)");
         }
     }
 
     void CheckExpulsion() {
         const std::vector<CharacterName>& list = level_.expulsion;
-        if (list.empty()) return Fail("expulsion", "the list of characters that can be expelled must not be empty");
+        if (list.empty())
+            return Fail("expulsion", "the list of characters that can be expelled must not be empty");
         for (std::size_t i = 0; i < list.size(); ++i) {
             std::string_view name = kCharacterNames[static_cast<int>(list[i])];
-            if (list[i] == CharacterName::Gorvo) return Fail("expulsion", "the head teacher cannot be expelled");
+            if (list[i] == CharacterName::Gorvo)
+                return Fail("expulsion", "the head teacher cannot be expelled");
             if (std::find(list.begin(), list.begin() + i, list[i]) != list.begin() + i)
                 return Fail("expulsion", Quoted(name) + " is listed twice");
         }
@@ -321,8 +347,9 @@ private:
 
 }  // namespace
 
-std::optional<engine::ContentError> LevelValidator::Validate(LevelData& level, const LevelRequirements& requirements,
-                                                            const std::string& fileName) {
+std::optional<engine::ContentError> LevelValidator::Validate(LevelData& level,
+                                                             const LevelRequirements& requirements,
+                                                             const std::string& fileName) {
     return Checker(level, requirements, fileName).Run();
 }
 

@@ -14,9 +14,10 @@
 namespace game {
 
 class LevelValidator {
-public:
+  public:
     // The first broken rule, or nothing. `fileName` starts the message.
-    static std::optional<engine::ContentError> Validate(LevelData& level, const LevelRequirements& requirements,
+    static std::optional<engine::ContentError> Validate(LevelData& level,
+                                                        const LevelRequirements& requirements,
                                                         const std::string& fileName);
 };
 

@@ -45,7 +45,8 @@ void PlaceOnStartNode(NpcPatrol& walker, const GameContent& content, const Schoo
                         c->lastNode.empty() ? nullptr : NodeOf(content, school, c->lastNode));
 }
 
-void OfferForExpulsion(const GameContent& content, GameplayCore& run, CharacterName name, engine::GameObject& go) {
+void OfferForExpulsion(const GameContent& content, GameplayCore& run, CharacterName name,
+                       engine::GameObject& go) {
     const std::vector<CharacterName>& list = content.level->expulsion;
     if (std::find(list.begin(), list.end(), name) != list.end()) run.expulsionableList.emplace_back(&go);
 }

@@ -28,7 +28,8 @@ void PlaceOnStartNode(NpcPatrol& walker, const GameContent& content, const Schoo
                       CharacterName name);
 // Puts `go` on the run's list a bought expulsion removes one from, when the
 // level lets an expulsion remove this character.
-void OfferForExpulsion(const GameContent& content, GameplayCore& run, CharacterName name, engine::GameObject& go);
+void OfferForExpulsion(const GameContent& content, GameplayCore& run, CharacterName name,
+                       engine::GameObject& go);
 // A voice that fades out `maxDistance` units away.
 engine::AudioSource* AddVoice(engine::GameObject& go, float maxDistance);
 

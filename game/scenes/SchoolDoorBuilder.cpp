@@ -32,7 +32,8 @@ engine::Transform* Leaf(const LevelDoor& door, const LevelDoorLeaf& data, std::s
     look->size = {data.width, door.height, SchoolDoorBuilder::kLeafThickness};
     look->offset = {towardsMiddle * data.width / 2, door.height / 2, 0};
     look->material = "door";
-    look->color = door.kind == DoorKind::Normal ? engine::Color(0.45f, 0.33f, 0.22f) : engine::Color(0.3f, 0.12f, 0.1f);
+    look->color =
+        door.kind == DoorKind::Normal ? engine::Color(0.45f, 0.33f, 0.22f) : engine::Color(0.3f, 0.12f, 0.1f);
     return &pivot->transform();
 }
 
@@ -46,7 +47,8 @@ std::vector<SchoolDoor> SchoolDoorBuilder::Build(const LevelData& level, engine:
         SchoolDoor door;
         door.data = &data;
         door.root = engine::CreateGameObject(data.id, &group);
-        door.root->transform().SetPositionAndRotation(data.position, engine::Quaternion::Euler(0, data.facing, 0));
+        door.root->transform().SetPositionAndRotation(data.position,
+                                                      engine::Quaternion::Euler(0, data.facing, 0));
         // The trigger sits on the root itself: trigger hooks reach the
         // components of the collider's own object, and the Door goes there.
         door.root->SetLayer(SchoolLayers::kDoorTrigger);
@@ -54,7 +56,8 @@ std::vector<SchoolDoor> SchoolDoorBuilder::Build(const LevelData& level, engine:
         trigger->SetCenter({0, data.triggerSize.y / 2, 0});
         trigger->SetTrigger(true);
         trigger->SetStatic(true);
-        door.hitbox = &Volume("Hitbox", door.root->transform(), data.hitboxSize, SchoolLayers::kDoor)->gameObject();
+        door.hitbox =
+            &Volume("Hitbox", door.root->transform(), data.hitboxSize, SchoolLayers::kDoor)->gameObject();
         for (std::size_t i = 0; i < data.leaves.size(); ++i)
             door.leaves.push_back(Leaf(data, data.leaves[i], i, door.root->transform()));
         if (data.kind == DoorKind::Locked) {

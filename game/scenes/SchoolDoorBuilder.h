@@ -14,7 +14,7 @@
 namespace game {
 
 class SchoolDoorBuilder {
-public:
+  public:
     static constexpr float kLeafThickness = 0.08f;
 
     static std::vector<SchoolDoor> Build(const LevelData& level, engine::Transform& root);

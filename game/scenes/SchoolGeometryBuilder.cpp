@@ -13,7 +13,9 @@ using engine::GameObject;
 
 namespace {
 
-Color Hex(const char* hex) { return *Color::FromHex(hex); }
+Color Hex(const char* hex) {
+    return *Color::FromHex(hex);
+}
 
 // A solid box that never moves, at the box's centre and turned by its yaw, on `layer`.
 GameObject* AddSolid(const std::string& name, const LevelBox& box, engine::Transform& parent, int layer) {
@@ -49,14 +51,22 @@ const char* MaterialOf(FurnitureKind kind) {
 
 Color ColourOf(FurnitureKind kind) {
     switch (kind) {
-        case FurnitureKind::Desk: return Hex("#8A6A45");
-        case FurnitureKind::TeacherDesk: return Hex("#5E4028");
-        case FurnitureKind::Table: return Hex("#9A8060");
-        case FurnitureKind::Locker: return Hex("#46606E");
-        case FurnitureKind::Shelf: return Hex("#6B4E33");
-        case FurnitureKind::Counter: return Hex("#8C9090");
-        case FurnitureKind::Stall: return Hex("#7C8A7A");
-        case FurnitureKind::Bench: return Hex("#7A5A3A");
+        case FurnitureKind::Desk:
+            return Hex("#8A6A45");
+        case FurnitureKind::TeacherDesk:
+            return Hex("#5E4028");
+        case FurnitureKind::Table:
+            return Hex("#9A8060");
+        case FurnitureKind::Locker:
+            return Hex("#46606E");
+        case FurnitureKind::Shelf:
+            return Hex("#6B4E33");
+        case FurnitureKind::Counter:
+            return Hex("#8C9090");
+        case FurnitureKind::Stall:
+            return Hex("#7C8A7A");
+        case FurnitureKind::Bench:
+            return Hex("#7A5A3A");
     }
     return Color::white();
 }
@@ -68,12 +78,17 @@ Color FloorColour(const LevelData& level, const LevelBox& floor) {
         engine::Vector3 d = floor.center - room.bounds.center;
         if (std::abs(d.x) > room.bounds.size.x / 2 || std::abs(d.z) > room.bounds.size.z / 2) continue;
         switch (room.kind) {
-            case RoomKind::Hall: return Hex("#4F4B44");
-            case RoomKind::Toilet: return Hex("#7E8C88");
-            case RoomKind::Gym: return Hex("#8A6B3E");
+            case RoomKind::Hall:
+                return Hex("#4F4B44");
+            case RoomKind::Toilet:
+                return Hex("#7E8C88");
+            case RoomKind::Gym:
+                return Hex("#8A6B3E");
             case RoomKind::Office:
-            case RoomKind::Faculty: return Hex("#5A2E2A");
-            default: return Hex("#6E5C46");
+            case RoomKind::Faculty:
+                return Hex("#5A2E2A");
+            default:
+                return Hex("#6E5C46");
         }
     }
     return Hex("#4F4B44");
@@ -84,7 +99,8 @@ Color FloorColour(const LevelData& level, const LevelBox& floor) {
 void SchoolGeometryBuilder::Build(const LevelData& level, engine::Transform& root) {
     engine::Transform& walls = engine::CreateGameObject("Walls", &root)->transform();
     for (std::size_t i = 0; i < level.walls.size(); ++i)
-        AddBox("Wall " + std::to_string(i), level.walls[i], walls, SchoolLayers::kWall, "wall", Hex("#6F8577"));
+        AddBox("Wall " + std::to_string(i), level.walls[i], walls, SchoolLayers::kWall, "wall",
+               Hex("#6F8577"));
 
     engine::Transform& floors = engine::CreateGameObject("Floors", &root)->transform();
     for (std::size_t i = 0; i < level.floors.size(); ++i)
@@ -99,7 +115,8 @@ void SchoolGeometryBuilder::Build(const LevelData& level, engine::Transform& roo
     engine::Transform& furniture = engine::CreateGameObject("Furniture", &root)->transform();
     for (std::size_t i = 0; i < level.furniture.size(); ++i) {
         const LevelFurniture& f = level.furniture[i];
-        int layer = f.box.size.y >= kSightBlockingHeight ? SchoolLayers::kTallFurniture : SchoolLayers::kFurniture;
+        int layer =
+            f.box.size.y >= kSightBlockingHeight ? SchoolLayers::kTallFurniture : SchoolLayers::kFurniture;
         AddBox(std::string(kFurnitureKindNames[static_cast<int>(f.kind)]) + " " + std::to_string(i), f.box,
                furniture, layer, MaterialOf(f.kind), ColourOf(f.kind));
     }

@@ -8,7 +8,7 @@
 namespace game {
 
 class SchoolGeometryBuilder {
-public:
+  public:
     // Furniture at least this tall hides what is behind it from a character's
     // eyes and from the player's (lockers, shelves, stalls); lower furniture
     // is only in the way of walking.

@@ -9,7 +9,7 @@
 namespace game {
 
 class SchoolLightBuilder {
-public:
+  public:
     static std::vector<engine::GameObject*> Build(const LevelData& level, engine::Transform& root);
 };
 

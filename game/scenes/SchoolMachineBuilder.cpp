@@ -57,7 +57,8 @@ void AddVendingMachine(engine::Transform& spot, const LevelVendingMachine& data,
            LevelVendingMachine::kSize + Vector3(0.05f, 0, 0.05f));
     auto* vending = machine.AddComponent<VendingMachine>();
     vending->sellingTtem = items.GetItem(sells);
-    if (!vending->sellingTtem) engine::Log::Error("VendingMachine: " + data.spot.id + " sells nothing the catalogue has");
+    if (!vending->sellingTtem)
+        engine::Log::Error("VendingMachine: " + data.spot.id + " sells nothing the catalogue has");
     vending->audioSource = Sound(machine, clips, "vending_hum", kHumReach, true);
     vending->audioSource->SetPlayOnAwake(true);
     vending->audioSource->SetVolume(0.5f);

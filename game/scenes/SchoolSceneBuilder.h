@@ -10,7 +10,7 @@
 namespace game {
 
 class SchoolSceneBuilder {
-public:
+  public:
     // Into the engine's active scene. A nav mesh that cannot be baked is
     // logged and leaves hasNavMesh false; everything else is still built.
     static SchoolScene Build(engine::Engine& engine, const LevelData& level);

@@ -21,7 +21,9 @@ GameObject* Spot(const std::string& name, engine::Vector3 position, float facing
     return object;
 }
 
-Transform& Group(const char* name, Transform& root) { return engine::CreateGameObject(name, &root)->transform(); }
+Transform& Group(const char* name, Transform& root) {
+    return engine::CreateGameObject(name, &root)->transform();
+}
 
 std::vector<Transform*> Spots(const std::vector<LevelSpot>& spots, const char* group, Transform& root) {
     Transform& parent = Group(group, root);
@@ -58,7 +60,8 @@ void Characters(const LevelData& level, Transform& root, SchoolScene& scene) {
     for (const LevelCharacter& c : level.characters) {
         engine::Vector3 at = c.hasPosition ? c.position : level.nodes[level.NodeIndex(c.startNode)].position;
         int index = static_cast<int>(c.name);
-        scene.characterStarts[index] = &Spot(std::string(kCharacterNames[index]), at, c.facing, group)->transform();
+        scene.characterStarts[index] =
+            &Spot(std::string(kCharacterNames[index]), at, c.facing, group)->transform();
     }
 }
 

@@ -7,10 +7,10 @@
 namespace game {
 
 class WorldQueries final : public engine::Component, public IWorldQueries {
-public:
+  public:
     void Awake() override { RunSeams::World.Register(this); }
-    std::optional<engine::Vector3> RaycastPoint(engine::Vector3 origin, engine::Vector3 direction, float maxDistance,
-                                                int layerMask) const override;
+    std::optional<engine::Vector3> RaycastPoint(engine::Vector3 origin, engine::Vector3 direction,
+                                                float maxDistance, int layerMask) const override;
 };
 
 }  // namespace game

@@ -22,7 +22,8 @@ RingingAlarmSeam ringingAlarmSeam;
 }  // namespace
 
 void AlarmClock::Start() {
-    Commons::SetTimeout(this, [this] { Ring(); }, delay);
+    Commons::SetTimeout(
+        this, [this] { Ring(); }, delay);
 }
 
 void AlarmClock::OnDestroy() {
@@ -36,7 +37,8 @@ void AlarmClock::Ring() {
         source->SetClip(ringClip);
         source->Play();
     }
-    if (AlarmClock* older = ringingAlarm_.Get(); older && older != this) engine::Destroy(&older->gameObject());
+    if (AlarmClock* older = ringingAlarm_.Get(); older && older != this)
+        engine::Destroy(&older->gameObject());
     ringingAlarm_ = this;
     AiSeams::Alarm.Register(&ringingAlarmSeam);
 }

@@ -11,7 +11,8 @@ namespace game {
 
 void AutoLight::Start() {
     delayTime_ = engine::Random::Range(kShortestCheck, kLongestCheck);
-    Commons::SetInterval(this, [this] { Check(); }, delayTime_);
+    Commons::SetInterval(
+        this, [this] { Check(); }, delayTime_);
 }
 
 bool AutoLight::SightBlocked() const {
@@ -31,7 +32,8 @@ void AutoLight::Check() {
     if (!SightBlocked()) {
         seen = true;
         if (meshRenderer.Get() && !OnScreen())
-            seen = CommonMath::SquareDistance(transform().position(), RunSeams::Player->Position()) < squareDistance;
+            seen = CommonMath::SquareDistance(transform().position(), RunSeams::Player->Position()) <
+                   squareDistance;
     }
     if (seen == isOn_) return;
     isOn_ = seen;

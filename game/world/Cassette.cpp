@@ -25,7 +25,8 @@ bool Cassette::Interact(const Item&) {
         kStartDelay);
     isCassettePlaying_ = true;
     autoOffTimer_.Cancel();
-    autoOffTimer_ = Commons::SetTimeout(this, [this] { StopTape(); }, kPlaySeconds);
+    autoOffTimer_ = Commons::SetTimeout(
+        this, [this] { StopTape(); }, kPlaySeconds);
     return true;
 }
 

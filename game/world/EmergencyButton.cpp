@@ -18,7 +18,9 @@ void EmergencyButton::OnDestroy() {
     SignalHub::OnDetentionTimeChange.RemoveListener(this, &EmergencyButton::OnDetentionTimeChange);
 }
 
-void EmergencyButton::OnDetentionTimeChange() { gameObject().SetActive(GameplayCore::IsInDetentionTime()); }
+void EmergencyButton::OnDetentionTimeChange() {
+    gameObject().SetActive(GameplayCore::IsInDetentionTime());
+}
 
 void EmergencyButton::Interact(IItemInteractor*) const {
     const bool showing = ServiceManager::ShowReward([](bool rewarded) {

@@ -9,13 +9,18 @@
 
 namespace game {
 
-void ExitPoint::Start() { SignalHub::OnNotebookCollected.AddListener(this, &ExitPoint::OnCollectedNote); }
+void ExitPoint::Start() {
+    SignalHub::OnNotebookCollected.AddListener(this, &ExitPoint::OnCollectedNote);
+}
 
-void ExitPoint::OnDestroy() { SignalHub::OnNotebookCollected.RemoveListener(this, &ExitPoint::OnCollectedNote); }
+void ExitPoint::OnDestroy() {
+    SignalHub::OnNotebookCollected.RemoveListener(this, &ExitPoint::OnCollectedNote);
+}
 
 void ExitPoint::OnCollectedNote() {
     if (GameplayCore::CollectedNotebookCount() < GameDesign::Instance().TotalNotebookCount()) return;
-    Commons::SetInterval(this, [this] { CheckPlayer(); }, kCheckSeconds);
+    Commons::SetInterval(
+        this, [this] { CheckPlayer(); }, kCheckSeconds);
     Commons::SetInterval(
         this,
         [] {

@@ -6,7 +6,7 @@
 namespace game {
 
 class ExitPoint final : public engine::Component {
-public:
+  public:
     float sqrDistanceToPlayer = 1;
 
     static constexpr float kCheckSeconds = 0.1f;
@@ -18,7 +18,7 @@ public:
     void OnDestroy() override;
     void OnCollectedNote();
 
-private:
+  private:
     void CheckPlayer();
 };
 

@@ -11,7 +11,9 @@ void ExitSign::Start() {
     OnNoteCollected();
 }
 
-void ExitSign::OnDestroy() { SignalHub::OnNotebookCollected.RemoveListener(this, &ExitSign::OnNoteCollected); }
+void ExitSign::OnDestroy() {
+    SignalHub::OnNotebookCollected.RemoveListener(this, &ExitSign::OnNoteCollected);
+}
 
 void ExitSign::OnNoteCollected() {
     bool open = GameplayCore::CollectedNotebookCount() == GameDesign::Instance().TotalNotebookCount();

@@ -6,7 +6,7 @@
 namespace game {
 
 class ExitSign final : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> redSign;
     engine::Ref<engine::GameObject> blueSign;
 

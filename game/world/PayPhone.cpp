@@ -10,7 +10,8 @@ bool PayPhone::Interact(const Item&) {
     // The ringing itself is the run's: PhoneListener plays it, the head
     // teacher answers it.
     GameplayCore::SetIsPhoneRinging(true);
-    Commons::SetTimeout(this, [] { ServiceManager::TryLog(kUsedEvent); }, kAnalyticsDelay);
+    Commons::SetTimeout(
+        this, [] { ServiceManager::TryLog(kUsedEvent); }, kAnalyticsDelay);
     return true;
 }
 

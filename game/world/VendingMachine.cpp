@@ -9,7 +9,8 @@
 namespace game {
 
 ItemIdentity VendingMachine::AcceptType() const {
-    if (!sellingTtem || !Inventory::CanLootItem(*sellingTtem, ItemIdentity::Coin)) return ItemIdentity::Nothing;
+    if (!sellingTtem || !Inventory::CanLootItem(*sellingTtem, ItemIdentity::Coin))
+        return ItemIdentity::Nothing;
     return ItemIdentity::Coin;
 }
 
@@ -18,10 +19,12 @@ bool VendingMachine::Interact(const Item&) {
     // The accept mask keeps a coin from coming here without room for the
     // item, so a refusal means a caller skipped the mask.
     if (!Inventory::LootItem(*sellingTtem))
-        engine::Log::Warning("VendingMachine: a coin came in with no room for \"" + sellingTtem->itemName + "\"");
+        engine::Log::Warning("VendingMachine: a coin came in with no room for \"" + sellingTtem->itemName +
+                             "\"");
     else if (engine::AudioSource* source = audioSource.Get(); source && dropClip)
         source->PlayOneShot(dropClip);
-    Commons::SetTimeout(this, [] { ServiceManager::TryLog(kUsedEvent); }, kAnalyticsDelay);
+    Commons::SetTimeout(
+        this, [] { ServiceManager::TryLog(kUsedEvent); }, kAnalyticsDelay);
     return true;
 }
 

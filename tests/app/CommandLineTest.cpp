@@ -49,15 +49,17 @@ TEST(CommandLine, EachBadValueNamesTheFlagTheValueAndTheRule) {
 TEST(CommandLine, AMissingValueDoesNotSwallowTheNextFlag) {
     EXPECT_EQ(ErrorOf({"--seed", "--autoplay"}),
               "--seed: the value is missing (must be a whole number from 0 to 4294967295)");
-    EXPECT_EQ(ErrorOf({"--autoplay", "--accuracy"}), "--accuracy: the value is missing (must be a number from 0 to 1)");
+    EXPECT_EQ(ErrorOf({"--autoplay", "--accuracy"}),
+              "--accuracy: the value is missing (must be a number from 0 to 1)");
     EXPECT_EQ(ErrorOf({"--data-dir", "--report"}), "--data-dir: the value is missing (a folder)");
     EXPECT_EQ(ErrorOf({"--autoplay", "--replay", "run.txt"}),
               "--replay plays the recorded input: it cannot be used with --autoplay");
 }
 
 TEST(CommandLine, GoodValuesAreTaken) {
-    std::vector<std::string> args = {"school_headless", "--autoplay", "--seed", "4294967295", "--accuracy", "0.5",
-                                     "--mode", "endless", "--size", "640x480", "--record", "run.txt"};
+    std::vector<std::string> args = {"school_headless", "--autoplay", "--seed",   "4294967295",
+                                     "--accuracy",      "0.5",        "--mode",   "endless",
+                                     "--size",          "640x480",    "--record", "run.txt"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     std::string error;

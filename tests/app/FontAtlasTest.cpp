@@ -8,7 +8,9 @@
 #include "tests/support/TestEngine.h"
 
 namespace {
-std::string FontPath() { return (game::GameContent::DefaultFolder() / "fonts/DejaVuSans.ttf").string(); }
+std::string FontPath() {
+    return (game::GameContent::DefaultFolder() / "fonts/DejaVuSans.ttf").string();
+}
 }  // namespace
 
 TEST(FontAtlas, CachedBakeMatchesAFreshOneAndADamagedCacheIsMadeAgain) {

@@ -22,8 +22,9 @@ struct Seen {
 };
 
 std::string Detail(const InputEvent& e) {
-    return std::to_string(e.finger) + " " + std::to_string(e.position.x) + "," + std::to_string(e.position.y) +
-           " " + engine::KeyName(e.key) + (e.down ? " down " : " up ") + std::to_string(e.amount) + " " + e.text;
+    return std::to_string(e.finger) + " " + std::to_string(e.position.x) + "," +
+           std::to_string(e.position.y) + " " + engine::KeyName(e.key) + (e.down ? " down " : " up ") +
+           std::to_string(e.amount) + " " + e.text;
 }
 
 // One engine per run of the script, as each process has its own.
@@ -57,9 +58,12 @@ class InputTapeTest : public ::testing::Test {
 TEST_F(InputTapeTest, AReplayFeedsEveryEventAtItsFrameWithTheRecordedTimesAndSizes) {
     const std::vector<std::vector<InputEvent>> script = {
         {InputEvent::Touch(InputEvent::Kind::TouchDown, 3, {640.25f, 360.5f})},
-        {InputEvent::Touch(InputEvent::Kind::TouchMove, 3, {650, 361}), InputEvent::KeyChange(engine::Key::W, true)},
+        {InputEvent::Touch(InputEvent::Kind::TouchMove, 3, {650, 361}),
+         InputEvent::KeyChange(engine::Key::W, true)},
         {},
-        {InputEvent::Touch(InputEvent::Kind::TouchUp, 3, {650, 361}), InputEvent::Typed("\xc3\xa9" "7"),
+        {InputEvent::Touch(InputEvent::Kind::TouchUp, 3, {650, 361}),
+         InputEvent::Typed("\xc3\xa9"
+                           "7"),
          InputEvent::Scroll(-1), InputEvent::Look({12.5f, -3})},
         {InputEvent::KeyChange(engine::Key::W, false)},
     };
@@ -69,7 +73,12 @@ TEST_F(InputTapeTest, AReplayFeedsEveryEventAtItsFrameWithTheRecordedTimesAndSiz
         TapeRun run;
         app::InputTape tape;
         std::string error;
-        const app::TapeHeader header{7, 1, 500, "abc123", {{"prefs.json", "{\"a\": 1}\n"}, {"Save/PlayerData", std::string("\0\xff\n ", 4)}}};
+        const app::TapeHeader header{
+            7,
+            1,
+            500,
+            "abc123",
+            {{"prefs.json", "{\"a\": 1}\n"}, {"Save/PlayerData", std::string("\0\xff\n ", 4)}}};
         ASSERT_TRUE(tape.StartRecording(file, header, run.eng, error)) << error;
         for (size_t i = 0; i < script.size(); ++i) {
             const float dt = i == 2 ? 0.05f : 1.f / 60;

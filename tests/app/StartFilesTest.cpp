@@ -34,7 +34,8 @@ TEST(StartFiles, AReplayFolderGetsExactlyTheRecordedFilesAndNothingElse) {
     Put(replay.path() / "Save/PlayerData", "a save the recorded run did not have");
     ASSERT_TRUE(app::StartFiles::Write(replay.path(), {files[0]}, error)) << error;
     EXPECT_EQ(Slurp(replay.path() / "prefs.json"), "{\"CameraSensitive\": 0.3}");
-    EXPECT_FALSE(std::filesystem::exists(replay.path() / "Save/PlayerData")) << "the run started without a save";
+    EXPECT_FALSE(std::filesystem::exists(replay.path() / "Save/PlayerData"))
+        << "the run started without a save";
     ASSERT_TRUE(app::StartFiles::Write(replay.path(), files, error)) << error;
     EXPECT_EQ(Slurp(replay.path() / "Save/PlayerData"), save);
 

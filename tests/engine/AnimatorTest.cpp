@@ -11,7 +11,7 @@ using engine::Animator;
 namespace {
 
 class AnimatorTest : public testing_support::EngineTest {
-protected:
+  protected:
     Animator* MakeAnimator() {
         Animator* a = Make("teacher")->AddComponent<Animator>();
         a->AddState({"standing", 2.f, true});

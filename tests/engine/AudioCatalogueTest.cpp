@@ -51,8 +51,8 @@ TEST_F(AudioCatalogueTest, TheSchoolsSoundsAllLoad) {
         EXPECT_GT(clip->length(), 0) << name;
     }
     // Every line and every sound that warns the player is captioned; music is not.
-    for (const char* name : {"gorvo_greeting", "gorvo_praise", "principal_detention", "gorvo_slap", "door_open",
-                             "phone_ring", "alarm_ring"})
+    for (const char* name : {"gorvo_greeting", "gorvo_praise", "principal_detention", "gorvo_slap",
+                             "door_open", "phone_ring", "alarm_ring"})
         EXPECT_FALSE(clips.Get(name)->caption().empty()) << name;
     EXPECT_EQ(clips.Get("gorvo_praise")->caption(), "Head teacher: Correct. Every single one. Good.");
     EXPECT_TRUE(clips.Get("music_calm")->caption().empty());

@@ -63,7 +63,8 @@ TEST(ContentReader, RefusesWithOneMessageNamingFileFieldAndRule) {
         {R"({})", [](ContentObject& r) { r.Number("speed"); }, "test.json: speed: required field is missing"},
         {R"({"speed": "fast"})", [](ContentObject& r) { r.Number("speed", 1); },
          "test.json: speed: expected a number"},
-        {R"({"count": 2.5})", [](ContentObject& r) { r.Int("count"); }, "test.json: count: expected a whole number"},
+        {R"({"count": 2.5})", [](ContentObject& r) { r.Int("count"); },
+         "test.json: count: expected a whole number"},
         {R"({"count": 3000000000})", [](ContentObject& r) { r.Int("count"); },
          "test.json: count: expected a whole number"},
         {R"({"on": 1})", [](ContentObject& r) { r.Bool("on"); }, "test.json: on: expected true or false"},
@@ -77,8 +78,10 @@ TEST(ContentReader, RefusesWithOneMessageNamingFileFieldAndRule) {
              for (ContentObject o : r.Object("a").Objects("b")) o.Int("c");
          },
          "test.json: a.b[1].d: unknown field"},
-        {R"({"a": [{"c": 1}, 5]})", [](ContentObject& r) { r.Objects("a"); }, "test.json: a[1]: expected an object"},
-        {R"({"a": ["x", 5]})", [](ContentObject& r) { r.Strings("a"); }, "test.json: a[1]: expected a string"},
+        {R"({"a": [{"c": 1}, 5]})", [](ContentObject& r) { r.Objects("a"); },
+         "test.json: a[1]: expected an object"},
+        {R"({"a": ["x", 5]})", [](ContentObject& r) { r.Strings("a"); },
+         "test.json: a[1]: expected a string"},
         {R"({"a": 5})", [](ContentObject& r) { r.Objects("a"); }, "test.json: a: expected an array"},
         // The first problem wins, even over the caller's own rules.
         {R"({"a": "x", "b": "y"})",
@@ -124,7 +127,8 @@ TEST(ContentReader, RefusesRepeatedKeysAndNumbersBeyondRangeWithTheirPlace) {
         {R"({"a": 1, "a": 2})", "test.json: a: the key appears twice in one object"},
         {R"({"doors": [{"id": "x"}, {"id": "y", "at": [1, 2, 3], "id": "z"}]})",
          "test.json: doors[1].id: the key appears twice in one object"},
-        {"{\n  \"a\": {\"b\": [1, -1e999]}\n}", "test.json: line 2, column 23: a.b[1]: the number is out of range"},
+        {"{\n  \"a\": {\"b\": [1, -1e999]}\n}",
+         "test.json: line 2, column 23: a.b[1]: the number is out of range"},
         {"[1e400]", "test.json: line 1, column 6: [0]: the number is out of range"},
     };
     for (auto [text, message] : refused) {

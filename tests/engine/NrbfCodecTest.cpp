@@ -12,7 +12,6 @@ using nrbftest::Bytes;
 
 namespace {
 
-
 NrbfGraph ReadOrDie(const std::vector<std::uint8_t>& bytes) {
     NrbfGraph graph;
     std::string error;

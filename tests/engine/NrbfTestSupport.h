@@ -22,7 +22,7 @@ namespace nrbftest {
 
 // Builds a byte stream field by field, in the format's little-endian layout.
 class Bytes {
-public:
+  public:
     Bytes& Byte(std::uint8_t b) {
         data.push_back(b);
         return *this;

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> gLog;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
     void Awake() override { gLog.push_back(tag_ + ".Awake"); }
     void OnEnable() override { gLog.push_back(tag_ + ".OnEnable"); }
@@ -24,12 +24,12 @@ public:
     void OnDisable() override { gLog.push_back(tag_ + ".OnDisable"); }
     void OnDestroy() override { gLog.push_back(tag_ + ".OnDestroy"); }
 
-private:
+  private:
     std::string tag_;
 };
 
 class ObjectModelTest : public testing_support::EngineTest {
-protected:
+  protected:
     ObjectModelTest() { gLog.clear(); }
 };
 }  // namespace
@@ -39,7 +39,8 @@ TEST_F(ObjectModelTest, HooksRunInTheDocumentedOrderWithinAFrame) {
     go->AddComponent<Recorder>("r");
     EXPECT_EQ(gLog, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     gLog.clear();
-    eng().scheduler().Timeout(*go->GetComponent<Recorder>(), Clock::Scaled, 0, [] { gLog.push_back("timer"); });
+    eng().scheduler().Timeout(*go->GetComponent<Recorder>(), Clock::Scaled, 0,
+                              [] { gLog.push_back("timer"); });
     Step(0.02f);
     EXPECT_EQ(gLog, (std::vector<std::string>{"r.Start", "r.Update", "timer", "r.LateUpdate"}))
         << "the fixed step before Start does not reach a component that has not started";
@@ -78,7 +79,8 @@ TEST_F(ObjectModelTest, DeactivationIsImmediateAndReachesTheSubtree) {
     EXPECT_EQ(gLog.size(), 1u) << "no Start or Update while inactive";
     parent->SetActive(true);
     Step(0.01f);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+    EXPECT_EQ(gLog,
+              (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
 }
 
 TEST_F(ObjectModelTest, ComponentOnInactiveObjectAwakesOnlyWhenActivated) {
@@ -186,7 +188,7 @@ TEST_F(ObjectModelTest, FixedStepsFollowScaledTime) {
 namespace {
 // Has a frame hook of its own only for Update.
 class UpdateOnly : public Component {
-public:
+  public:
     void Update() override { gLog.push_back("u.Update"); }
 };
 }  // namespace
@@ -209,6 +211,6 @@ TEST_F(ObjectModelTest, ComponentsLeaveOnlyTheFrameHooksTheyLeftEmptyAndTheRestK
     gLog.clear();
     Step(0.02f);
     EXPECT_EQ(gLog, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update",
-                                              "u.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
-                                              "c.LateUpdate"}));
+                                              "u.Update", "b.Update", "c.Update", "a.LateUpdate",
+                                              "b.LateUpdate", "c.LateUpdate"}));
 }

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 class SchedulerTest : public testing_support::EngineTest {
-protected:
+  protected:
     SchedulerTest() {
         owner_ = Make("owner")->AddComponent<Component>();
         other_ = Make("other")->AddComponent<Component>();
@@ -68,7 +68,8 @@ TEST_F(SchedulerTest, DeactivatingOrDestroyingTheOwnerStopsItsTimersForGood) {
     Run(0.5f);
     EXPECT_EQ(calls, 0);
     owner_->gameObject().SetActive(false);
-    EXPECT_EQ(s().Timeout(*owner_, Clock::Scaled, 0.1f, [&] { ++calls; }), 0u) << "inactive owner: empty handle";
+    EXPECT_EQ(s().Timeout(*owner_, Clock::Scaled, 0.1f, [&] { ++calls; }), 0u)
+        << "inactive owner: empty handle";
     owner_->gameObject().SetActive(true);
 
     s().Interval(*other_, Clock::Scaled, 0.05f, [&] { ++calls; });
@@ -100,7 +101,8 @@ TEST_F(SchedulerTest, HandlesCancelFromAnyoneAndCancellingTwiceIsHarmless) {
 TEST_F(SchedulerTest, WaitUntilAndNextFrameAndRoutines) {
     bool flag = false;
     int waited = 0, next = 0, steps = 0;
-    s().WaitUntil(*owner_, [&] { return flag; }, [&] { ++waited; });
+    s().WaitUntil(
+        *owner_, [&] { return flag; }, [&] { ++waited; });
     s().NextFrame(*owner_, [&] { ++next; });
     s().Routine(*owner_, [&] { return ++steps < 3; });
     Step(0.01f, 2);

@@ -80,7 +80,8 @@ TEST_F(AnalyticsSdkTest, AFullDiskIsReportedAsSuchNotAsAPermission) {
     sdk.CheckAndFixDependenciesAsync([&](DependencyStatus s) { status = s; });
     WaitFor(status);
     EXPECT_EQ(status, DependencyStatus::UnavailableStorage);
-    EXPECT_NE(sdk.unavailableReason().find("No space left on device"), std::string::npos) << sdk.unavailableReason();
+    EXPECT_NE(sdk.unavailableReason().find("No space left on device"), std::string::npos)
+        << sdk.unavailableReason();
 }
 
 TEST_F(AnalyticsSdkTest, RevenueRecordsGoToTheirOwnFileAndAFailedWriteIsReported) {

@@ -97,7 +97,8 @@ TEST_F(StorageTest, AtomicWriteClearsTemporariesLeftByDeadWriters) {
 
 TEST_F(StorageTest, PrefsRefuseNumbersTheyCannotHoldAndKeepTheOtherSettings) {
     auto file = dataFolder() / "prefs.json";
-    std::ofstream(file) << R"({"MuteSFX": {"int": 1}, "big": {"int": 10000000000}, "neg": {"int": -2147483649},
+    std::ofstream(file)
+        << R"({"MuteSFX": {"int": 1}, "big": {"int": 10000000000}, "neg": {"int": -2147483649},
         "huge": {"float": 1e39}, "old": {"float": null}, "CameraSensitive": {"float": 0.3},
         "edge": {"int": 2147483647}})";
     Log::Capture capture;
@@ -145,7 +146,8 @@ TEST_F(StorageTest, ADataFolderServesOneGameAtATime) {
         EXPECT_TRUE(elsewhere.Acquire(dataFolder() / "other", error)) << error;
     }
     DataFolderLock afterwards;
-    EXPECT_TRUE(afterwards.Acquire(dataFolder(), error)) << "the first copy's exit frees the folder: " << error;
+    EXPECT_TRUE(afterwards.Acquire(dataFolder(), error))
+        << "the first copy's exit frees the folder: " << error;
 }
 
 TEST_F(StorageTest, ARollingFileKeepsTwoGenerationsBelowItsLimit) {
@@ -153,7 +155,8 @@ TEST_F(StorageTest, ARollingFileKeepsTwoGenerationsBelowItsLimit) {
     std::string error;
     {
         RollingFile file(path, 100);
-        for (int i = 0; i < 50; ++i) ASSERT_TRUE(file.Append("line " + std::to_string(i) + " ......\n", error)) << error;
+        for (int i = 0; i < 50; ++i)
+            ASSERT_TRUE(file.Append("line " + std::to_string(i) + " ......\n", error)) << error;
     }
     const auto older = RollingFile::OlderGeneration(path);
     EXPECT_LE(std::filesystem::file_size(path), 100u);
@@ -161,7 +164,8 @@ TEST_F(StorageTest, ARollingFileKeepsTwoGenerationsBelowItsLimit) {
     EXPECT_NE(ReadText(path).find("line 49 "), std::string::npos) << "the newest line is in the current file";
     EXPECT_NE(ReadText(older).find("line 4"), std::string::npos);
     int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(dataFolder())) files += e.path().filename().string().rfind("records", 0) == 0;
+    for (auto& e : std::filesystem::directory_iterator(dataFolder()))
+        files += e.path().filename().string().rfind("records", 0) == 0;
     EXPECT_EQ(files, 2);
 
     // A file grown by an earlier run counts from its size at open.

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 class TweenTest : public testing_support::EngineTest {
-protected:
+  protected:
     TweenManager& tw() { return eng().tweens(); }
 };
 }  // namespace
@@ -25,7 +25,8 @@ TEST_F(TweenTest, EasesMatchTheirCurves) {
 TEST_F(TweenTest, ValueTweenReachesItsEndAndCompletesOnce) {
     float value = 0;
     int completed = 0;
-    tw().To<float>(nullptr, [&] { return value; }, [&](float v) { value = v; }, 10.f, 1.f)
+    tw().To<float>(
+            nullptr, [&] { return value; }, [&](float v) { value = v; }, 10.f, 1.f)
         ->SetEase(Ease::Linear)
         .OnComplete([&] { ++completed; });
     Step(0.25f);
@@ -38,8 +39,10 @@ TEST_F(TweenTest, ValueTweenReachesItsEndAndCompletesOnce) {
 
 TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZeroAndScaledOnesWait) {
     Vector3 scaled, unscaled;
-    tw().To<Vector3>(nullptr, [&] { return scaled; }, [&](Vector3 v) { scaled = v; }, {1, 0, 0}, 0.5f);
-    tw().To<Vector3>(nullptr, [&] { return unscaled; }, [&](Vector3 v) { unscaled = v; }, {1, 0, 0}, 0.5f)
+    tw().To<Vector3>(
+        nullptr, [&] { return scaled; }, [&](Vector3 v) { scaled = v; }, {1, 0, 0}, 0.5f);
+    tw().To<Vector3>(
+            nullptr, [&] { return unscaled; }, [&](Vector3 v) { unscaled = v; }, {1, 0, 0}, 0.5f)
         ->SetUpdate(true);
     Time::SetTimeScale(0);
     Step(0.1f, 6);
@@ -52,8 +55,11 @@ TEST_F(TweenTest, KillByTargetAndDeathWithTheTarget) {
     GameObject* b = Make("b");
     float va = 0, vb = 0;
     bool aCompleted = false;
-    tw().To<float>(a, [&] { return va; }, [&](float v) { va = v; }, 1.f, 1.f)->OnComplete([&] { aCompleted = true; });
-    tw().To<float>(b, [&] { return vb; }, [&](float v) { vb = v; }, 1.f, 1.f);
+    tw().To<float>(
+            a, [&] { return va; }, [&](float v) { va = v; }, 1.f, 1.f)
+        ->OnComplete([&] { aCompleted = true; });
+    tw().To<float>(
+        b, [&] { return vb; }, [&](float v) { vb = v; }, 1.f, 1.f);
     EXPECT_EQ(tw().Kill(a, true), 1);
     EXPECT_TRUE(aCompleted);
     EXPECT_FLOAT_EQ(va, 1.f);
@@ -68,9 +74,11 @@ TEST_F(TweenTest, SequencePlaysItsPartsInOrderWithCallbacks) {
     float x = 0, y = 0;
     std::vector<std::string> events;
     auto seq = tw().NewSequence();
-    seq->Append(tw().To<float>(nullptr, [&] { return x; }, [&](float v) { x = v; }, 1.f, 0.5f))
+    seq->Append(tw().To<float>(
+                    nullptr, [&] { return x; }, [&](float v) { x = v; }, 1.f, 0.5f))
         .AppendCallback([&] { events.push_back("mid"); })
-        .Append(tw().To<float>(nullptr, [&] { return y; }, [&](float v) { y = v; }, 1.f, 0.5f))
+        .Append(tw().To<float>(
+            nullptr, [&] { return y; }, [&](float v) { y = v; }, 1.f, 0.5f))
         .OnComplete([&] { events.push_back("done"); });
     Step(0.25f);
     EXPECT_GT(x, 0.f);
@@ -85,7 +93,8 @@ TEST_F(TweenTest, SequencePlaysItsPartsInOrderWithCallbacks) {
 
 TEST_F(TweenTest, RotationTweensTakeTheShortestWay) {
     Quaternion r = Quaternion::Euler(0, 350, 0);
-    tw().To<Quaternion>(nullptr, [&] { return r; }, [&](Quaternion q) { r = q; }, Quaternion::Euler(0, 10, 0), 1.f)
+    tw().To<Quaternion>(
+            nullptr, [&] { return r; }, [&](Quaternion q) { r = q; }, Quaternion::Euler(0, 10, 0), 1.f)
         ->SetEase(Ease::Linear);
     Step(0.25f, 2);
     EXPECT_NEAR(r.EulerAngles().y, 0.f, 0.05f);

@@ -17,7 +17,8 @@ class CaptionBarTest : public HudTest {
   protected:
     CaptionBarTest() {
         Make("Ears")->AddComponent<engine::AudioListener>();
-        auto clip = std::make_shared<engine::AudioClip>("gorvo_praise", 22050, 1, std::vector<int16_t>(22050));
+        auto clip =
+            std::make_shared<engine::AudioClip>("gorvo_praise", 22050, 1, std::vector<int16_t>(22050));
         clip->SetCaption("Head teacher: Correct. Every single one. Good.");
         line = clip;
         bar = hud->gameObject().GetComponent<CaptionBar>();

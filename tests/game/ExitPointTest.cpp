@@ -18,7 +18,7 @@ struct NoticeBoard : engine::Component, IHud {
 };
 
 class ExitPointTest : public testing_support::EngineTest {
-protected:
+  protected:
     ExitPointTest() {
         GameplayCore::Clear();
         player = Make("player")->AddComponent<testing_support::FakePlayer>();

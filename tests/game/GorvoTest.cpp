@@ -21,7 +21,7 @@ namespace {
 constexpr int kWallLayer = 8;
 
 class FakeAlarm : public engine::Component, public IRingingAlarm {
-public:
+  public:
     engine::GameObject* RingingAlarm() const override { return ringing.Get(); }
     void ClearRingingAlarm() override {
         ringing.Reset();
@@ -35,7 +35,7 @@ public:
 // hides from everywhere; it stands in the line of sight but not on the
 // navigation mesh, which is all these tests need.
 class GorvoTest : public testing_support::WalkerTestBed {
-protected:
+  protected:
     GorvoTest() {
         testing_support::MakeGlobalData()->npcVisionObstacleLayer = 1 << kWallLayer;
         engine::GameObject* closet = Make("closet");
@@ -121,7 +121,8 @@ TEST_F(GorvoTest, ABeatWalksEverySecondRoutePointUpToTheLimitTenFramesEach) {
         EXPECT_EQ(FramesOfNextWalk(g), 10 * k.pointsVisited + 1) << k.wrongs << " wrongs";
         Vector3 expected = a->Position();
         for (int i = 0; i < 2 * k.pointsVisited; i += 2)
-            for (int f = 0; f < 10; ++f) expected += (route.waypoints[static_cast<size_t>(i)] - expected) * 0.1f;
+            for (int f = 0; f < 10; ++f)
+                expected += (route.waypoints[static_cast<size_t>(i)] - expected) * 0.1f;
         EXPECT_LT(Vector3::Distance(g->Position(), expected), 1e-3f) << k.wrongs << " wrongs";
         engine::Destroy(&g->gameObject());
         Step(1.f / 60.f);
@@ -154,10 +155,10 @@ TEST_F(GorvoTest, EachBeatChoosesSightThenPhoneThenAlarmClockElseKeepsItsDestina
     };
     const Vector3 home = e->Position();
     const Vector3 kept{0, 0, 0};
-    for (const Case& k : {Case{"sight over phone and clock", seen, true, true, seen},
-                          Case{"phone over clock", kHidden, true, true, home},
-                          Case{"clock", kHidden, false, true, clock},
-                          Case{"nothing: kept", kHidden, false, false, kept}}) {
+    for (const Case& k :
+         {Case{"sight over phone and clock", seen, true, true, seen},
+          Case{"phone over clock", kHidden, true, true, home}, Case{"clock", kHidden, false, true, clock},
+          Case{"nothing: kept", kHidden, false, false, kept}}) {
         GameplayCore::Clear();
         player->position = k.playerAt;
         GameplayCore::SetIsPhoneRinging(k.phone);

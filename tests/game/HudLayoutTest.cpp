@@ -26,7 +26,7 @@ struct Shape {
     float width, height;
 };
 constexpr Shape kShapes[] = {
-    {"4:3 tablet", 2048, 1536}, {"16:9", 1920, 1080}, {"19.5:9 phone", 2340, 1080},
+    {"4:3 tablet", 2048, 1536}, {"16:9", 1920, 1080},        {"19.5:9 phone", 2340, 1080},
     {"21:9 phone", 2520, 1080}, {"narrow window", 700, 900}, {"small 16:10 window", 640, 400},
 };
 
@@ -56,21 +56,22 @@ class HudLayoutTest : public HudTest {
         const Rect screen{0, 0, shape.width, shape.height};
         std::vector<std::pair<std::string, Rect>> boxes;
         // The captions' line lies over the HUD on a canvas of its own.
-        for (engine::ui::Canvas* canvas : {&hud->canvas(), &hud->gameObject().GetComponent<CaptionBar>()->canvas()}) {
-        canvas->SetScreenSize({shape.width, shape.height});
-        canvas->UpdateLayout();
-        const Widget& root = canvas->root();
-        for (size_t i = 0; i < root.childCount(); ++i) {
-            const Widget& w = *root.GetChild(i);
-            Rect box;
-            bool any = false;
-            if (!Bounds(w, box, any)) continue;
-            if (w.ScreenRect() == screen) continue;  // a layer over the whole screen
-            EXPECT_TRUE(box.xMin() >= -0.5f && box.yMin() >= -0.5f && box.xMax() <= shape.width + 0.5f &&
-                        box.yMax() <= shape.height + 0.5f)
-                << w.name() << " sticks out of the " << shape.name << " screen";
-            boxes.emplace_back(w.name(), box);
-        }
+        for (engine::ui::Canvas* canvas :
+             {&hud->canvas(), &hud->gameObject().GetComponent<CaptionBar>()->canvas()}) {
+            canvas->SetScreenSize({shape.width, shape.height});
+            canvas->UpdateLayout();
+            const Widget& root = canvas->root();
+            for (size_t i = 0; i < root.childCount(); ++i) {
+                const Widget& w = *root.GetChild(i);
+                Rect box;
+                bool any = false;
+                if (!Bounds(w, box, any)) continue;
+                if (w.ScreenRect() == screen) continue;  // a layer over the whole screen
+                EXPECT_TRUE(box.xMin() >= -0.5f && box.yMin() >= -0.5f && box.xMax() <= shape.width + 0.5f &&
+                            box.yMax() <= shape.height + 0.5f)
+                    << w.name() << " sticks out of the " << shape.name << " screen";
+                boxes.emplace_back(w.name(), box);
+            }
         }
         std::vector<std::string> found;
         for (size_t i = 0; i < boxes.size(); ++i)
@@ -86,7 +87,8 @@ class HudLayoutTest : public HudTest {
         caption->SetText("Head teacher: Ah. A new pupil. Finish your notebooks, and make no mistakes, none.");
         caption->SetActive(true);
         for (const Shape& shape : kShapes)
-            EXPECT_EQ(Overlaps(shape), std::vector<std::string>{}) << state << " on a " << shape.name << " screen";
+            EXPECT_EQ(Overlaps(shape), std::vector<std::string>{})
+                << state << " on a " << shape.name << " screen";
     }
 };
 

@@ -9,7 +9,8 @@
 using namespace game;
 
 TEST(ItemPlacementFile, ReadsKindsAndChancesAndRefusesBadEntriesByName) {
-    auto ok = ItemPlacementFile::Parse(R"({"items": [{"kind": "Soda", "chance": 0.5}, {"kind": "Soda", "chance": 1}]})");
+    auto ok = ItemPlacementFile::Parse(
+        R"({"items": [{"kind": "Soda", "chance": 0.5}, {"kind": "Soda", "chance": 1}]})");
     ASSERT_TRUE(ok) << ok.error().message;
     ASSERT_EQ(ok.value().size(), 2u);
     EXPECT_EQ(ok.value()[0].kind, ItemIdentity::Soda);
@@ -41,10 +42,12 @@ namespace {
 
 // The shipped content, copied so a test can break one file of it.
 class ContentCopy {
-public:
-    ContentCopy() : folder_(std::filesystem::temp_directory_path() / ("content-" + std::to_string(::getpid()))) {
+  public:
+    ContentCopy()
+        : folder_(std::filesystem::temp_directory_path() / ("content-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder_);
-        std::filesystem::copy(GameContent::DefaultFolder(), folder_, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(GameContent::DefaultFolder(), folder_,
+                              std::filesystem::copy_options::recursive);
     }
     ~ContentCopy() { std::filesystem::remove_all(folder_); }
     void Write(const char* file, const std::string& text) { std::ofstream(folder_ / file) << text; }
@@ -59,7 +62,7 @@ public:
         return content ? std::string("loaded") : content.error().message;
     }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 
@@ -71,12 +74,15 @@ TEST(GameContent, NamesThatPointAtNothingAndListsThatDoNotFitAreRefusedInTheFile
         std::string items = R"({"items": [)";
         for (int i = 0; i < 200; ++i) items += std::string(i ? "," : "") + R"({"kind": "Soda", "chance": 1})";
         content.Write(ItemPlacementFile::kFileName, items + "]}");
-        EXPECT_EQ(content.Refusal().rfind("placement.json: items: lists 200 items, but school.json has only ", 0), 0u)
+        EXPECT_EQ(
+            content.Refusal().rfind("placement.json: items: lists 200 items, but school.json has only ", 0),
+            0u)
             << content.Refusal();
     }
     {
         ContentCopy content;
         content.Replace("items.json", R"("sound": "item_soda")", R"("sound": "item_sodaa")");
-        EXPECT_EQ(content.Refusal(), "items.json: items[2].sound: \"item_sodaa\" is not a clip of sounds/clips.json");
+        EXPECT_EQ(content.Refusal(),
+                  "items.json: items[2].sound: \"item_sodaa\" is not a clip of sounds/clips.json");
     }
 }

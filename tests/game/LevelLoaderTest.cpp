@@ -109,14 +109,19 @@ TEST(LevelLoader, RefusesABrokenLevelWithOneMessageNamingFieldAndRule) {
         {"duplicate link", [](json& l) { l["patrol"]["nodes"][0]["links"].push_back("b"); },
          "school.json: patrol.nodes[0].links: \"b\" is listed twice"},
         {"one-way link", [](json& l) { l["patrol"]["nodes"][0]["links"].push_back("c"); },
-         "school.json: patrol.nodes[0].links: \"c\" does not link back to \"a\" (links are listed at both ends)"},
-        {"link to nowhere", [](json& l) { l["patrol"]["nodes"][2]["links"] = {"b", "zz"}; },
+         "school.json: patrol.nodes[0].links: \"c\" does not link back to \"a\" (links are listed at both "
+         "ends)"},
+        {"link to nowhere",
+         [](json& l) {
+             l["patrol"]["nodes"][2]["links"] = {"b", "zz"};
+         },
          "school.json: patrol.nodes[2].links: \"zz\" is not a patrol node"},
         {"duplicate node id", [](json& l) { l["patrol"]["nodes"][2]["id"] = "a"; },
          "school.json: patrol.nodes[2].id: the id \"a\" is used twice"},
         {"unknown start node", [](json& l) { l["characters"][0]["startNode"] = "zz"; },
          "school.json: characters[0].startNode: \"zz\" is not a patrol node"},
-        {"last node not next to the start", [](json& l) { l["characters"][4]["startNode"] = "a", l["characters"][4]["lastNode"] = "c"; },
+        {"last node not next to the start",
+         [](json& l) { l["characters"][4]["startNode"] = "a", l["characters"][4]["lastNode"] = "c"; },
          "school.json: characters[4].lastNode: must be a neighbour of the start node"},
         {"bully with one place", [](json& l) { l["characters"][5]["standNodes"] = {"a"}; },
          "school.json: characters[5].standNodes: the bully needs at least two nodes to stand on"},
@@ -124,8 +129,8 @@ TEST(LevelLoader, RefusesABrokenLevelWithOneMessageNamingFieldAndRule) {
          "school.json: characters: Crafters has no start (every character needs one)"},
         {"character twice", [](json& l) { l["characters"][7]["name"] = "Gorvo"; },
          "school.json: characters[7].name: \"Gorvo\" is listed twice"},
-        {"too few item places", [](json&) {}, "school.json: itemPlaceholders: the item list needs 3 places, the level has 2",
-         3},
+        {"too few item places", [](json&) {},
+         "school.json: itemPlaceholders: the item list needs 3 places, the level has 2", 3},
         {"no office", [](json& l) { l["rooms"][1]["kind"] = "faculty"; },
          "school.json: rooms: the school needs a principal's office (a room of kind office)"},
         {"office door not locked", [](json& l) { l["doors"][0]["kind"] = "restricted"; },
@@ -134,10 +139,17 @@ TEST(LevelLoader, RefusesABrokenLevelWithOneMessageNamingFieldAndRule) {
          "school.json: doors[1].kind: only the principal's office has a locked door"},
         {"door into no room", [](json& l) { l["doors"][1]["room"] = "attic"; },
          "school.json: doors[1].room: \"attic\" is not a room"},
-        {"detention spot outside the office", [](json& l) { l["office"]["position"] = {30, 0, 20}; },
+        {"detention spot outside the office",
+         [](json& l) {
+             l["office"]["position"] = {30, 0, 20};
+         },
          "school.json: office.position: must lie inside the principal's office"},
-        {"emergency button outside the office", [](json& l) { l["machines"]["emergencyButton"]["position"] = {5, 1, 5}; },
-         "school.json: machines.emergencyButton.position: must lie inside the principal's office (it only shows "
+        {"emergency button outside the office",
+         [](json& l) {
+             l["machines"]["emergencyButton"]["position"] = {5, 1, 5};
+         },
+         "school.json: machines.emergencyButton.position: must lie inside the principal's office (it only "
+         "shows "
          "during detention)"},
         {"empty expulsion list", [](json& l) { l["expulsion"] = json::array(); },
          "school.json: expulsion: the list of characters that can be expelled must not be empty"},
@@ -145,13 +157,25 @@ TEST(LevelLoader, RefusesABrokenLevelWithOneMessageNamingFieldAndRule) {
          "school.json: expulsion: the head teacher cannot be expelled"},
         {"expelling a stranger", [](json& l) { l["expulsion"] = {"Janitor"}; },
          "school.json: expulsion: \"Janitor\" is not a character of the school"},
-        {"coin outside the level", [](json& l) { l["coins"][0]["position"] = {100, 0, 5}; },
+        {"coin outside the level",
+         [](json& l) {
+             l["coins"][0]["position"] = {100, 0, 5};
+         },
          "school.json: coins[0].position: lies outside the level bounds"},
-        {"turned desk poking out", [](json& l) { l["furniture"][0]["center"] = {39.5, 0.4, 25}; },
+        {"turned desk poking out",
+         [](json& l) {
+             l["furniture"][0]["center"] = {39.5, 0.4, 25};
+         },
          "school.json: furniture[0]: lies outside the level bounds"},
-        {"two doors on one spot", [](json& l) { l["doors"][1]["position"] = {11, 0, 10}; },
+        {"two doors on one spot",
+         [](json& l) {
+             l["doors"][1]["position"] = {11, 0, 10};
+         },
          "school.json: doors[1].position: two doors on one spot (\"d_office\" is there)"},
-        {"hinge outside the doorway", [](json& l) { l["doors"][1]["leaves"][0]["hinge"] = {3, 0, 0}; },
+        {"hinge outside the doorway",
+         [](json& l) {
+             l["doors"][1]["leaves"][0]["hinge"] = {3, 0, 0};
+         },
          "school.json: doors[1].leaves[0].hinge: the hinge lies outside the doorway"},
         {"spot id twice", [](json& l) { l["coins"][0]["id"] = "p1"; },
          "school.json: coins[0].id: the id \"p1\" is used twice (also at itemPlaceholders[0].id)"},
@@ -159,10 +183,11 @@ TEST(LevelLoader, RefusesABrokenLevelWithOneMessageNamingFieldAndRule) {
          "school.json: randomGroups[0].objects: \"ghost\" is not a prop or a notebook spot"},
         {"group asks for more than it has", [](json& l) { l["randomGroups"][0]["count"] = 3; },
          "school.json: randomGroups[0].count: asks for 3 objects, the group has 2"},
-        {"vending machine selling nothing known", [](json& l) {
-             l["machines"]["vendingMachines"][0]["sells"] = "Crisps"; },
+        {"vending machine selling nothing known",
+         [](json& l) { l["machines"]["vendingMachines"][0]["sells"] = "Crisps"; },
          "school.json: machines.vendingMachines[0].sells: \"Crisps\" is not an item of the catalogue"},
-        {"no exit", [](json& l) { l["exits"] = json::array(); }, "school.json: exits: the school needs an exit"},
+        {"no exit", [](json& l) { l["exits"] = json::array(); },
+         "school.json: exits: the school needs an exit"},
         {"misspelt field", [](json& l) { l["patrol"]["nodes"][1]["linkz"] = {"a"}; },
          "school.json: patrol.nodes[1].linkz: unknown field"},
         {"missing field", [](json& l) { l["doors"][0].erase("hitbox"); },
@@ -170,9 +195,13 @@ TEST(LevelLoader, RefusesABrokenLevelWithOneMessageNamingFieldAndRule) {
         {"wrong type", [](json& l) { l["patrol"]["nodes"][1]["position"] = "here"; },
          "school.json: patrol.nodes[1].position: expected [x, y, z]"},
         {"unknown room kind", [](json& l) { l["rooms"][2]["kind"] = "attic"; },
-         "school.json: rooms[2].kind: expected one of hall, classroom, office, faculty, toilet, storeRoom, cafeteria, "
+         "school.json: rooms[2].kind: expected one of hall, classroom, office, faculty, toilet, storeRoom, "
+         "cafeteria, "
          "gym"},
-        {"flat box", [](json& l) { l["walls"][0]["size"] = {40, 0, 0.4}; },
+        {"flat box",
+         [](json& l) {
+             l["walls"][0]["size"] = {40, 0, 0.4};
+         },
          "school.json: walls[0].size: every side must be longer than 0"},
     };
     for (const BrokenLevel& c : cases) {

@@ -22,8 +22,8 @@
 #include "tests/game/support/RunFakes.h"
 
 using namespace game;
-using testing_support::Held;
 using engine::Time;
+using testing_support::Held;
 
 namespace {
 
@@ -61,7 +61,9 @@ class MachinesTest : public testing_support::HudTest {
             if (SlotOnScreen(i)->GetItem() == &ItemOf(kind)) return SlotOnScreen(i);
         return SlotOnScreen(0);
     }
-    int Heard(const char* signal) const { return static_cast<int>(std::count(log->heard.begin(), log->heard.end(), signal)); }
+    int Heard(const char* signal) const {
+        return static_cast<int>(std::count(log->heard.begin(), log->heard.end(), signal));
+    }
 
     engine::AudioClipLibrary clips;
     LevelData level;
@@ -99,8 +101,8 @@ TEST_F(MachinesTest, ACoinInThePayPhoneMakesItRingOnceAndIsSpent) {
 }
 
 TEST_F(MachinesTest, TheVendingMachineSellsForACoinOnlyWhileThereIsRoomForItsItem) {
-    const ItemIdentity others[] = {ItemIdentity::Scissors, ItemIdentity::CassetteTape, ItemIdentity::AlarmClock,
-                                   ItemIdentity::Food, ItemIdentity::Key};
+    const ItemIdentity others[] = {ItemIdentity::Scissors, ItemIdentity::CassetteTape,
+                                   ItemIdentity::AlarmClock, ItemIdentity::Food, ItemIdentity::Key};
     struct Case {
         const char* what;
         int coins;
@@ -134,8 +136,8 @@ TEST_F(MachinesTest, TheVendingMachineSellsForACoinOnlyWhileThereIsRoomForItsIte
 }
 
 TEST_F(MachinesTest, FillingTheInventoryWhileLookingAtTheMachineTakesTheCoinOffTheButton) {
-    for (ItemIdentity kind : {ItemIdentity::Coin, ItemIdentity::Coin, ItemIdentity::Scissors, ItemIdentity::Key,
-                              ItemIdentity::Food})
+    for (ItemIdentity kind : {ItemIdentity::Coin, ItemIdentity::Coin, ItemIdentity::Scissors,
+                              ItemIdentity::Key, ItemIdentity::Food})
         Loot(kind);
     hud->DectectInteractor(On<VendingMachine>(school.vendingMachines[0]));
     Tap(*SlotHolding(ItemIdentity::Coin));

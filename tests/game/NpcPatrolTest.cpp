@@ -14,13 +14,13 @@ namespace {
 
 // Counts its hooks and lets the test flip the protected switches.
 class Walker : public NpcPatrol {
-public:
+  public:
     int started = 0, updates = 0, reached = 0, locked = 0;
     void SetAutoMoving(bool on) { isAutoMoving = on; }
     void SetAutoLookat(bool on) { isAutoLookat = on; }
     void Follow(engine::Transform* target) { SetCurrentTarget(target); }
 
-protected:
+  protected:
     void OnStart() override { ++started; }
     void OnUpdate() override { ++updates; }
     void OnPathReached() override {
@@ -31,7 +31,7 @@ protected:
 };
 
 class NpcPatrolTest : public testing_support::WalkerTestBed {
-protected:
+  protected:
     Walker* MakeWalker(PatrolNode* start, PatrolNode* cameFrom = nullptr, float speed = 4) {
         engine::GameObject* go = Make("walker");
         go->transform().SetPosition({30, 0, 5});  // anywhere: start puts it on its node
@@ -91,7 +91,7 @@ TEST_F(NpcPatrolTest, ARouteThatEndsShortOfAMovingTargetIsFollowedByANewOne) {
     runner->transform().SetPosition({16, 0, 3});
     ASSERT_TRUE(RunUntil(1.f, [&] { return w->reached == 1; }));
     EXPECT_LT(Vector3::Distance(w->Position(), {6, 0, 3}), 0.2f);
-    EXPECT_EQ(w->CurrentNode(), c);  // the base hook moves on in the graph (A, B, C) ...
+    EXPECT_EQ(w->CurrentNode(), c);   // the base hook moves on in the graph (A, B, C) ...
     w->Follow(&runner->transform());  // ... which a chaser undoes
     ASSERT_TRUE(RunUntil(4.f, [&] { return Vector3::Distance(w->Position(), {16, 0, 3}) < 0.2f; }));
 }
@@ -174,7 +174,7 @@ namespace {
 // Removes the walker in the frame it asked for a route, so the answer comes
 // after it is gone.
 class RemoverOnRequest : public engine::Component {
-public:
+  public:
     engine::Ref<engine::PathFinder> finder;
     engine::Component* walker = nullptr;
     void LateUpdate() override {

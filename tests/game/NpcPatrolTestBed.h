@@ -24,7 +24,7 @@
 namespace testing_support {
 
 class WalkerTestBed : public EngineTest {
-protected:
+  protected:
     WalkerTestBed() {
         engine::NavGeometry g;
         g.AddFloor({20, -0.1f, 3}, {40, 0.2f, 6});

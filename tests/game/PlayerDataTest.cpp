@@ -30,7 +30,7 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
 
 // Notes every wallet signal together with what the file held at that moment.
 class WalletWatcher : public engine::Component {
-public:
+  public:
     explicit WalletWatcher(std::filesystem::path file) : file_(std::move(file)) {}
     void Start() override {
         SignalHub::OnCoinChanged.AddListener(this, &WalletWatcher::CoinChanged);
@@ -45,12 +45,12 @@ public:
 
     std::vector<std::pair<std::string, std::optional<PlayerDataModel>>> heard;
 
-private:
+  private:
     std::filesystem::path file_;
 };
 
 class PlayerDataTest : public testing_support::EngineTest {
-protected:
+  protected:
     PlayerDataTest() : file_(DataManager::PathOf(PlayerData::FILE_KEY, PlayerData::FOLDER_KEY)) {
         PlayerData::Load();  // a fresh wallet: the folder is empty
         watcher_ = Make("watcher")->AddComponent<WalletWatcher>(file_);

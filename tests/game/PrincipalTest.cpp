@@ -23,12 +23,12 @@ namespace {
 
 // Lets the tests read where he is heading.
 class WatchedPrincipal : public Principal {
-public:
+  public:
     using NpcPatrol::CurrentTargetPos;
 };
 
 class FakeFade : public engine::Component, public IScreenFade {
-public:
+  public:
     void FadeThen(std::function<void()> middle) override {
         ++fades;
         realTimeOfFade = engine::Time::unscaledTime();
@@ -42,12 +42,13 @@ public:
 // (16, 0, 3) looking down the hallway (+x), a closet round (34, 1.5, 3) that
 // hides whoever is inside from everyone, and the office spot near E.
 class PrincipalTest : public testing_support::WalkerTestBed {
-protected:
+  protected:
     static constexpr Vector3 kOffice{22, 0, 14};
     static constexpr Vector3 kInCloset{34, 0, 3};
 
     PrincipalTest() {
-        testing_support::MakeGlobalData()->npcVisionObstacleLayer = static_cast<int>(SchoolLayers::kNpcVisionObstacleMask);
+        testing_support::MakeGlobalData()->npcVisionObstacleLayer =
+            static_cast<int>(SchoolLayers::kNpcVisionObstacleMask);
         Wall("closet", {34, 1.5f, 3}, {4, 3, 4});
         engine::GameObject* office = Make("office");
         office->transform().SetPosition(kOffice);
@@ -138,10 +139,17 @@ TEST_P(PrincipalRuleTest, TheFirstRuleHeSeesBrokenIsSaidAndStartsTheChase) {
 
     const std::shared_ptr<const engine::AudioClip>* line = nullptr;
     switch (k.expected) {
-        case Principal::Rule::NoRunning: line = &principal->noRunning; break;
-        case Principal::Rule::NoEnter: line = &principal->noEnter; break;
-        case Principal::Rule::NoEat: line = &principal->noEat; break;
-        case Principal::Rule::None: break;
+        case Principal::Rule::NoRunning:
+            line = &principal->noRunning;
+            break;
+        case Principal::Rule::NoEnter:
+            line = &principal->noEnter;
+            break;
+        case Principal::Rule::NoEat:
+            line = &principal->noEat;
+            break;
+        case Principal::Rule::None:
+            break;
     }
     EXPECT_EQ(principal->IsChasing(), line != nullptr);
     EXPECT_EQ(principal->Clip(), line ? *line : nullptr);
@@ -150,17 +158,17 @@ TEST_P(PrincipalRuleTest, TheFirstRuleHeSeesBrokenIsSaidAndStartsTheChase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, PrincipalRuleTest,
-    ::testing::Values(RuleCase{"StandingStill", false, false, false, false, false, Principal::Rule::None},
-                      RuleCase{"Walking", true, false, false, false, false, Principal::Rule::None},
-                      RuleCase{"Running", true, true, false, false, false, Principal::Rule::NoRunning},
-                      RuleCase{"RestrictedDoorOpenedByThePlayer", false, false, true, false, false,
-                               Principal::Rule::NoEnter},
-                      RuleCase{"RestrictedDoorOpenedBySomeoneElse", false, false, false, true, false,
-                               Principal::Rule::None},
-                      RuleCase{"Eating", false, false, false, false, true, Principal::Rule::NoEat},
-                      RuleCase{"RunningThroughARestrictedDoor", true, true, true, false, false,
-                               Principal::Rule::NoRunning},
-                      RuleCase{"RunningWhileEating", true, true, false, false, true, Principal::Rule::NoRunning}),
+    ::testing::Values(
+        RuleCase{"StandingStill", false, false, false, false, false, Principal::Rule::None},
+        RuleCase{"Walking", true, false, false, false, false, Principal::Rule::None},
+        RuleCase{"Running", true, true, false, false, false, Principal::Rule::NoRunning},
+        RuleCase{"RestrictedDoorOpenedByThePlayer", false, false, true, false, false,
+                 Principal::Rule::NoEnter},
+        RuleCase{"RestrictedDoorOpenedBySomeoneElse", false, false, false, true, false,
+                 Principal::Rule::None},
+        RuleCase{"Eating", false, false, false, false, true, Principal::Rule::NoEat},
+        RuleCase{"RunningThroughARestrictedDoor", true, true, true, false, false, Principal::Rule::NoRunning},
+        RuleCase{"RunningWhileEating", true, true, false, false, true, Principal::Rule::NoRunning}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrincipalTest, EatingSeenOnlyASecondLaterOrARestrictedDoorClosedAgainBreaksNoRule) {

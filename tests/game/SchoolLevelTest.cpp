@@ -18,7 +18,7 @@ using engine::Vector3;
 namespace {
 
 class SchoolLevel : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         LevelRequirements needs;
         needs.itemPlaceholders = 20;
@@ -143,8 +143,8 @@ TEST_F(SchoolLevel, PatrolGraphIsConnectedWithDeadEndsAndLongStraights) {
             // turn, but never only by doubling back.
             if (nodes[n].neighbours.size() > 1) {
                 bool wayOn = std::any_of(nodes[n].neighbours.begin(), nodes[n].neighbours.end(), [&](int to) {
-                    return to != from &&
-                           Vector3::Dot((nodes[to].position - nodes[n].position).Normalized(), travel) > -0.5f;
+                    return to != from && Vector3::Dot((nodes[to].position - nodes[n].position).Normalized(),
+                                                      travel) > -0.5f;
                 });
                 EXPECT_TRUE(wayOn) << nodes[n].id << " coming from " << nodes[from].id;
             }
@@ -170,7 +170,8 @@ TEST_F(SchoolLevel, PatrolGraphIsConnectedWithDeadEndsAndLongStraights) {
     EXPECT_GE(longestStraight, 150.f);
 
     for (const LevelPatrolNode& node : nodes) {
-        EXPECT_TRUE(RoomAt(node.position, true) || RoomAt(node.position, false)) << node.id << " is inside a wall";
+        EXPECT_TRUE(RoomAt(node.position, true) || RoomAt(node.position, false))
+            << node.id << " is inside a wall";
         EXPECT_TRUE(Standable(node.position, 0.5f)) << node.id << " is blocked";
         for (int m : node.neighbours) EXPECT_LE(Vector3::Distance(node.position, nodes[m].position), 12.f);
     }
@@ -186,13 +187,16 @@ TEST_F(SchoolLevel, SpotsLieWhereThePlayerCanReachThem) {
         // On a desk, with floor to stand on next to it.
         bool besideIt = false;
         for (float a = 0; a < 360; a += 30) {
-            Vector3 p = s.position + Vector3(std::sin(a * engine::Mathf::Deg2Rad), 0, std::cos(a * engine::Mathf::Deg2Rad)) * 1.5f;
+            Vector3 p =
+                s.position +
+                Vector3(std::sin(a * engine::Mathf::Deg2Rad), 0, std::cos(a * engine::Mathf::Deg2Rad)) * 1.5f;
             besideIt = besideIt || Standable(Vector3(p.x, 0, p.z), 0.9f);
         }
         EXPECT_TRUE(besideIt) << s.id << " cannot be reached";
     }
     auto onOpenFloor = [&](const LevelSpot& s) {
-        EXPECT_TRUE(RoomAt(s.position, true) || RoomAt(s.position, false)) << s.id << " is outside the school";
+        EXPECT_TRUE(RoomAt(s.position, true) || RoomAt(s.position, false))
+            << s.id << " is outside the school";
         EXPECT_TRUE(Standable(s.position, 0.3f)) << s.id << " is inside a wall or under furniture";
     };
     for (const LevelSpot& s : school().itemPlaceholders) onOpenFloor(s);
@@ -215,14 +219,16 @@ TEST_F(SchoolLevel, SpotsLieWhereThePlayerCanReachThem) {
 
 TEST_F(SchoolLevel, NotTheHallCoversEveryRoomAndNoHallway) {
     for (const LevelRoom& room : school().rooms) {
-        bool covered = std::any_of(school().notTheHall.begin(), school().notTheHall.end(),
-                                   [&](const LevelBox& v) { return InsideFootprint(v, room.bounds.center, 0); });
+        bool covered =
+            std::any_of(school().notTheHall.begin(), school().notTheHall.end(),
+                        [&](const LevelBox& v) { return InsideFootprint(v, room.bounds.center, 0); });
         EXPECT_EQ(covered, room.kind != RoomKind::Hall) << room.id;
     }
     for (const LevelPatrolNode& node : school().nodes) {
         if (!RoomAt(node.position, true)) continue;
         for (const LevelBox& v : school().notTheHall)
-            EXPECT_FALSE(InsideFootprint(v, node.position, -0.01f)) << node.id << " sits in a not-the-hall volume";
+            EXPECT_FALSE(InsideFootprint(v, node.position, -0.01f))
+                << node.id << " sits in a not-the-hall volume";
     }
 }
 

@@ -15,7 +15,7 @@ using engine::Vector3;
 namespace {
 
 class SchoolNav : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         auto loaded = LevelLoader::LoadFile(LevelLoader::SchoolPath(), LevelRequirements{});
         ASSERT_TRUE(loaded.ok()) << loaded.error().message;
@@ -56,7 +56,8 @@ TEST_F(SchoolNav, EverythingAWalkerOrThePlayerNeedsIsReachable) {
     for (const LevelSpot& s : school_->exits) ExpectReachable(s.position, 0.5f, s.id);
     // Notebooks lie on desks: the route ends beside the desk, within reach of a hand.
     for (const LevelSpot& s : school_->notebooks) ExpectReachable(s.position, 2.0f, s.id);
-    for (const LevelVendingMachine& m : school_->machines.vendingMachines) ExpectReachable(m.spot.position, 1.5f, m.spot.id);
+    for (const LevelVendingMachine& m : school_->machines.vendingMachines)
+        ExpectReachable(m.spot.position, 1.5f, m.spot.id);
     ExpectReachable(school_->machines.payPhone.position, 1.5f, "pay phone");
     ExpectReachable(school_->machines.cassettePlayer.position, 2.0f, "cassette player");
     ExpectReachable(school_->office.position, 0.5f, "detention spot");
@@ -67,11 +68,13 @@ TEST_F(SchoolNav, RoomsAreEnteredThroughTheirDoorsAndWallsAndDesksAreInTheWay) {
         // From a step outside the door to a step inside, the route goes through
         // the doorway and is hardly longer than the step.
         Vector3 in(std::sin(door.facing * 3.14159265f / 180), 0, std::cos(door.facing * 3.14159265f / 180));
-        engine::NavPath through = mesh_->FindPath(door.position - in * 2.5f, door.position + in * 2.5f, 0.25f);
+        engine::NavPath through =
+            mesh_->FindPath(door.position - in * 2.5f, door.position + in * 2.5f, 0.25f);
         ASSERT_TRUE(through.ok()) << door.id << ": " << engine::NavErrorText(through.error);
         EXPECT_LT(Length(through), 6.5f) << door.id;
         bool passesDoorway = false;
-        for (Vector3 p : through.waypoints) passesDoorway = passesDoorway || Flat(p, door.position) < door.width / 2;
+        for (Vector3 p : through.waypoints)
+            passesDoorway = passesDoorway || Flat(p, door.position) < door.width / 2;
         EXPECT_TRUE(passesDoorway) << door.id;
     }
 
@@ -79,7 +82,8 @@ TEST_F(SchoolNav, RoomsAreEnteredThroughTheirDoorsAndWallsAndDesksAreInTheWay) {
     const LevelDoor& door = school_->doors.front();
     Vector3 in(std::sin(door.facing * 3.14159265f / 180), 0, std::cos(door.facing * 3.14159265f / 180));
     Vector3 along(in.z, 0, -in.x);
-    Vector3 outside = door.position - in * 2.5f + along * 5.f, inside = door.position + in * 2.5f + along * 5.f;
+    Vector3 outside = door.position - in * 2.5f + along * 5.f,
+            inside = door.position + in * 2.5f + along * 5.f;
     engine::NavPath around = mesh_->FindPath(outside, inside, 1.f);
     ASSERT_TRUE(around.ok());
     EXPECT_GT(Length(around), 9.f);  // straight through the wall would be 5
@@ -93,7 +97,7 @@ TEST_F(SchoolNav, RoomsAreEnteredThroughTheirDoorsAndWallsAndDesksAreInTheWay) {
         if (!onMesh) continue;  // boxed in by other furniture: nobody stands there either
         EXPECT_LT(onMesh->y, 0.3f) << "a walker could stand on furniture at " << f.box.center.x << ", "
                                    << f.box.center.z;
-        EXPECT_GT(Flat(*onMesh, f.box.center), 0.3f) << "furniture does not block at " << f.box.center.x << ", "
-                                                     << f.box.center.z;
+        EXPECT_GT(Flat(*onMesh, f.box.center), 0.3f)
+            << "furniture does not block at " << f.box.center.x << ", " << f.box.center.z;
     }
 }

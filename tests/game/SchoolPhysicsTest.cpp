@@ -21,13 +21,13 @@ namespace {
 
 // Stands in for the Door on a door's root: counts who walked into its trigger.
 class TriggerCount : public engine::Component {
-public:
+  public:
     void OnTriggerEnter(engine::Collider*) override { ++entered; }
     int entered = 0;
 };
 
 class SchoolPhysicsTest : public testing_support::EngineTest {
-protected:
+  protected:
     static void SetUpTestSuite() {
         auto loaded = LevelLoader::LoadFile(LevelLoader::SchoolPath(), LevelRequirements{});
         ASSERT_TRUE(loaded.ok()) << loaded.error().message;
@@ -60,7 +60,8 @@ TEST_F(SchoolPhysicsTest, WallsCloseTheHallwaysAndTheBodyFitsAtEveryNode) {
     // The player's body is about a unit round; it fits at every patrol node,
     // at the start and on the detention spot.
     auto fits = [](Vector3 at) {
-        return Physics::OverlapSphere(at + Vector3(0, 1.1f, 0), 1.0f, Mask(SchoolLayers::kObstacleMask)).empty();
+        return Physics::OverlapSphere(at + Vector3(0, 1.1f, 0), 1.0f, Mask(SchoolLayers::kObstacleMask))
+            .empty();
     };
     for (const LevelPatrolNode& node : level().nodes) EXPECT_TRUE(fits(node.position)) << node.id;
     EXPECT_TRUE(fits(level().playerStart.position));

@@ -17,7 +17,7 @@ using engine::Vector3;
 namespace {
 
 class SchoolSceneBuilderTest : public testing_support::EngineTest {
-protected:
+  protected:
     static void SetUpTestSuite() {
         auto loaded = LevelLoader::LoadFile(LevelLoader::SchoolPath(), LevelRequirements{});
         ASSERT_TRUE(loaded.ok()) << loaded.error().message;
@@ -53,15 +53,18 @@ TEST_F(SchoolSceneBuilderTest, PutsEveryPieceOfGeometryOnItsLayer) {
     for (int i = 0; i < Find("Furniture")->childCount(); ++i) {
         const LevelFurniture& f = level().furniture[i];
         engine::GameObject& built = Find("Furniture")->GetChild(i)->gameObject();
-        bool tall = f.kind == FurnitureKind::Locker || f.kind == FurnitureKind::Shelf || f.kind == FurnitureKind::Stall;
-        bool low = f.kind == FurnitureKind::Desk || f.kind == FurnitureKind::Bench || f.kind == FurnitureKind::Table;
+        bool tall = f.kind == FurnitureKind::Locker || f.kind == FurnitureKind::Shelf ||
+                    f.kind == FurnitureKind::Stall;
+        bool low =
+            f.kind == FurnitureKind::Desk || f.kind == FurnitureKind::Bench || f.kind == FurnitureKind::Table;
         if (tall) {
             EXPECT_EQ(built.layer(), SchoolLayers::kTallFurniture) << built.name();
         }
         if (low) {
             EXPECT_EQ(built.layer(), SchoolLayers::kFurniture) << built.name();
         }
-        EXPECT_EQ(SchoolLayers::kObstacleMask & SchoolLayers::Bit(built.layer()), SchoolLayers::Bit(built.layer()));
+        EXPECT_EQ(SchoolLayers::kObstacleMask & SchoolLayers::Bit(built.layer()),
+                  SchoolLayers::Bit(built.layer()));
     }
     EXPECT_TRUE(scene.hasNavMesh);
     EXPECT_NE(engine::NavSystem::Of(eng()).mesh(), nullptr);
@@ -128,9 +131,11 @@ TEST_F(SchoolSceneBuilderTest, SpotsAreNamedWhereTheGameLooksForThem) {
         EXPECT_EQ(Find("Characters/" + std::string(kCharacterNames[n])), scene.characterStarts[n]);
     }
     const LevelCharacter& gorvo = *level().Character(CharacterName::Gorvo);
-    EXPECT_EQ(scene.characterStarts[0]->position(), level().nodes[level().NodeIndex(gorvo.startNode)].position);
+    EXPECT_EQ(scene.characterStarts[0]->position(),
+              level().nodes[level().NodeIndex(gorvo.startNode)].position);
     const LevelCharacter& toiletMan = *level().Character(CharacterName::ToiletMan);
-    EXPECT_EQ(scene.characterStarts[static_cast<int>(CharacterName::ToiletMan)]->position(), toiletMan.position);
+    EXPECT_EQ(scene.characterStarts[static_cast<int>(CharacterName::ToiletMan)]->position(),
+              toiletMan.position);
 
     EXPECT_EQ(scene.office->position(), level().office.position);
     EXPECT_EQ(scene.office->forward(), Vector3::back());

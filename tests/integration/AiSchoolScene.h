@@ -39,7 +39,7 @@ namespace ai_school {
 // A classmate that only walks the patrol graph: what each of the school's
 // walkers does when nothing else is going on.
 class Wanderer : public game::NpcPatrol {
-protected:
+  protected:
     void OnLocked() override {}
 };
 
@@ -86,8 +86,8 @@ struct AiSchoolScene {
         school = game::SchoolSceneBuilder::Build(engine, *level);
         AddRunCore();
         AddDoors();
-        player = game::PlayerBuilder::Build(level->nodes[static_cast<size_t>(playerIndex)].position, playerYaw,
-                                            game::SchoolLayers::kPlayer);
+        player = game::PlayerBuilder::Build(level->nodes[static_cast<size_t>(playerIndex)].position,
+                                            playerYaw, game::SchoolLayers::kPlayer);
         AddGorvo();
         AddPrincipal();
         AddWalker(game::CharacterName::Playtime, "playtime");
@@ -100,7 +100,8 @@ struct AiSchoolScene {
 
     game::PatrolNode* Node(const std::string& id) const {
         const int index = level->NodeIndex(id);
-        return index < 0 ? nullptr : school.patrolNodes[static_cast<size_t>(index)]->GetComponent<game::PatrolNode>();
+        return index < 0 ? nullptr
+                         : school.patrolNodes[static_cast<size_t>(index)]->GetComponent<game::PatrolNode>();
     }
     const game::LevelCharacter& Character(game::CharacterName name) const { return *level->Character(name); }
 
@@ -108,16 +109,16 @@ struct AiSchoolScene {
     game::Sweeper* AddSweeper() { return game::HallwayNpcBuilder::AddSweeper(*level, school, nullptr); }
     game::Bully* AddBully() { return game::HallwayNpcBuilder::AddBully(*level, *clips, school, nullptr); }
 
-private:
+  private:
     void AddRunCore() {
-        engine::Instantiate(engine::Prefab{"GameplayCore", [this](engine::GameObject& go) {
-                                               core = go.AddComponent<game::GameplayCore>();
-                                               for (engine::GameObject* node : school.patrolNodes)
-                                                   core->patrolNodes.emplace_back(node->GetComponent<game::PatrolNode>());
-                                               core->roomPosition.Add(game::Room::PrincipalOffice,
-                                                                      &school.office->gameObject());
-                                               core->roomPosition.Load();
-                                           }});
+        engine::Instantiate(engine::Prefab{
+            "GameplayCore", [this](engine::GameObject& go) {
+                core = go.AddComponent<game::GameplayCore>();
+                for (engine::GameObject* node : school.patrolNodes)
+                    core->patrolNodes.emplace_back(node->GetComponent<game::PatrolNode>());
+                core->roomPosition.Add(game::Room::PrincipalOffice, &school.office->gameObject());
+                core->roomPosition.Load();
+            }});
     }
 
     void AddDoors() {
@@ -133,7 +134,8 @@ private:
     // item ray can hit and door triggers feel (a body that only its transform
     // moves), a look and a route asker.
     engine::GameObject* Body(game::CharacterName name, const char* sprite) {
-        engine::GameObject* go = engine::CreateGameObject(std::string(game::kCharacterNames[static_cast<size_t>(name)]));
+        engine::GameObject* go =
+            engine::CreateGameObject(std::string(game::kCharacterNames[static_cast<size_t>(name)]));
         go->SetLayer(game::SchoolLayers::kCharacter);
         if (engine::Transform* start = school.characterStarts[static_cast<size_t>(name)])
             go->transform().SetPositionAndRotation(start->position(), start->rotation());
@@ -172,7 +174,8 @@ private:
         principal->noEat = clips->Get("principal_no_eating");
         principal->catched = clips->Get("principal_detention");
         for (size_t i = 0; i < school.doors.size(); ++i)
-            if (school.doors[i].data->kind != game::DoorKind::Normal) principal->restrictDoor.emplace_back(doors[i]);
+            if (school.doors[i].data->kind != game::DoorKind::Normal)
+                principal->restrictDoor.emplace_back(doors[i]);
     }
 
     void AddWalker(game::CharacterName name, const char* sprite) {

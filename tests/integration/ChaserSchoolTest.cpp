@@ -15,7 +15,7 @@ using engine::Vector3;
 namespace {
 
 class ChaserSchoolTest : public testing_support::EngineTest {
-protected:
+  protected:
     ~ChaserSchoolTest() override { engine::Time::SetTimeScale(1); }
 
     void Build(const std::string& playerNode, float yaw) {
@@ -70,10 +70,12 @@ TEST_F(ChaserSchoolTest, RunningInFrontOfThePrincipalEndsInHisOfficeInDetentionW
     while (GameplayCore::IsInDetentionTime()) {
         Step(1.f / 60.f);
         for (size_t i = 0; i < scene.doors.size(); ++i) {
-            ASSERT_FALSE(scene.doors[i]->IsOpening() && !open[i]) << scene.doors[i]->gameObject().name() << " opened";
+            ASSERT_FALSE(scene.doors[i]->IsOpening() && !open[i])
+                << scene.doors[i]->gameObject().name() << " opened";
             open[i] = scene.doors[i]->IsOpening();
         }
-        ASSERT_GT(PlayerAt().z, scene.officeDoor->transform().position().z) << "out of the office during detention";
+        ASSERT_GT(PlayerAt().z, scene.officeDoor->transform().position().z)
+            << "out of the office during detention";
     }
 
     // Once it is over the office door opens for the player walking into it.

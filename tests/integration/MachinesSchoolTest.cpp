@@ -23,8 +23,8 @@
 #include "tests/integration/GameSceneFixture.h"
 
 using namespace game;
-using testing_support::Held;
 using engine::Vector3;
+using testing_support::Held;
 
 namespace {
 
@@ -43,7 +43,8 @@ class MachinesSchoolTest : public testing_support::GameSceneTest {
     // The player stands `distance` in front of the spot, facing it.
     void StandBefore(const LevelSpot& spot, float distance) {
         const Vector3 out{std::sin(spot.facing / kDegrees), 0, std::cos(spot.facing / kDegrees)};
-        player->transform().SetPosition({spot.position.x + out.x * distance, 0, spot.position.z + out.z * distance});
+        player->transform().SetPosition(
+            {spot.position.x + out.x * distance, 0, spot.position.z + out.z * distance});
         Face(spot.position);
     }
     // Somewhere the head teacher cannot see: the middle of the classroom
@@ -79,7 +80,6 @@ class MachinesSchoolTest : public testing_support::GameSceneTest {
         eng().canvases().PointerUp(at, 0);
         Step(kFrame);
     }
-
 };
 
 TEST_F(MachinesSchoolTest, ACoinBuysASodaFromTheMachine) {

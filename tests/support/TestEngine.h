@@ -12,7 +12,7 @@
 namespace testing_support {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::random_device rd;
         path_ = std::filesystem::temp_directory_path() /
@@ -25,12 +25,12 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() {
         engine::DataFolder::SetOverride(data_.path());
         engine::Log::SetQuiet(true);
@@ -64,7 +64,7 @@ protected:
     }
     const std::filesystem::path& dataFolder() const { return data_.path(); }
 
-private:
+  private:
     TempFolder data_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -31,7 +31,8 @@ class CharacterFigures {
     static engine::FigureRenderer* Attach(engine::GameObject& body, CharacterName name);
     // The same for a figure that stands for no character of the level (the
     // crafters' copies).
-    static engine::FigureRenderer* Attach(engine::GameObject& body, std::shared_ptr<const engine::FigureModel> model);
+    static engine::FigureRenderer* Attach(engine::GameObject& body,
+                                          std::shared_ptr<const engine::FigureModel> model);
 };
 
 }  // namespace game

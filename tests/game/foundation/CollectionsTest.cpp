@@ -78,7 +78,8 @@ TEST(CommonCollection, CountingMapsAddReduceAndMerge) {
     EXPECT_FALSE(CommonCollection::ReduceOrRemove(counts, ItemIdentity::Soda, 1));
     EXPECT_TRUE(CommonCollection::ReduceOrRemove(counts, ItemIdentity::Spray, 1));
     EXPECT_EQ(counts[ItemIdentity::Spray], 4);
-    EXPECT_TRUE(CommonCollection::ReduceOrRemove(counts, ItemIdentity::Key, 3)) << "more than held still counts";
+    EXPECT_TRUE(CommonCollection::ReduceOrRemove(counts, ItemIdentity::Key, 3))
+        << "more than held still counts";
     EXPECT_FALSE(counts.count(ItemIdentity::Key));
 
     OrderedDictionary<ItemIdentity, int> stored;

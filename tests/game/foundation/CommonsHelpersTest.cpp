@@ -28,7 +28,10 @@ TEST(CommonsHelpers, RemoveWhiteSpaceDropsUnicodeWhiteSpaceAndKeepsEverythingEls
     EXPECT_EQ(Commons::RemoveWhiteSpace("x\u00A0y\u3000z\u2028\u0085w\u2000v\u202F"), "xyzwv");
     EXPECT_EQ(Commons::RemoveWhiteSpace("caf\u00E9 \u4E2D\u6587"), "caf\u00E9\u4E2D\u6587");
     EXPECT_EQ(Commons::RemoveWhiteSpace("\u200B"), "\u200B") << "zero width space is not white space";
-    EXPECT_EQ(Commons::RemoveWhiteSpace("a\xFF b"), "a\xFF" "b") << "a stray byte is kept as it is";
+    EXPECT_EQ(Commons::RemoveWhiteSpace("a\xFF b"),
+              "a\xFF"
+              "b")
+        << "a stray byte is kept as it is";
 }
 
 namespace {

@@ -13,13 +13,13 @@ using namespace game;
 namespace {
 
 class Body : public engine::Component {
-public:
+  public:
     void FixedUpdate() override { order.push_back('F'); }
     std::vector<char> order;
 };
 
 class CommonsTimersTest : public testing_support::EngineTest {
-protected:
+  protected:
     CommonsTimersTest() { owner = Make("owner")->AddComponent<engine::Component>(); }
     engine::Component* owner;
 };
@@ -28,8 +28,10 @@ protected:
 
 TEST_F(CommonsTimersTest, ScaledTimersWaitOutTimeScaleZeroWhileUnscaledOnesRunOnTime) {
     int scaled = 0, unscaled = 0;
-    Commons::SetTimeout(owner, [&] { ++scaled; }, 0.5f);
-    Commons::SetTimeoutUnscaledTime(owner, [&] { ++unscaled; }, 0.5f);
+    Commons::SetTimeout(
+        owner, [&] { ++scaled; }, 0.5f);
+    Commons::SetTimeoutUnscaledTime(
+        owner, [&] { ++unscaled; }, 0.5f);
     engine::Time::SetTimeScale(0);
     Run(1.f);
     EXPECT_EQ(scaled, 0);
@@ -41,8 +43,10 @@ TEST_F(CommonsTimersTest, ScaledTimersWaitOutTimeScaleZeroWhileUnscaledOnesRunOn
 
 TEST_F(CommonsTimersTest, TimersOfAnOwnerThatIsOffNeverRun) {
     int calls = 0;
-    TimerHandle pending = Commons::SetTimeout(owner, [&] { ++calls; }, 0.1f);
-    Commons::SetInterval(owner, [&] { ++calls; }, 0.1f);
+    TimerHandle pending = Commons::SetTimeout(
+        owner, [&] { ++calls; }, 0.1f);
+    Commons::SetInterval(
+        owner, [&] { ++calls; }, 0.1f);
     owner->gameObject().SetActive(false);
     owner->gameObject().SetActive(true);  // switching back on resumes nothing
     Run(0.5f);
@@ -51,21 +55,28 @@ TEST_F(CommonsTimersTest, TimersOfAnOwnerThatIsOffNeverRun) {
     pending.Cancel();  // already over: harmless
 
     owner->gameObject().SetActive(false);
-    EXPECT_TRUE(Commons::SetTimeout(owner, [&] { ++calls; }, 0.1f).IsEmpty());
-    EXPECT_TRUE(Commons::SetIntervalCallFirst(owner, [&] { ++calls; }, 0.1f).IsEmpty());
+    EXPECT_TRUE(Commons::SetTimeout(
+                    owner, [&] { ++calls; }, 0.1f)
+                    .IsEmpty());
+    EXPECT_TRUE(Commons::SetIntervalCallFirst(
+                    owner, [&] { ++calls; }, 0.1f)
+                    .IsEmpty());
     EXPECT_EQ(calls, 0) << "an owner that is off gets no first call either";
     TimerHandle().Cancel();
 }
 
 TEST_F(CommonsTimersTest, AHandleCancelsItsTimerFromAnyComponent) {
     int calls = 0;
-    TimerHandle handle = Commons::SetTimeout(owner, [&] { ++calls; }, 0.1f);
+    TimerHandle handle = Commons::SetTimeout(
+        owner, [&] { ++calls; }, 0.1f);
     engine::Component* other = Make("other")->AddComponent<engine::Component>();
-    Commons::SetTimeout(other, [&] { handle.Cancel(); }, 0.05f);
+    Commons::SetTimeout(
+        other, [&] { handle.Cancel(); }, 0.05f);
     Run(0.3f);
     EXPECT_EQ(calls, 0);
 
-    Commons::SetInterval(owner, [&] { ++calls; }, 0.05f);
+    Commons::SetInterval(
+        owner, [&] { ++calls; }, 0.05f);
     Commons::CancelAllTimers(owner);
     Run(0.3f);
     EXPECT_EQ(calls, 0);
@@ -73,8 +84,10 @@ TEST_F(CommonsTimersTest, AHandleCancelsItsTimerFromAnyComponent) {
 
 TEST_F(CommonsTimersTest, IntervalsNeverCatchUpAndCallFirstCallsBeforeReturning) {
     std::vector<float> plain, first;
-    Commons::SetInterval(owner, [&] { plain.push_back(engine::Time::time()); }, 0.1f);
-    Commons::SetIntervalCallFirst(owner, [&] { first.push_back(engine::Time::time()); }, 0.1f);
+    Commons::SetInterval(
+        owner, [&] { plain.push_back(engine::Time::time()); }, 0.1f);
+    Commons::SetIntervalCallFirst(
+        owner, [&] { first.push_back(engine::Time::time()); }, 0.1f);
     EXPECT_TRUE(plain.empty());
     ASSERT_EQ(first.size(), 1u);
 
@@ -88,7 +101,8 @@ TEST_F(CommonsTimersTest, IntervalsNeverCatchUpAndCallFirstCallsBeforeReturning)
     EXPECT_NEAR(plain[1] - plain[0], 0.1f, 1e-4f);
 
     int unscaled = 0;
-    Commons::SetIntervalUnscaledTime(owner, [&] { ++unscaled; }, 1.f);
+    Commons::SetIntervalUnscaledTime(
+        owner, [&] { ++unscaled; }, 1.f);
     engine::Time::SetTimeScale(0);
     Run(3.05f, 0.05f);
     EXPECT_EQ(unscaled, 3);
@@ -97,7 +111,13 @@ TEST_F(CommonsTimersTest, IntervalsNeverCatchUpAndCallFirstCallsBeforeReturning)
 TEST_F(CommonsTimersTest, WaitUntilRunsOnceAtTheFirstTrueCheck) {
     int checks = 0, calls = 0;
     bool ready = false;
-    Commons::WaitUntil(owner, [&] { ++checks; return ready; }, [&] { ++calls; });
+    Commons::WaitUntil(
+        owner,
+        [&] {
+            ++checks;
+            return ready;
+        },
+        [&] { ++calls; });
     Step(0.016f, 3);
     EXPECT_EQ(checks, 3) << "one check a frame";
     ready = true;
@@ -106,7 +126,8 @@ TEST_F(CommonsTimersTest, WaitUntilRunsOnceAtTheFirstTrueCheck) {
     EXPECT_EQ(checks, 4);
 
     int already = 0;
-    Commons::WaitUntil(owner, [] { return true; }, [&] { ++already; });
+    Commons::WaitUntil(
+        owner, [] { return true; }, [&] { ++already; });
     Step(0.016f);
     EXPECT_EQ(already, 1);
 

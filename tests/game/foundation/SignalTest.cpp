@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> heard;
 
 class Listener : public engine::Component {
-public:
+  public:
     explicit Listener(std::string name, Signal<>* own = nullptr) : name_(std::move(name)), own_(own) {}
     void Hear() { heard.push_back(name_); }
     // Runs once and never again, like the listeners that leave on their first raise.
@@ -30,13 +30,13 @@ public:
     }
     void Count(int value) { heard.push_back(name_ + " " + std::to_string(value)); }
 
-private:
+  private:
     std::string name_;
     Signal<>* own_;
 };
 
 class SignalTest : public testing_support::EngineTest {
-protected:
+  protected:
     SignalTest() { heard.clear(); }
     Listener* Add(const std::string& name) { return Make(name)->AddComponent<Listener>(name, &signal); }
     Signal<> signal;
@@ -92,7 +92,8 @@ TEST_F(SignalTest, ListenersOfDestroyedOwnersAreSkippedAfterTheFrameEnds) {
     coins.AddListener(kept, &Listener::Count);
     engine::Destroy(&gone->gameObject());
     coins.Invoke(-50);
-    EXPECT_EQ(heard, (std::vector<std::string>{"gone -50", "kept -50"})) << "destroy waits for the end of the frame";
+    EXPECT_EQ(heard, (std::vector<std::string>{"gone -50", "kept -50"}))
+        << "destroy waits for the end of the frame";
 
     Step(0.016f);
     heard.clear();

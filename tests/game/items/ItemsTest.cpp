@@ -16,7 +16,7 @@ using engine::Vector3;
 namespace {
 
 class Target : public IItemInteractor {
-public:
+  public:
     Target(ItemIdentity mask, bool takes) : mask_(mask), takes_(takes) {}
     ItemIdentity AcceptType() const override { return mask_; }
     bool Interact(const Item&) override {
@@ -25,20 +25,20 @@ public:
     }
     int offered = 0;
 
-private:
+  private:
     ItemIdentity mask_;
     bool takes_;
 };
 
 class Classmates : public engine::Component, public IFirstPrize, public IPlaytime {
-public:
+  public:
     void Rotate() override { ++turned; }
     void CutTheRope() override { ++cut; }
     int turned = 0, cut = 0;
 };
 
 class Walls : public engine::Component, public IWorldQueries {
-public:
+  public:
     std::optional<Vector3> RaycastPoint(Vector3 origin, Vector3 direction, float maxDistance,
                                         int layerMask) const override {
         askedMask = layerMask;
@@ -57,7 +57,7 @@ T MakeItem(ItemIdentity id) {
 }
 
 class ItemsTest : public testing_support::EngineTest {
-protected:
+  protected:
     ItemsTest() {
         GameplayCore::Clear();
         player = Make("player")->AddComponent<testing_support::FakePlayer>();

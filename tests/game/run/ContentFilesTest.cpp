@@ -26,7 +26,8 @@ std::string Entry(std::string_view kind, std::string_view cls, std::string_view 
 std::string Catalogue(const std::string& replaced = Entry("Spray", "AnyItem")) {
     std::string text = R"({"items": [)";
     for (const char* kind : {"Coin", "Soda", "CassetteTape", "Key"}) text += Entry(kind, "AnyItem") + ",";
-    text += Entry("Scissors", "Scissors") + "," + Entry("AlarmClock", "Alarm") + "," + Entry("Food", "Food") + ",";
+    text += Entry("Scissors", "Scissors") + "," + Entry("AlarmClock", "Alarm") + "," + Entry("Food", "Food") +
+            ",";
     return text + replaced + "]}";
 }
 
@@ -75,8 +76,10 @@ TEST(ContentFiles, TuningLeftOutKeepsItsDefaultAndBadValuesAreRefusedByName) {
         {R"({"RunSpeed": 3})", "tuning.json: RunSpeed: must not be below MoveSpeed"},
         {R"({"MaxDetentionTime": 10})", "tuning.json: MaxDetentionTime: must not be below BaseDetentionTime"},
         // What the JSON parser alone would take or word as its own.
-        {"{\n  \"MoveSpeed\": 1e400\n}", "tuning.json: line 2, column 20: MoveSpeed: the number is out of range"},
-        {R"({"MoveSpeed": 4, "MoveSpeed": 6})", "tuning.json: MoveSpeed: the key appears twice in one object"},
+        {"{\n  \"MoveSpeed\": 1e400\n}",
+         "tuning.json: line 2, column 20: MoveSpeed: the number is out of range"},
+        {R"({"MoveSpeed": 4, "MoveSpeed": 6})",
+         "tuning.json: MoveSpeed: the key appears twice in one object"},
     };
     for (auto [text, message] : refused) {
         auto result = TuningFile::Parse(text);
@@ -88,9 +91,12 @@ TEST(ContentFiles, TuningLeftOutKeepsItsDefaultAndBadValuesAreRefusedByName) {
 TEST(ContentFiles, ABadCatalogueIsRefusedWithOneMessageNamingTheField) {
     ASSERT_TRUE(ItemCatalogueFile::Parse(Catalogue()).ok());
     const std::pair<std::string, std::string> refused[] = {
-        {Catalogue(Entry("Spray", "AnyItem", "5", R"(, "colour": "red")")), "items.json: items[7].colour: unknown field"},
-        {Catalogue(R"({"kind": "Spray", "class": "AnyItem"})"), "items.json: items[7].name: required field is missing"},
-        {Catalogue(Entry("Spray", "AnyItem", R"("cheap")")), "items.json: items[7].price: expected a whole number"},
+        {Catalogue(Entry("Spray", "AnyItem", "5", R"(, "colour": "red")")),
+         "items.json: items[7].colour: unknown field"},
+        {Catalogue(R"({"kind": "Spray", "class": "AnyItem"})"),
+         "items.json: items[7].name: required field is missing"},
+        {Catalogue(Entry("Spray", "AnyItem", R"("cheap")")),
+         "items.json: items[7].price: expected a whole number"},
         {Catalogue(Entry("Spray", "AnyItem", "-5")), "items.json: items[7].price: must not be negative"},
         {Catalogue(Entry("Spray", "Magic")),
          "items.json: items[7].class: expected one of AnyItem, Alarm, Food, Scissors"},

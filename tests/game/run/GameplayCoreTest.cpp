@@ -23,7 +23,7 @@ using testing_support::SignalLog;
 namespace {
 
 class GameplayCoreTest : public testing_support::ServicesTestBed {
-protected:
+  protected:
     GameplayCoreTest() {
         GameplayCore::GameMode = 0;
         log = Make("log")->AddComponent<SignalLog>();
@@ -48,7 +48,8 @@ protected:
         return group;
     }
     static int CountActive(const std::vector<engine::GameObject*>& group) {
-        return static_cast<int>(std::count_if(group.begin(), group.end(), [](auto* o) { return o->activeSelf(); }));
+        return static_cast<int>(
+            std::count_if(group.begin(), group.end(), [](auto* o) { return o->activeSelf(); }));
     }
 
     SignalLog* log;
@@ -98,7 +99,8 @@ TEST_F(GameplayCoreTest, UnderTheLoadingAdTheRunLeavesTheTimeScaleAloneAndTimesF
 
     Run(kAdSeconds);
     ASSERT_EQ(engine::Time::timeScale(), 1.f) << "the advertisement's callback";
-    EXPECT_NEAR(GameplayCore::gameStartTime, frozenAt, 0.05f) << "the time under the advertisement is not play";
+    EXPECT_NEAR(GameplayCore::gameStartTime, frozenAt, 0.05f)
+        << "the time under the advertisement is not play";
 }
 
 TEST_F(GameplayCoreTest, ClearResetsTheRunAndAnnouncesItInOrder) {
@@ -110,8 +112,9 @@ TEST_F(GameplayCoreTest, ClearResetsTheRunAndAnnouncesItInOrder) {
     log->heard.clear();
 
     GameplayCore::Clear();
-    EXPECT_EQ(log->heard, (std::vector<std::string>{"DetentionTimeChange", "PlaytimeTimesChange", "Kabedoned",
-                                                    "PhoneRing", "ItemCollectedUpdate", "NotebookCollected"}));
+    EXPECT_EQ(log->heard,
+              (std::vector<std::string>{"DetentionTimeChange", "PlaytimeTimesChange", "Kabedoned",
+                                        "PhoneRing", "ItemCollectedUpdate", "NotebookCollected"}));
     EXPECT_EQ(GameplayCore::WrongCount(), 0);
     EXPECT_EQ(GameplayCore::CollectedNotebookCount(), 0);
     EXPECT_FALSE(GameplayCore::IsLose());
@@ -225,14 +228,16 @@ TEST_F(GameplayCoreTest, SoundSettingsMuteRestoreAndSilenceOnlyPlainSources) {
         float volume;
         bool effectsOn;
     };
-    for (const Case& c : {Case{1, 1, 0, true}, Case{0, 0, 1, true}, Case{1, 0, 1, true}, Case{0, 1, 1, false}}) {
+    for (const Case& c :
+         {Case{1, 1, 0, true}, Case{0, 0, 1, true}, Case{1, 0, 1, true}, Case{0, 1, 1, false}}) {
         effect->SetEnabled(true);
         hidden->SetEnabled(true);
         eng().prefs().SetInt(GameplayCore::MuteBGMKey, c.muteBgm);
         eng().prefs().SetInt(GameplayCore::MuteSFXKey, c.muteSfx);
         core->ApplySetting();
         const std::string label = "bgm " + std::to_string(c.muteBgm) + " sfx " + std::to_string(c.muteSfx);
-        EXPECT_EQ(engine::AudioListener::volume(), c.volume) << label << ": sound comes back once switched on";
+        EXPECT_EQ(engine::AudioListener::volume(), c.volume)
+            << label << ": sound comes back once switched on";
         EXPECT_EQ(effect->enabled(), c.effectsOn) << label;
         EXPECT_EQ(hidden->enabled(), c.effectsOn) << label << ": inactive sources too";
         EXPECT_TRUE(music->enabled()) << label;

@@ -20,16 +20,17 @@ engine::SceneRecipe SceneWithGlobalData(float runSpeed) {
                 design->RunSpeed = runSpeed;
                 auto items = std::make_shared<ItemDefine>();
                 items->itemDefines.Add(ItemIdentity::Soda, std::make_shared<AnyItem>());
-                items->itemDefines.Add(ItemIdentity::Soda, std::make_shared<AnyItem>());  // the later one counts
+                items->itemDefines.Add(ItemIdentity::Soda,
+                                       std::make_shared<AnyItem>());  // the later one counts
                 items->itemDefines.Add(ItemIdentity::Key, std::make_shared<Food>());
                 items->itemDefines.Load();
                 engine::Instantiate(engine::Prefab{"GlobalData", [=](engine::GameObject& object) {
-                    auto* services = object.AddComponent<ServiceManager>();
-                    auto* data = object.AddComponent<GlobalData>();
-                    data->gameDesign = design;
-                    data->itemDefine = items;
-                    data->serviceManager = services;
-                }});
+                                                       auto* services = object.AddComponent<ServiceManager>();
+                                                       auto* data = object.AddComponent<GlobalData>();
+                                                       data->gameDesign = design;
+                                                       data->itemDefine = items;
+                                                       data->serviceManager = services;
+                                                   }});
             }};
 }
 

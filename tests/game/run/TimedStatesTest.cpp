@@ -11,7 +11,7 @@ using testing_support::SignalLog;
 namespace {
 
 class TimedStatesTest : public testing_support::EngineTest {
-protected:
+  protected:
     TimedStatesTest() {
         log = Make("log")->AddComponent<SignalLog>();
         core = Make("GameplayCore")->AddComponent<GameplayCore>();

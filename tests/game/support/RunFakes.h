@@ -16,13 +16,13 @@
 namespace testing_support {
 
 class FakeHud : public engine::Component, public game::IHud {
-public:
+  public:
     void Notice(const std::string& text, float seconds) override { notices.emplace_back(text, seconds); }
     std::vector<std::pair<std::string, float>> notices;
 };
 
 class FakePlayer : public engine::Component, public game::IPlayer {
-public:
+  public:
     engine::Vector3 Position() const override { return position; }
     engine::GameObject* Body() const override { return &gameObject(); }
     bool IsLocking() const override { return locking; }
@@ -35,7 +35,7 @@ public:
 };
 
 class SignalLog : public engine::Component {
-public:
+  public:
     void Start() override {
         using game::SignalHub;
         Listen(SignalHub::OnNotebookCollected, &SignalLog::Notebook);
@@ -55,7 +55,7 @@ public:
 
     std::vector<std::string> heard;
 
-private:
+  private:
     void Listen(game::Signal<>& signal, void (SignalLog::*handler)()) { signal.AddListener(this, handler); }
     void Notebook() { heard.push_back("NotebookCollected"); }
     void ItemCollected() { heard.push_back("ItemCollectedUpdate"); }
@@ -73,7 +73,8 @@ private:
 
 // A GlobalData with default tuning and an empty catalogue, built the way a
 // scene builds it: fields first, then the object wakes.
-inline game::GlobalData* MakeGlobalData(std::shared_ptr<game::GameDesign> design = std::make_shared<game::GameDesign>()) {
+inline game::GlobalData* MakeGlobalData(
+    std::shared_ptr<game::GameDesign> design = std::make_shared<game::GameDesign>()) {
     game::GlobalData* made = nullptr;
     engine::Instantiate(engine::Prefab{"GlobalData", [&](engine::GameObject& object) {
                                            made = object.AddComponent<game::GlobalData>();
