@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
-#include "game/foundation/SeamSlot.h"
+#include "game/foundation/Peer.h"
 
 namespace game {
 
@@ -31,8 +31,8 @@ class IScreenFade {
 struct AiSeams {
     AiSeams() = delete;
 
-    static inline SeamSlot<IRingingAlarm> Alarm;
-    static inline SeamSlot<IScreenFade> Fade;
+    static inline Peer<IRingingAlarm> Alarm;
+    static inline Peer<IScreenFade> Fade;
 };
 
 }  // namespace game

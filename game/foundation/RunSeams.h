@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
-#include "game/foundation/SeamSlot.h"
+#include "game/foundation/Peer.h"
 
 namespace engine {
 class GameObject;
@@ -61,11 +61,11 @@ class IWorldQueries {
 struct RunSeams {
     RunSeams() = delete;
 
-    static inline SeamSlot<IHud> Hud;
-    static inline SeamSlot<IPlayer> Player;
-    static inline SeamSlot<IFirstPrize> FirstPrize;
-    static inline SeamSlot<IPlaytime> Playtime;
-    static inline SeamSlot<IWorldQueries> World;
+    static inline Peer<IHud> Hud;
+    static inline Peer<IPlayer> Player;
+    static inline Peer<IFirstPrize> FirstPrize;
+    static inline Peer<IPlaytime> Playtime;
+    static inline Peer<IWorldQueries> World;
 };
 
 }  // namespace game

@@ -35,11 +35,12 @@ constexpr engine::ShakeSettings kScareShake{10, 10000, 90, true, false};
 }  // namespace
 
 void EndScreens::Awake() {
-    if (UIManager* manager = hud.Get()) manager->endScreens.Register(this);
+    if (UIManager* manager = hud.Get()) manager->endScreens.Set(this);
 }
 
 void EndScreens::OnDestroy() {
-    if (UIManager* manager = hud.Get()) manager->endScreens.Unregister(this);
+    if (UIManager* manager = hud.Get())
+        if (manager->endScreens.Get() == this) manager->endScreens.Clear();
 }
 
 engine::TweenPtr EndScreens::FadeGroup(const WidgetRef<engine::ui::Widget>& widget, float alpha,

@@ -35,9 +35,9 @@ void UIManager::Start() {
     SignalHub::OnWin.AddListener(this, &UIManager::OnWin);
     // The run core waits for this before it starts the run, so every listener
     // above hears the run's first signals.
-    RunSeams::Hud.Register(this);
-    PlayerHudSeam::Hud.Register(this);
-    AiSeams::Fade.Register(this);
+    RunSeams::Hud.Set(this);
+    PlayerHudSeam::Hud.Set(this);
+    AiSeams::Fade.Set(this);
     UpdateNotebookCounter();
     OnInteractingTargetChange();
     FadeInOnStart();
@@ -52,10 +52,11 @@ void UIManager::OnDestroy() {
     SignalHub::OnKabedoned.RemoveListener(this, &UIManager::OnInteractingTargetChange);
     SignalHub::OnLose.RemoveListener(this, &UIManager::OnLose);
     SignalHub::OnWin.RemoveListener(this, &UIManager::OnWin);
-    RunSeams::Hud.Unregister(this);
-    PlayerHudSeam::Hud.Unregister(this);
-    AiSeams::Fade.Unregister(this);
-    if (PlayerController* controller = stickReader_.Get()) controller->joystick.Unregister(joystick.Raw());
+    if (RunSeams::Hud.Get() == this) RunSeams::Hud.Clear();
+    if (PlayerHudSeam::Hud.Get() == this) PlayerHudSeam::Hud.Clear();
+    if (AiSeams::Fade.Get() == this) AiSeams::Fade.Clear();
+    if (PlayerController* controller = stickReader_.Get())
+        if (controller->joystick.Get() == joystick.Raw()) controller->joystick.Clear();
     if (instance_.Raw() == this) instance_.Reset();
 }
 

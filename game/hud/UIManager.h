@@ -25,8 +25,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/WidgetRef.h"
 #include "game/ai/AiSeams.h"
+#include "game/foundation/Peer.h"
 #include "game/foundation/RunSeams.h"
-#include "game/foundation/SeamSlot.h"
 #include "game/foundation/TimerHandle.h"
 #include "game/hud/IEndScreens.h"
 #include "game/hud/ItemSlot.h"
@@ -64,7 +64,7 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
     // Where item sounds are looked up by name.
     std::shared_ptr<const engine::AudioClipLibrary> clips;
     // The lose and win screens, once they exist.
-    SeamSlot<IEndScreens> endScreens;
+    Peer<IEndScreens> endScreens;
 
     // Drawn above the world, under the think pad and advertisements.
     static constexpr int kSortOrder = 0;

@@ -6,7 +6,7 @@ namespace game {
 
 void UIManager::ConnectPlayer(PlayerController& controller, DragComponent& drag) {
     if (OnScreenJoystick* stick = joystick.Get()) {
-        controller.joystick.Register(stick);
+        controller.joystick.Set(stick);
         stickReader_ = &controller;
     }
     engine::ui::Widget& root = canvas().root();

@@ -15,7 +15,7 @@
 #include "engine/core/Scene.h"
 #include "game/foundation/ItemIdentity.h"
 #include "game/foundation/OrderedDictionary.h"
-#include "game/foundation/SeamSlot.h"
+#include "game/foundation/Peer.h"
 #include "game/foundation/ValueKeyPair.h"
 #include "game/items/Item.h"
 
@@ -42,7 +42,7 @@ class Inventory {
     // Items bought in the store, kept in the save file (loaded on first use).
     static std::map<ItemIdentity, std::int32_t>& longTermItemList();
 
-    static inline SeamSlot<IPickUpSound> PickUpSound;
+    static inline Peer<IPickUpSound> PickUpSound;
 
     // Takes the item into the run's inventory unless it is a new kind and
     // five kinds are held already.

@@ -33,12 +33,12 @@ void FirstPrize::OnStart() {
     Commons::SetInterval(
         this, [this] { OnCheckPlayer(); }, kCheckInterval);
     instance_ = this;
-    RunSeams::FirstPrize.Register(this);
+    RunSeams::FirstPrize.Set(this);
 }
 
 void FirstPrize::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
-    RunSeams::FirstPrize.Unregister(this);
+    if (RunSeams::FirstPrize.Get() == this) RunSeams::FirstPrize.Clear();
     // A pin must not outlive him.
     if (isKabedon)
         if (PlayerController* controller = PlayerController::Instance())

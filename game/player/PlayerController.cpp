@@ -34,7 +34,7 @@ engine::Transform* PlayerController::Transform() {
 
 void PlayerController::Start() {
     instance_ = this;
-    RunSeams::Player.Register(this);
+    RunSeams::Player.Set(this);
     SignalHub::OnDoorOpenByPlayer.AddListener(this, &PlayerController::OnOpenDoor);
     // A door opened in an earlier scene says nothing about this one.
     doorOpenTime_ = 0;
@@ -43,7 +43,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::OnDestroy() {
-    RunSeams::Player.Unregister(this);
+    if (RunSeams::Player.Get() == this) RunSeams::Player.Clear();
     SignalHub::OnDoorOpenByPlayer.RemoveListener(this, &PlayerController::OnOpenDoor);
 }
 

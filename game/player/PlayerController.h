@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRef.h"
+#include "game/foundation/Peer.h"
 #include "game/foundation/RunSeams.h"
-#include "game/foundation/SeamSlot.h"
 #include "game/foundation/TimerHandle.h"
 #include "game/player/CameraController.h"
 #include "game/player/Character.h"
@@ -22,7 +22,7 @@ namespace game {
 class PlayerController : public Controller, public IPlayer {
   public:
     // Scene fields.
-    SeamSlot<engine::IJoystick> joystick;
+    Peer<engine::IJoystick> joystick;
     engine::Ref<CameraController> cameraController;
     engine::ui::WidgetRef<engine::ui::Image> statminaBar;
     engine::Color staminaColor = engine::Color::white();             // running costs the usual

@@ -3,7 +3,7 @@
 // targets of the interact button (something to press on, something to use an
 // item on). The HUD registers itself here when it starts; until then the
 // player walks, and the look scan has nobody to tell.
-#include "game/foundation/SeamSlot.h"
+#include "game/foundation/Peer.h"
 #include "game/items/IInteractable.h"
 #include "game/items/IItemInteractor.h"
 
@@ -24,7 +24,7 @@ class IPlayerHud {
 struct PlayerHudSeam {
     PlayerHudSeam() = delete;
 
-    static inline SeamSlot<IPlayerHud> Hud;
+    static inline Peer<IPlayerHud> Hud;
 };
 
 }  // namespace game

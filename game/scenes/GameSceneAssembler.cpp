@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderers.h"
@@ -21,6 +22,7 @@
 #include "game/scenes/CraftersBeanToiletManBuilder.h"
 #include "game/scenes/HallwayNpcBuilder.h"
 #include "game/scenes/PlaytimeFirstPrizeBuilder.h"
+#include "game/scenes/ScenePeers.h"
 #include "game/scenes/SchoolCharacters.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/SchoolMachineBuilder.h"
@@ -269,6 +271,9 @@ void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& schoo
     AddCoin(school);
     // Last, so it finds every character.
     SchoolRadar::Add(*hud);
+    // Every peer is handed over above; the school tests fail on any gap.
+    for (const std::string& gap : ScenePeers::Missing(engine::Engine::Instance(), *content.items))
+        engine::Log::Error("Game scene: " + gap);
 }
 
 }  // namespace game

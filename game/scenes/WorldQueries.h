@@ -8,7 +8,7 @@ namespace game {
 
 class WorldQueries final : public engine::Component, public IWorldQueries {
   public:
-    void Awake() override { RunSeams::World.Register(this); }
+    void Awake() override { RunSeams::World.Set(this); }
     std::optional<engine::Vector3> RaycastPoint(engine::Vector3 origin, engine::Vector3 direction,
                                                 float maxDistance, int layerMask) const override;
 };

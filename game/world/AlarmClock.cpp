@@ -40,7 +40,7 @@ void AlarmClock::Ring() {
     if (AlarmClock* older = ringingAlarm_.Get(); older && older != this)
         engine::Destroy(&older->gameObject());
     ringingAlarm_ = this;
-    AiSeams::Alarm.Register(&ringingAlarmSeam);
+    AiSeams::Alarm.Set(&ringingAlarmSeam);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 void GlobalSound::Start() {
     instance_ = this;
-    Inventory::PickUpSound.Register(this);
+    Inventory::PickUpSound.Set(this);
     SignalHub::OnDoorOpenByPlayer.AddListener(this, &GlobalSound::OnDoorOpen);
 }
 

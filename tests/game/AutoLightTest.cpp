@@ -34,7 +34,7 @@ class AutoLightTest : public testing_support::EngineTest {
         wall->AddComponent<engine::BoxCollider>(Vector3(30, 10, 0.4f));
         player = Make("player")->AddComponent<testing_support::FakePlayer>();
         player->position = kInClearView;
-        RunSeams::Player.Register(player);
+        RunSeams::Player.Set(player);
 
         engine::GameObject* fixture = Make("lamp");
         fixture->transform().SetPosition({0, 4, 0});

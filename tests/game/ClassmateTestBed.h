@@ -46,7 +46,7 @@ class ClassmateTestBed : public WalkerTestBed {
         game::GameplayCore::Clear();
         game::GameplayCore::ForgetJumpForTests();
         hud = Make("hud")->AddComponent<FakePlayerHud>();
-        game::PlayerHudSeam::Hud.Register(hud);
+        game::PlayerHudSeam::Hud.Set(hud);
         // Up the side corridor, out of everyone's way until a test puts the player somewhere.
         player = game::PlayerBuilder::Build({22, 0, 10}, 0, game::SchoolLayers::kPlayer);
         player.camera->gameObject().AddComponent<engine::AudioListener>();

@@ -23,9 +23,9 @@ class ExitPointTest : public testing_support::EngineTest {
         GameplayCore::Clear();
         player = Make("player")->AddComponent<testing_support::FakePlayer>();
         player->position = {0, 0, 10};
-        RunSeams::Player.Register(player);
+        RunSeams::Player.Set(player);
         hud = Make("hud")->AddComponent<NoticeBoard>();
-        RunSeams::Hud.Register(hud);
+        RunSeams::Hud.Set(hud);
         exitPoint = Make("exit")->AddComponent<ExitPoint>();
         Step(0.02f);
     }

@@ -44,9 +44,9 @@ class GorvoTest : public testing_support::WalkerTestBed {
         closet->AddComponent<engine::BoxCollider>(Vector3(4, 3, 4));
         player = Make("player")->AddComponent<testing_support::FakePlayer>();
         player->position = kHidden;
-        RunSeams::Player.Register(player);
+        RunSeams::Player.Set(player);
         alarms = Make("alarms")->AddComponent<FakeAlarm>();
-        AiSeams::Alarm.Register(alarms);
+        AiSeams::Alarm.Set(alarms);
     }
 
     Gorvo* MakeGorvo(Vector3 at) {

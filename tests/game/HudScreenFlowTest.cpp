@@ -157,13 +157,13 @@ TEST_F(HudScreenFlowTest, ASceneChangeWithNoInterstitialGoesOnAtOnce) {
 
 TEST_F(HudScreenFlowTest, LossAndWinGoToTheEndScreensOnceTheyArePluggedIn) {
     engine::Log::Capture log;
-    hud->endScreens.Unregister(hud->endScreens.Get());  // the HUD's own
+    hud->endScreens.Clear();  // the HUD's own
     GameplayCore::Lose();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no lose screen"));
     GameplayCore::Clear();
 
     auto* screens = Make("EndScreens")->AddComponent<RecordingEndScreens>();
-    hud->endScreens.Register(screens);
+    hud->endScreens.Set(screens);
     GameplayCore::Lose();
     GameplayCore::Win();
     EXPECT_EQ(screens->heard, (std::vector<std::string>{"lose", "win"}));

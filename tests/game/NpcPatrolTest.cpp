@@ -145,7 +145,7 @@ TEST_F(NpcPatrolTest, ASodaHalvesTheSpeedForFiveSecondsAndDoesNotStack) {
 
     auto* player = Make("player")->AddComponent<testing_support::FakePlayer>();
     player->position = {8, 0, 3};
-    RunSeams::Player.Register(player);
+    RunSeams::Player.Set(player);
     soda.model = {"can", [](engine::GameObject& go) { engine::CreateGameObject("look", &go.transform()); }};
 
     EXPECT_TRUE(w->Interact(soda));

@@ -32,9 +32,9 @@ class PlayerControllerTest : public testing_support::PlayerWorldTest {
         rig = MakePlayer({0, 0.1f, 0}, true);
         controller = rig.controller;
         joystick = Make("joystick")->AddComponent<testing_support::FakeJoystick>();
-        controller->joystick.Register(joystick);
+        controller->joystick.Set(joystick);
         hud = Make("hud")->AddComponent<testing_support::FakePlayerHud>();
-        PlayerHudSeam::Hud.Register(hud);
+        PlayerHudSeam::Hud.Set(hud);
         bar = &canvas.root().AddChild<engine::ui::Image>("stamina");
         text = &canvas.root().AddChild<engine::ui::Label>("stamina text");
         controller->statminaBar = bar;

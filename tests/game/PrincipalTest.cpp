@@ -56,10 +56,10 @@ class PrincipalTest : public testing_support::WalkerTestBed {
         core->roomPosition.Load();
 
         hud = Make("hud")->AddComponent<testing_support::FakePlayerHud>();
-        PlayerHudSeam::Hud.Register(hud);
+        PlayerHudSeam::Hud.Set(hud);
         player = PlayerBuilder::Build({16, 0, 3}, 90, SchoolLayers::kPlayer);
         fade = Make("fade")->AddComponent<FakeFade>();
-        AiSeams::Fade.Register(fade);
+        AiSeams::Fade.Set(fade);
 
         engine::GameObject* go = Make("Principal");
         go->AddComponent<engine::PathFinder>();

@@ -209,7 +209,7 @@ TEST(QuizDangerGauge, RedNearTheTeacherGreenFarAwayInBetweenOnAStraightLine) {
 TEST_F(QuizThinkPadTest, TheGaugeFollowsTheTeachersDistanceWhileThePadIsShown) {
     BuildPad({SubjectKind::Math});
     auto* player = Make("Player")->AddComponent<testing_support::FakePlayer>();
-    game::RunSeams::Player.Register(player);
+    game::RunSeams::Player.Set(player);
     engine::GameObject* gorvo = Make("Gorvo");
     gorvo->AddComponent<game::Gorvo>();
     gorvo->transform().SetPosition({0, 0, 42.5f});
@@ -221,7 +221,7 @@ TEST_F(QuizThinkPadTest, TheGaugeFollowsTheTeachersDistanceWhileThePadIsShown) {
     gorvo->transform().SetPosition({3, 0, 0});
     Step(0.016f);
     EXPECT_EQ(pad->distance->color(), engine::Color(1, 0, 0, 1));
-    game::RunSeams::Player.Unregister(player);
+    if (game::RunSeams::Player.Get() == player) game::RunSeams::Player.Clear();
 }
 
 TEST_F(QuizThinkPadTest, InEndlessModeANotebookComesBackWithItsSubjectAfterItsDelay) {
@@ -265,8 +265,8 @@ TEST_F(QuizThinkPadTest, ANotebookIsOnlyDrawnWhileNothingBlocksTheSightLine) {
     auto* player = Make("Player")->AddComponent<testing_support::FakePlayer>();
     player->position = {0, 0, 10};
     auto* world = Make("World")->AddComponent<OneWall>();
-    game::RunSeams::Player.Register(player);
-    game::RunSeams::World.Register(world);
+    game::RunSeams::Player.Set(player);
+    game::RunSeams::World.Set(world);
     BuildPad();
     NoteBook& notebook = StartedNotebook();
     engine::GameObject& look = *notebook.container.Get();
@@ -280,8 +280,8 @@ TEST_F(QuizThinkPadTest, ANotebookIsOnlyDrawnWhileNothingBlocksTheSightLine) {
     world->blocked = false;
     Step(0.05f);
     EXPECT_TRUE(look.activeSelf());
-    game::RunSeams::Player.Unregister(player);
-    game::RunSeams::World.Unregister(world);
+    if (game::RunSeams::Player.Get() == player) game::RunSeams::Player.Clear();
+    if (game::RunSeams::World.Get() == world) game::RunSeams::World.Clear();
 }
 
 }  // namespace

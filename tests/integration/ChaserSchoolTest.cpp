@@ -20,7 +20,7 @@ class ChaserSchoolTest : public testing_support::EngineTest {
 
     void Build(const std::string& playerNode, float yaw) {
         hud = Make("hud")->AddComponent<testing_support::FakePlayerHud>();
-        PlayerHudSeam::Hud.Register(hud);
+        PlayerHudSeam::Hud.Set(hud);
         ASSERT_TRUE(scene.Build(eng(), playerNode, yaw));
         Step(1.f / 60.f);
     }

@@ -24,7 +24,7 @@ class HallwaySchoolTest : public testing_support::EngineTest {
   protected:
     void Build(const std::string& playerNode, float yaw) {
         hud = Make("hud")->AddComponent<testing_support::FakePlayerHud>();
-        PlayerHudSeam::Hud.Register(hud);
+        PlayerHudSeam::Hud.Set(hud);
         ASSERT_TRUE(scene.Build(eng(), playerNode, yaw));
         // Only the machine (or the bully) and the player: the walkers would
         // only be swept about.

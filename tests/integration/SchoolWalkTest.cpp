@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/run/PatrolNode.h"
+#include "game/scenes/ScenePeers.h"
 #include "game/world/Door.h"
 #include "tests/integration/GameSceneFixture.h"
 
@@ -26,6 +27,10 @@ using testing_support::Flat;
 class RouteAsker : public engine::Component {};
 
 class SchoolWalkTest : public testing_support::GameSceneTest {};
+
+TEST_F(SchoolWalkTest, EveryPartOfTheSchoolIsHandedThePeersItNeeds) {
+    EXPECT_EQ(ScenePeers::Missing(eng(), *content_->items), std::vector<std::string>{});
+}
 
 TEST_F(SchoolWalkTest, ThePlayerWalksIntoRoomsOpeningTheirDoorsOnTheWay) {
     std::vector<Door*> doors = eng().FindObjectsOfType<Door>();

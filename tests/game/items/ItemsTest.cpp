@@ -61,10 +61,10 @@ class ItemsTest : public testing_support::EngineTest {
     ItemsTest() {
         GameplayCore::Clear();
         player = Make("player")->AddComponent<testing_support::FakePlayer>();
-        RunSeams::Player.Register(player);
+        RunSeams::Player.Set(player);
         classmates = Make("classmates")->AddComponent<Classmates>();
-        RunSeams::FirstPrize.Register(classmates);
-        RunSeams::Playtime.Register(classmates);
+        RunSeams::FirstPrize.Set(classmates);
+        RunSeams::Playtime.Set(classmates);
     }
     testing_support::FakePlayer* player;
     Classmates* classmates;
@@ -163,7 +163,7 @@ TEST_F(ItemsTest, UsingTheAlarmThrowsANewClockFromAboveThePlayer) {
     config->npcVisionObstacleLayer = 1 << 9;
     Walls* walls = Make("walls")->AddComponent<Walls>();
     walls->wallAt = 1.5f;
-    RunSeams::World.Register(walls);
+    RunSeams::World.Set(walls);
     player->position = {0, 0, 5};
     Make("camera")->AddComponent<CameraController>();
     Step(0.016f);  // the camera starts and becomes the Instance

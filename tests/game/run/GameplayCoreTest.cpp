@@ -37,7 +37,7 @@ class GameplayCoreTest : public testing_support::ServicesTestBed {
     void StartRun() {
         testing_support::MakeGlobalData();
         hud = Make("hud")->AddComponent<FakeHud>();
-        RunSeams::Hud.Register(hud);
+        RunSeams::Hud.Set(hud);
         Step(0.016f);
         log->heard.clear();
     }
@@ -75,7 +75,7 @@ TEST_F(GameplayCoreTest, TheRunStartsOnlyOnceTheConfigurationAndTheHudAreThere) 
     EXPECT_EQ(std::count(log->heard.begin(), log->heard.end(), "GameInited"), 0) << "still no HUD";
 
     hud = Make("hud")->AddComponent<FakeHud>();
-    RunSeams::Hud.Register(hud);
+    RunSeams::Hud.Set(hud);
     Step(0.016f, 3);
     EXPECT_EQ(std::count(log->heard.begin(), log->heard.end(), "GameInited"), 1);
     EXPECT_EQ(engine::Time::timeScale(), 1.f) << "no advertisement on screen, so play goes on";
