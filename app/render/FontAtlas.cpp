@@ -8,10 +8,16 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
-#include "engine/nav/NavHash.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Hash64.h"
 
 namespace app {
+
+namespace {
+// 3: the shared cache file's header.
+constexpr engine::CacheFileKind kFontCacheKind{
+    {'S', 'H', 'F', 'O', 'N', 'T', 'A', 'T'}, 3, 0, "a font cache file", "another font or bake", 64ull << 20,
+};
+}  // namespace
 
 namespace {
 constexpr int kPadding = 5;
@@ -69,18 +75,19 @@ bool FontAtlas::Load(const std::string& ttfPath, std::string& error,
     descent_ = desc * scale_;
     lineGap_ = gap * scale_;
 
-    std::filesystem::path cache;
     if (!cacheFolder.empty()) {
         // A hash of the font file and the bake settings names the cache.
         const uint8_t settings[] = {uint8_t(kAtlasSize >> 8), uint8_t(kBaseSize), uint8_t(kPadding), kOnEdge};
-        const uint64_t hash = engine::NavHash(settings, engine::NavHash(ttf_));
+        const uint64_t hash = engine::Hash64(settings, engine::Hash64(ttf_));
         char name[40];
         std::snprintf(name, sizeof name, "font-%016llx.bin", static_cast<unsigned long long>(hash));
-        cache = cacheFolder / name;
-        if (ReadCache(cache)) return true;
+        const engine::CacheFile cache(cacheFolder / name, kFontCacheKind);
+        if (ReadCache(cache, hash)) return true;
+        Bake();
+        WriteCache(cache, hash);
+        return true;
     }
     Bake();
-    if (!cache.empty()) WriteCache(cache);
     return true;
 }
 
@@ -135,65 +142,56 @@ void FontAtlas::Bake() {
 }
 
 namespace {
-constexpr uint32_t kCacheMagic = 0x41465348;  // "SHFA"
-constexpr uint32_t kCacheVersion = 2;         // 2: the body carries a checksum
 struct CacheGlyph {
     uint32_t codepoint;
     Glyph glyph;
 };
-struct CacheHeader {
-    uint32_t magic, version, glyphCount, reserved;
-    uint64_t checksum;  // of everything after the header
-};
 }  // namespace
 
-bool FontAtlas::ReadCache(const std::filesystem::path& file) {
-    std::string error;
-    auto bytes = engine::ReadWholeFile(file, error);
-    if (!bytes) return false;
-    const size_t pixels = size_t(kAtlasSize) * kAtlasSize;
-    CacheHeader header{};
-    if (bytes->size() < sizeof header + pixels) return false;
-    std::memcpy(&header, bytes->data(), sizeof header);
-    const size_t glyphBytes = size_t(header.glyphCount) * sizeof(CacheGlyph);
-    if (header.magic != kCacheMagic || header.version != kCacheVersion ||
-        bytes->size() != sizeof header + glyphBytes + pixels)
-        return false;
-    // A flipped bit of the right-sized file would otherwise be trusted and
-    // every label drawn speckled until the cache is deleted by hand.
-    const std::span<const uint8_t> body(bytes->data() + sizeof header, glyphBytes + pixels);
-    if (engine::NavHash(body) != header.checksum) {
-        engine::Log::Warning("Font cache " + file.string() + " is damaged; baking the font again");
+bool FontAtlas::ReadCache(const engine::CacheFile& cache, uint64_t key) {
+    std::string why;
+    const std::optional<std::vector<uint8_t>> body = cache.Read(key, why);
+    if (!body) {
+        // A flipped bit would otherwise be trusted and every label drawn
+        // speckled until the cache is deleted by hand.
+        if (why == engine::CacheFile::kDamaged)
+            engine::Log::Warning("Font cache " + cache.path().string() +
+                                 " is damaged; baking the font again");
         return false;
     }
+    const size_t pixels = size_t(kAtlasSize) * kAtlasSize;
+    uint32_t glyphCount = 0;
+    if (body->size() < sizeof glyphCount) return false;
+    std::memcpy(&glyphCount, body->data(), sizeof glyphCount);
+    const size_t glyphBytes = size_t(glyphCount) * sizeof(CacheGlyph);
+    if (body->size() != sizeof glyphCount + glyphBytes + pixels) return false;
+    const uint8_t* entries = body->data() + sizeof glyphCount;
     glyphs_.clear();
-    for (uint32_t i = 0; i < header.glyphCount; ++i) {
+    for (uint32_t i = 0; i < glyphCount; ++i) {
         CacheGlyph entry;
-        std::memcpy(&entry, body.data() + i * sizeof(CacheGlyph), sizeof entry);
+        std::memcpy(&entry, entries + i * sizeof(CacheGlyph), sizeof entry);
         glyphs_[entry.codepoint] = entry.glyph;
     }
-    pixels_.assign(body.begin() + static_cast<std::ptrdiff_t>(glyphBytes), body.end());
+    pixels_.assign(entries + glyphBytes, body->data() + body->size());
     return true;
 }
 
-void FontAtlas::WriteCache(const std::filesystem::path& file) const {
-    std::vector<uint8_t> out(sizeof(CacheHeader));
-    auto put = [&out](const void* data, size_t size) {
+void FontAtlas::WriteCache(const engine::CacheFile& cache, uint64_t key) const {
+    std::vector<uint8_t> body;
+    auto put = [&body](const void* data, size_t size) {
         const auto* p = static_cast<const uint8_t*>(data);
-        out.insert(out.end(), p, p + size);
+        body.insert(body.end(), p, p + size);
     };
+    const auto glyphCount = static_cast<uint32_t>(glyphs_.size());
+    put(&glyphCount, sizeof glyphCount);
     for (const auto& [cp, glyph] : glyphs_) {
         CacheGlyph entry{cp, glyph};
         put(&entry, sizeof entry);
     }
     put(pixels_.data(), pixels_.size());
-    const CacheHeader header{kCacheMagic, kCacheVersion, static_cast<uint32_t>(glyphs_.size()), 0,
-                             engine::NavHash(std::span<const uint8_t>(out).subspan(sizeof(CacheHeader)))};
-    std::memcpy(out.data(), &header, sizeof header);
     std::string error;
     // A cache that cannot be written only costs the next start some time.
-    if (!engine::WriteFileAtomically(file, out, error))
-        engine::Log::Warning("Font cache not written: " + error);
+    if (!cache.Write(key, body, error)) engine::Log::Warning("Font cache not written: " + error);
 }
 
 const Glyph* FontAtlas::Find(uint32_t codepoint) const {

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/storage/CacheFile.h"
+
 namespace app {
 
 struct Glyph {
@@ -35,8 +37,8 @@ class FontAtlas {
 
   private:
     void Bake();
-    bool ReadCache(const std::filesystem::path& file);
-    void WriteCache(const std::filesystem::path& file) const;
+    bool ReadCache(const engine::CacheFile& cache, uint64_t key);
+    void WriteCache(const engine::CacheFile& cache, uint64_t key) const;
     std::vector<uint8_t> ttf_;
     std::vector<uint8_t> pixels_;
     std::unordered_map<uint32_t, Glyph> glyphs_;

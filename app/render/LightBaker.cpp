@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app/render/LightVolume.h"
-#include "engine/nav/NavHash.h"
+#include "engine/storage/Hash64.h"
 
 namespace app {
 
@@ -112,10 +112,10 @@ glm::ivec3 CellsOver(glm::vec3 lo, glm::vec3 hi, glm::vec3 cell) {
 }  // namespace
 
 uint64_t LightScene::Key() const {
-    uint64_t h = engine::NavHashOf(blockers, engine::kNavHashSeed);
-    h = engine::NavHashOf(lamps, h);
+    uint64_t h = engine::Hash64Of(blockers, engine::kHash64Seed);
+    h = engine::Hash64Of(lamps, h);
     const uint32_t version[] = {kBakeVersion, uint32_t(blockers.size()), uint32_t(lamps.size())};
-    return engine::NavHashOf(version, h);
+    return engine::Hash64Of(version, h);
 }
 
 glm::vec3 LightVolume::LightAt(int x, int y, int z) const {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Time.h"
-#include "engine/nav/NavHash.h"
+#include "engine/storage/Hash64.h"
 
 namespace app {
 
@@ -235,13 +235,13 @@ std::string ContentChecksum(const std::filesystem::path& folder) {
         if (it->is_regular_file(ec)) files.push_back(it->path());
     if (ec) return {};
     std::sort(files.begin(), files.end());
-    uint64_t hash = engine::kNavHashSeed;
+    uint64_t hash = engine::kHash64Seed;
     for (const std::filesystem::path& path : files) {
         const std::string name = path.lexically_relative(folder).generic_string();
-        hash = engine::NavHashOf(name, hash);
+        hash = engine::Hash64Of(name, hash);
         std::ifstream in(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        hash = engine::NavHashOf(bytes, hash);
+        hash = engine::Hash64Of(bytes, hash);
     }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));

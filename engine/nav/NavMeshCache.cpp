@@ -3,30 +3,26 @@
 #include <DetourNavMesh.h>
 
 #include <cstring>
-#include <fstream>
 #include <span>
-#include <system_error>
 
-#include "engine/nav/NavHash.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/CacheFile.h"
+#include "engine/storage/Hash64.h"
 
 namespace engine {
 namespace {
 
-constexpr char kMagic[8] = {'S', 'H', 'N', 'A', 'V', 'M', 'S', 'H'};
-// Bump when the file layout or the way NavMeshBuilder bakes changes, so old
+// Bump when the body's layout or the way NavMeshBuilder bakes changes, so old
 // files are rebuilt rather than misread.
-constexpr uint32_t kFormatVersion = 1;
-// A school's mesh is a few megabytes; anything far bigger is not ours.
-constexpr uint64_t kMaxFileBytes = 256ull << 20;
+constexpr uint32_t kFormatVersion = 2;
 
-struct FileHeader {
-    char magic[8];
-    uint32_t format;
-    uint32_t detourVersion;
-    uint64_t key;
-    uint64_t payloadSize;
-    uint64_t checksum;
+constexpr CacheFileKind kNavMeshCacheKind{
+    {'S', 'H', 'N', 'A', 'V', 'M', 'S', 'H'},
+    kFormatVersion,
+    static_cast<uint32_t>(DT_NAVMESH_VERSION),
+    "a navigation cache file",
+    "other geometry or settings",
+    // A school's mesh is a few megabytes; anything far bigger is not ours.
+    256ull << 20,
 };
 
 class Writer {
@@ -98,76 +94,31 @@ std::optional<NavMeshData> DecodePayload(std::span<const uint8_t> payload) {
 
 }  // namespace
 
-NavMeshCache::NavMeshCache(std::filesystem::path folder) : path_(std::move(folder) / "navmesh.cache") {}
+NavMeshCache::NavMeshCache(std::filesystem::path folder)
+    : file_(std::move(folder) / "navmesh.cache", kNavMeshCacheKind) {}
 
 uint64_t NavMeshCache::Key(const NavGeometry& geometry, const NavSettings& settings) {
-    uint64_t h = NavHashOf(geometry.vertices(), kNavHashSeed);
-    h = NavHashOf(geometry.indices(), h);
-    h = NavHashOf(geometry.surfaces(), h);
+    uint64_t h = Hash64Of(geometry.vertices(), kHash64Seed);
+    h = Hash64Of(geometry.indices(), h);
+    h = Hash64Of(geometry.surfaces(), h);
     const float floats[] = {settings.cellSize,     settings.cellHeight,    settings.agentRadius,
                             settings.agentHeight,  settings.agentMaxClimb, settings.agentMaxSlopeDegrees,
                             settings.minRegionArea};
-    h = NavHashOf(floats, h);
+    h = Hash64Of(floats, h);
     const int32_t ints[] = {settings.tileCells, DT_NAVMESH_VERSION, static_cast<int32_t>(kFormatVersion)};
-    return NavHashOf(ints, h);
+    return Hash64Of(ints, h);
 }
 
 std::optional<NavMeshData> NavMeshCache::Read(uint64_t key, std::string& why) const {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path_, ec);
-    if (ec) {
-        why = "no cache file";
-        return std::nullopt;
-    }
-    if (size < sizeof(FileHeader) || size > kMaxFileBytes) {
-        why = "cache file has an impossible size";
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes(size);
-    std::ifstream in(path_, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        why = "cache file could not be read";
-        return std::nullopt;
-    }
-    FileHeader header;
-    std::memcpy(&header, bytes.data(), sizeof header);
-    const std::span<const uint8_t> payload(bytes.data() + sizeof header, bytes.size() - sizeof header);
-    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) {
-        why = "not a navigation cache file";
-        return std::nullopt;
-    }
-    if (header.format != kFormatVersion ||
-        header.detourVersion != static_cast<uint32_t>(DT_NAVMESH_VERSION)) {
-        why = "cache file is of another version";
-        return std::nullopt;
-    }
-    if (header.key != key) {
-        why = "cache file is for other geometry or settings";
-        return std::nullopt;
-    }
-    if (header.payloadSize != payload.size() || NavHash(payload) != header.checksum) {
-        why = "cache file is damaged";
-        return std::nullopt;
-    }
-    auto data = DecodePayload(payload);
-    if (!data) why = "cache file is damaged";
+    const std::optional<std::vector<uint8_t>> body = file_.Read(key, why);
+    if (!body) return std::nullopt;
+    auto data = DecodePayload(*body);
+    if (!data) why = CacheFile::kDamaged;
     return data;
 }
 
 bool NavMeshCache::Write(uint64_t key, const NavMeshData& data, std::string& error) const {
-    const std::vector<uint8_t> payload = EncodePayload(data);
-    FileHeader header{};
-    std::memcpy(header.magic, kMagic, sizeof kMagic);
-    header.format = kFormatVersion;
-    header.detourVersion = DT_NAVMESH_VERSION;
-    header.key = key;
-    header.payloadSize = payload.size();
-    header.checksum = NavHash(payload);
-
-    std::vector<uint8_t> file(sizeof header);
-    std::memcpy(file.data(), &header, sizeof header);
-    file.insert(file.end(), payload.begin(), payload.end());
-    return WriteFileAtomically(path_, file, error);
+    return file_.Write(key, EncodePayload(data), error);
 }
 
 }  // namespace engine

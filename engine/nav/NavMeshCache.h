@@ -1,8 +1,6 @@
 #pragma once
 // The baked navigation mesh on disk, so a scene loads it instead of baking it
-// again. The file carries a key (a hash of the geometry and the bake
-// settings), the format versions and a checksum; a file that does not match
-// in every one of them is a miss, never an error.
+// again; its key is a hash of the geometry and the bake settings.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,6 +9,7 @@
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavSettings.h"
+#include "engine/storage/CacheFile.h"
 
 namespace engine {
 
@@ -26,10 +25,10 @@ class NavMeshCache {
     // Replaces the file atomically; on failure the old file stays as it was.
     bool Write(uint64_t key, const NavMeshData& data, std::string& error) const;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return file_.path(); }
 
   private:
-    std::filesystem::path path_;
+    CacheFile file_;
 };
 
 }  // namespace engine

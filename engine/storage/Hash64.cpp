@@ -1,10 +1,10 @@
-#include "engine/nav/NavHash.h"
+#include "engine/storage/Hash64.h"
 
 #include <cstring>
 
 namespace engine {
 
-uint64_t NavHash(std::span<const uint8_t> bytes, uint64_t seed) {
+uint64_t Hash64(std::span<const uint8_t> bytes, uint64_t seed) {
     constexpr uint64_t kPrime = 0x100000001b3ull;
     uint64_t h = seed;
     size_t i = 0;

@@ -7,15 +7,15 @@
 
 namespace engine {
 
-constexpr uint64_t kNavHashSeed = 0xcbf29ce484222325ull;
+constexpr uint64_t kHash64Seed = 0xcbf29ce484222325ull;
 
-uint64_t NavHash(std::span<const uint8_t> bytes, uint64_t seed = kNavHashSeed);
+uint64_t Hash64(std::span<const uint8_t> bytes, uint64_t seed = kHash64Seed);
 
 // Hashes the bytes of a contiguous range of plain values (a vector, an array).
 template <class Range>
-uint64_t NavHashOf(const Range& values, uint64_t seed) {
+uint64_t Hash64Of(const Range& values, uint64_t seed) {
     const auto bytes = std::as_bytes(std::span(values));
-    return NavHash({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, seed);
+    return Hash64({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, seed);
 }
 
 }  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/storage/CacheFile.h"
+
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Hash64.h"
+
+namespace engine {
+
+namespace {
+struct FileHeader {
+    char magic[8];
+    uint32_t format;
+    uint32_t formatBeyondOurs;
+    uint64_t key;
+    uint64_t bodySize;
+    uint64_t checksum;
+};
+}  // namespace
+
+std::optional<std::vector<uint8_t>> CacheFile::Read(uint64_t key, std::string& why) const {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path_, ec);
+    if (ec) {
+        why = "no cache file";
+        return std::nullopt;
+    }
+    if (size < sizeof(FileHeader) || size - sizeof(FileHeader) > kind_.maxBodyBytes) {
+        why = "cache file has an impossible size";
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(size);
+    std::ifstream in(path_, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        why = "cache file could not be read";
+        return std::nullopt;
+    }
+    FileHeader header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (std::memcmp(header.magic, kind_.magic, sizeof kind_.magic) != 0) {
+        why = std::string("not ") + kind_.name;
+        return std::nullopt;
+    }
+    if (header.format != kind_.format || header.formatBeyondOurs != kind_.formatBeyondOurs) {
+        why = "cache file is of another version";
+        return std::nullopt;
+    }
+    if (header.key != key) {
+        why = std::string("cache file is for ") + kind_.otherKey;
+        return std::nullopt;
+    }
+    const std::span<const uint8_t> body(bytes.data() + sizeof header, bytes.size() - sizeof header);
+    if (header.bodySize != body.size() || Hash64(body) != header.checksum) {
+        why = kDamaged;
+        return std::nullopt;
+    }
+    bytes.erase(bytes.begin(), bytes.begin() + sizeof header);
+    return bytes;
+}
+
+bool CacheFile::Write(uint64_t key, std::span<const uint8_t> body, std::string& error) const {
+    FileHeader header{};
+    std::memcpy(header.magic, kind_.magic, sizeof kind_.magic);
+    header.format = kind_.format;
+    header.formatBeyondOurs = kind_.formatBeyondOurs;
+    header.key = key;
+    header.bodySize = body.size();
+    header.checksum = Hash64(body);
+    std::vector<uint8_t> file(sizeof header);
+    std::memcpy(file.data(), &header, sizeof header);
+    file.insert(file.end(), body.begin(), body.end());
+    return WriteFileAtomically(path_, file, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// A file that keeps work a start could do again (a baked mesh, light, font),
+// so the next start loads it instead. It carries the kind of cache it is, its
+// format, the key of what it was made from and a checksum of its body; a
+// file that fails any of them is a miss with the reason, never an error, and
+// the caller bakes again and writes the file anew.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct CacheFileKind {
+    char magic[8];
+    // Bumped when the body's layout or the way it is baked changes.
+    uint32_t format;
+    // A version the body depends on beyond ours (a library's data format), or 0.
+    uint32_t formatBeyondOurs;
+    // How a miss names the kind ("a navigation cache file") and a file made
+    // from something else ("other geometry or settings").
+    const char* name;
+    const char* otherKey;
+    // Anything far bigger than this is not one of ours.
+    uint64_t maxBodyBytes;
+};
+
+class CacheFile {
+  public:
+    // The reason a damaged file gives, so a caller can tell it from a stale one.
+    static constexpr const char* kDamaged = "cache file is damaged";
+
+    CacheFile(std::filesystem::path path, const CacheFileKind& kind) : path_(std::move(path)), kind_(kind) {}
+
+    // The body stored for `key`, or empty with the reason in `why`.
+    std::optional<std::vector<uint8_t>> Read(uint64_t key, std::string& why) const;
+    // Replaces the file atomically; on failure the old file stays as it was.
+    bool Write(uint64_t key, std::span<const uint8_t> body, std::string& error) const;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+    CacheFileKind kind_;
+};
+
+}  // namespace engine
