@@ -7,6 +7,7 @@
 #include "game/npcs/Bully.h"
 #include "game/run/GameplayCore.h"
 #include "tests/game/InventoryFixture.h"
+#include "tests/game/support/PatrolGraph.h"
 
 using namespace game;
 using engine::Vector3;
@@ -40,14 +41,9 @@ class BullyTest : public testing_support::InventoryTest {
         Step(kFrame);
     }
     PatrolNode* Node(const std::string& name, Vector3 at) {
-        engine::GameObject* go = Make(name);
-        go->transform().SetPosition(at);
-        return go->AddComponent<PatrolNode>();
+        return testing_support::MakePatrolNode(name, at);
     }
-    static void Link(PatrolNode* x, PatrolNode* y) {
-        x->nearbyNode.emplace_back(y);
-        y->nearbyNode.emplace_back(x);
-    }
+    static void Link(PatrolNode* x, PatrolNode* y) { testing_support::LinkPatrolNodes(x, y); }
     void Wait(float seconds) { Step(kFrame, static_cast<int>(seconds / kFrame + 0.5f)); }
     int Held(ItemIdentity id) const {
         return CommonCollection::GetOrDefault(Inventory::shortTermItemList, id, 0);

@@ -19,6 +19,7 @@
 #include "game/items/AnyItem.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/PatrolNode.h"
+#include "tests/game/support/PatrolGraph.h"
 #include "tests/support/TestEngine.h"
 
 namespace testing_support {
@@ -49,16 +50,11 @@ class WalkerTestBed : public EngineTest {
     }
 
     game::PatrolNode* Node(const std::string& name, engine::Vector3 at) {
-        engine::GameObject* go = Make(name);
-        go->transform().SetPosition(at);
-        auto* node = go->AddComponent<game::PatrolNode>();
+        game::PatrolNode* node = MakePatrolNode(name, at);
         core->patrolNodes.emplace_back(node);
         return node;
     }
-    static void Link(game::PatrolNode* x, game::PatrolNode* y) {
-        x->nearbyNode.emplace_back(y);
-        y->nearbyNode.emplace_back(x);
-    }
+    static void Link(game::PatrolNode* x, game::PatrolNode* y) { LinkPatrolNodes(x, y); }
 
     game::GameplayCore* core = nullptr;
     game::PatrolNode *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr, *e = nullptr;

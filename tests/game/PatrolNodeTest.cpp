@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/run/PatrolNode.h"
+#include "tests/game/support/PatrolGraph.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;
@@ -15,14 +16,9 @@ namespace {
 class PatrolNodeTest : public testing_support::EngineTest {
   protected:
     PatrolNode* Node(const std::string& name, Vector3 position) {
-        engine::GameObject* go = Make(name);
-        go->transform().SetPosition(position);
-        return go->AddComponent<PatrolNode>();
+        return testing_support::MakePatrolNode(name, position);
     }
-    static void Link(PatrolNode* a, PatrolNode* b) {
-        a->nearbyNode.emplace_back(b);
-        b->nearbyNode.emplace_back(a);
-    }
+    static void Link(PatrolNode* a, PatrolNode* b) { testing_support::LinkPatrolNodes(a, b); }
 };
 
 TEST_F(PatrolNodeTest, NextNodeGoesOnInACorridorAndTurnsBackAtADeadEnd) {
