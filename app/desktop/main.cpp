@@ -11,6 +11,7 @@
 #include "app/render/Presenter.h"
 #include "app/shared/ArgReader.h"
 #include "app/shared/GameApp.h"
+#include "app/shared/GameFrame.h"
 #include "app/shared/StopRequest.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -40,17 +41,6 @@ bool Parse(int argc, char** argv, DesktopOptions& o) {
     std::fprintf(stderr, "%s\nusage: school_desktop [--fullscreen] [--size WxH]\n%s", args.error().c_str(),
                  app::CommonUsage());
     return false;
-}
-
-// M captures the mouse, which then turns the view while the world runs;
-// whenever the game stops (the think pad, the pause menu, an end screen) the
-// pointer comes back for the screen's buttons, and goes away again when play
-// goes on.
-void FollowMouseLook(app::SdlWindow& window, engine::InputState& input, bool& wanted) {
-    const bool running = engine::Time::timeScale() > 0;
-    // M is a letter on the think pad too: it switches the look only while the world runs.
-    if (running && input.GetKeyDown(engine::Key::M)) wanted = !wanted;
-    window.CaptureMouse(wanted && running);
 }
 
 }  // namespace
@@ -88,23 +78,20 @@ int main(int argc, char** argv) {
     else
         engine::Log::Warning("No sound: " + error);
 
-    engine::Engine& eng = game.engine();
-    // A replay plays the recorded input only; the window's own is dropped.
-    engine::InputFeed* feed = game.tape().replaying() ? nullptr : &eng.inputFeed();
-    bool mouseLook = false;
+    app::GameFrame frame(
+        game.engine(), game.tape(), window,
+        {[&](engine::InputFeed* feed) { return window.PumpEvents(game.engine().input(), feed); },
+         [&] {
+             presenter.Draw(game.engine(), window.width(), window.height());
+             window.Swap();
+         }});
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!app::StopRequest::Requested() && !game.ReplayFinished() && window.PumpEvents(eng.input(), feed)) {
-        // Typed text goes to a focused field, or to the think pad's keys while it
-        // stops the game; in play the letters are only walking keys.
-        window.SetTextInput(eng.canvases().Focused() != nullptr || engine::Time::timeScale() == 0);
-        if (feed) FollowMouseLook(window, eng.input(), mouseLook);
+    while (!app::StopRequest::Requested() && !game.ReplayFinished()) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
-        game.Tick(dt, window.width(), window.height());
-        presenter.Draw(eng, window.width(), window.height());
-        window.Swap();
+        if (!frame.Run(dt)) break;
         // Without vsync (some virtual displays), keep to the target frame rate.
         float budget = 1.f / float(std::max(engine::Time::targetFrameRate(), 1));
         float spent = std::chrono::duration<float>(Clock::now() - now).count();

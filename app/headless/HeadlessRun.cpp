@@ -13,6 +13,7 @@
 #include "app/render/Presenter.h"
 #include "app/render/Screenshot.h"
 #include "app/shared/FrameStats.h"
+#include "app/shared/GameFrame.h"
 #include "app/shared/StopRequest.h"
 #include "engine/core/Time.h"
 #include "engine/services/AdMediationSdk.h"
@@ -143,6 +144,18 @@ void PrintScreenText(engine::Engine& eng, int height) {
     }
 }
 
+// The screenshot's picture: the window's size, which the app's keys leave
+// as it is, since the picture is no player's window.
+class PictureScreen : public FrameScreen {
+  public:
+    explicit PictureScreen(const SdlWindow& window) : window_(window) {}
+    int width() const override { return window_.width(); }
+    int height() const override { return window_.height(); }
+
+  private:
+    const SdlWindow& window_;
+};
+
 void PrintSummary(const RunTimeline& t, double gameSeconds, bool capped) {
     std::printf(
         "\nsummary: %s after %.1f s of game time; notebooks %d, wrong answers %d, catches %d, revives %d, "
@@ -168,13 +181,17 @@ int RunSimulation(const HeadlessOptions& options, Clock::time_point started) {
     int reportedHour = 0;
     // A replay plays the bot's taps back, so it ends where the bot's run did.
     RunEnd end(bot != nullptr || s.app.tape().replaying());
+    FixedScreen screen(options.width, options.height);
+    // Headless, the bot's taps are the frame's device events (it never plays a replay).
+    auto botTaps = [&bot](engine::InputFeed*) {
+        if (bot) bot->BeforeFrame();
+        return true;
+    };
+    GameFrame frame(s.app.engine(), s.app.tape(), screen, {botTaps, nullptr});
     while (engine::Time::time() < capSeconds && engine::Time::unscaledTime() < realCap &&
            !StopRequest::Requested() && !s.app.ReplayFinished()) {
         auto t0 = Clock::now();
-        // As a device's events arrive before the frame they belong to.
-        s.app.engine().input().NewFrame();
-        if (bot) bot->BeforeFrame();
-        s.app.Tick(kFrame, options.width, options.height);
+        frame.Run(kFrame);
         ++frames;
         double ms = Ms(Clock::now() - t0);
         if (first) stats.SetStartupMs(Ms(Clock::now() - started));
@@ -226,9 +243,10 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
     WorldStats world;
     int drawn = 0;
     bool placed = options.view.empty();
-    bool last = false;
-    while (!last) {
-        auto t0 = Clock::now();
+    bool last = false, saved = true;
+    Clock::time_point t0;
+    // The hidden window's own events are no player's.
+    auto events = [&](engine::InputFeed*) {
         window.PumpEvents(s.app.engine().input(), nullptr);
         if (bot) bot->BeforeFrame();
         // The bot only brings the player into a running school; then it lets
@@ -239,14 +257,16 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
             bot.reset();
             s.app.engine().input().ReleaseAll();
         }
-        s.app.Tick(kFrame, window.width(), window.height());
+        return true;
+    };
+    auto draw = [&] {
         auto t1 = Clock::now();
         // With the bot, the run plays unseen until it is lost; then the catch is drawn.
         // A stop (Ctrl-C, SIGTERM) or a replay's end makes this frame the last one, so a picture is still
         // written.
         const bool stopping = StopRequest::Requested() || s.app.ReplayFinished();
         const bool over = s.timeline->won || s.timeline->lost || engine::Time::time() > options.minutes * 60;
-        if (bot && !over && !stopping) continue;
+        if (bot && !over && !stopping) return;
         if (options.lampOff && drawn + 1 == options.frames &&
             !SwitchOffLampInView(s.app.engine(), presenter.world(), window.width(), window.height()))
             std::printf("no lamp in view to switch off\n");
@@ -260,8 +280,8 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         last = ++drawn == options.frames || stopping;
         // The picture is read before the swap hands the buffer away.
         if (last && !SaveScreenshot(options.screenshot, window.width(), window.height(), error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 1;
+            saved = false;
+            return;
         }
         auto t5 = Clock::now();
         window.Swap();
@@ -269,10 +289,20 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         auto t6 = Clock::now();
         if (drawn == 1) {
             stats.SetStartupMs(Ms(t6 - processStart));
-            continue;
+            return;
         }
         stats.AddFrame(Ms(t6 - t0 - (t5 - t4)), Ms(t1 - t0));
         stats.AddSplit(Ms(t3 - t1), Ms(t2 - t1), world.listsMs, Ms(t4 - t3), Ms(t6 - t5));
+    };
+    PictureScreen picture(window);
+    GameFrame frame(s.app.engine(), s.app.tape(), picture, {events, draw});
+    while (!last) {
+        t0 = Clock::now();
+        frame.Run(kFrame);
+        if (!saved) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
     }
     s.app.Stop();
     std::printf("wrote %s (%dx%d) after %d frames\n", options.screenshot.c_str(), window.width(),

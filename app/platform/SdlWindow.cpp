@@ -108,7 +108,6 @@ void SdlWindow::CaptureMouse(bool on) {
 
 bool SdlWindow::PumpEvents(engine::InputState& input, engine::InputFeed* feed) {
     using engine::InputEvent;
-    input.NewFrame();
     auto send = [feed](const InputEvent& e) {
         if (feed) feed->Apply(e);
     };
@@ -145,6 +144,8 @@ bool SdlWindow::PumpEvents(engine::InputState& input, engine::InputFeed* feed) {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (e.key.repeat) break;
+                // The window's own key, on the press itself: a tap shorter than a
+                // frame counts, and it works while a replay drops the window's input.
                 if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
                 send(InputEvent::KeyChange(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN));
                 break;

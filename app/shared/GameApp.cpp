@@ -114,14 +114,6 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
     return true;
 }
 
-void GameApp::Tick(float realSeconds, int screenWidth, int screenHeight) {
-    TapeFrame frame{realSeconds, screenWidth, screenHeight};
-    tape_.Frame(*engine_, frame);
-    engine::Vector2 size{float(frame.width), float(frame.height)};
-    if (!(engine_->canvases().screenSize() == size)) engine_->canvases().SetScreenSize(size);
-    engine_->Tick(frame.seconds);
-}
-
 void GameApp::Stop() {
     if (stopped_ || !engine_) return;
     stopped_ = true;

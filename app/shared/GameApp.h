@@ -1,8 +1,8 @@
 #pragma once
 // What both executables share: content loaded and checked, the engine with the
 // game's scenes, the first scene loaded, and the run's recording or replay.
-// The desktop game adds a window, renderers and speakers; the headless runner
-// drives frames itself.
+// Every loop runs its frames through `GameFrame`; the desktop game adds a
+// window, renderers and speakers.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -46,9 +46,6 @@ class GameApp {
     InputTape& tape() { return tape_; }
     // The seed the run plays with (a replay's own).
     uint32_t seed() const { return seed_; }
-    // One frame of `realSeconds`, with the screens sized to the window; a
-    // replay feeds the frame's events and plays it with the recorded time and size.
-    void Tick(float realSeconds, int screenWidth, int screenHeight);
     // A replay has played its last frame.
     bool ReplayFinished() const { return tape_.Finished(*engine_); }
     // Closes the recording and saves the wallet and settings one last time.
