@@ -1,9 +1,9 @@
 #pragma once
-// The run's seams to the parts of the game that come later: the HUD, the
-// player, two classmates and the world's physics queries. Each later class
-// implements its interface and registers itself in the slot below when it
-// starts (for example the HUD in the hook that sets UIManager's Instance). Until something registers, callers
-// skip the work that needs it and log it where a player would notice the gap.
+// The run's seams to the parts of the game that come later: the player, two
+// classmates and the world's physics queries. Each later class implements
+// its interface and registers itself in the slot below when it starts. Until
+// something registers, callers skip the work that needs it and log it where a
+// player would notice the gap.
 #include <optional>
 #include <string>
 
@@ -15,13 +15,6 @@ class GameObject;
 }
 
 namespace game {
-
-class IHud {
-  public:
-    virtual ~IHud() = default;
-    // A short line on screen for `seconds` of real time.
-    virtual void Notice(const std::string& text, float seconds) = 0;
-};
 
 class IPlayer {
   public:
@@ -61,7 +54,6 @@ class IWorldQueries {
 struct RunSeams {
     RunSeams() = delete;
 
-    static inline Peer<IHud> Hud;
     static inline Peer<IPlayer> Player;
     static inline Peer<IFirstPrize> FirstPrize;
     static inline Peer<IPlaytime> Playtime;

@@ -34,15 +34,6 @@ constexpr engine::ShakeSettings kScareShake{10, 10000, 90, true, false};
 
 }  // namespace
 
-void EndScreens::Awake() {
-    if (UIManager* manager = hud.Get()) manager->endScreens.Set(this);
-}
-
-void EndScreens::OnDestroy() {
-    if (UIManager* manager = hud.Get())
-        if (manager->endScreens.Get() == this) manager->endScreens.Clear();
-}
-
 engine::TweenPtr EndScreens::FadeGroup(const WidgetRef<engine::ui::Widget>& widget, float alpha,
                                        float seconds) {
     auto tween = engine::Engine::Instance().tweens().To<float>(

@@ -8,21 +8,23 @@
 // it falls. Every end logs the play time and hands the result to the
 // leaderboard. Retry starts the run again; the menu button leaves for the menu.
 //
-// It sits on the HUD's object and plugs into its end-screen seam; the widget
-// fields are filled by EndScreensBuilder.
+// It sits on the HUD's object; EndScreensBuilder fills the widget fields and
+// hands it to the HUD, which passes on the run's loss and win.
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRef.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/foundation/TimerHandle.h"
 #include "game/hud/IEndScreens.h"
 #include "game/hud/UIManager.h"
 
 namespace game {
 
-class EndScreens final : public engine::Component, public IEndScreens {
+class EndScreens final : public engine::Component, public IEndScreens, public INeedsPeers {
   public:
     template <class T>
     using WidgetRef = engine::ui::WidgetRef<T>;
@@ -39,7 +41,7 @@ class EndScreens final : public engine::Component, public IEndScreens {
     WidgetRef<engine::ui::Widget> winPanel;
     WidgetRef<engine::ui::Label> txtPlayTime;
     WidgetRef<engine::ui::Label> txtBestRecord;
-    engine::Ref<UIManager> hud;  // the HUD this sits on
+    Peer<UIManager> hud;  // the HUD this sits on; retry leaves the scene through it
 
     static constexpr const char* BestRecordKey = "BestRecord";
     static constexpr const char* DeadCountKey = "deadCount";
@@ -61,8 +63,7 @@ class EndScreens final : public engine::Component, public IEndScreens {
     // The giving-up control of a first loss: retry or leave instead of reviving.
     void GiveUp();
 
-    void Awake() override;
-    void OnDestroy() override;
+    void CheckPeers(PeerCheck& check) const override { check.Require(hud, "HUD"); }
 
   private:
     void SettupLoseView();

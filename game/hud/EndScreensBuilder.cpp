@@ -129,7 +129,8 @@ void BuildWinPanel(EndScreens& screens, UIManager& hud, ui::Widget& root) {
 
 EndScreens* EndScreensBuilder::Build(UIManager& hud) {
     EndScreens* screens = hud.gameObject().AddComponent<EndScreens>();
-    screens->hud = &hud;
+    screens->hud.Set(&hud);
+    hud.endScreens.Set(screens);
     // Over the HUD's controls and its pause menu, under its fade layer.
     ui::Widget& root = hud.canvas().root();
     ui::Widget* fade = root.Find(HudPaths::kLoadFX);

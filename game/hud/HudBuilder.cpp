@@ -5,7 +5,9 @@
 #include "game/hud/EndScreensBuilder.h"
 #include "game/hud/HudCountersBuilder.h"
 #include "game/hud/HudKeys.h"
+#include "game/hud/HudNotice.h"
 #include "game/hud/HudScreenBuilder.h"
+#include "game/hud/ScreenFade.h"
 
 namespace game {
 
@@ -13,8 +15,10 @@ UIManager* HudBuilder::Build(std::shared_ptr<const engine::AudioClipLibrary> cli
     UIManager* hud = nullptr;
     // Fields and widgets are in place before the object wakes and shows its canvas.
     engine::Instantiate(engine::Prefab{"HUD", [&](engine::GameObject& object) {
-                                           hud = object.AddComponent<UIManager>();
-                                           object.AddComponent<HudKeys>();
+                                           auto* fade = object.AddComponent<ScreenFade>();
+                                           auto* notice = object.AddComponent<HudNotice>();
+                                           hud = object.AddComponent<UIManager>(*fade, *notice);
+                                           object.AddComponent<HudKeys>()->hud.Set(hud);
                                            object.AddComponent<CaptionBar>();
                                            hud->clips = std::move(clips);
                                            HudScreenBuilder::Build(*hud);

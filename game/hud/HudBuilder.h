@@ -1,7 +1,8 @@
 #pragma once
-// Puts the HUD into the game scene: an object carrying the UIManager, with its
-// screen built (see HudScreenBuilder for the layout and the widget paths), its
-// counters (HudCountersBuilder) and its end screens (EndScreensBuilder).
+// Puts the HUD into the game scene: an object carrying the UIManager with its
+// fade and notice line, its keys and captions, with its screen built (see
+// HudScreenBuilder for the layout and the widget paths), its counters
+// (HudCountersBuilder) and its end screens (EndScreensBuilder).
 #include <memory>
 
 #include "engine/audio/AudioClipLibrary.h"

@@ -8,26 +8,26 @@
 namespace game {
 
 void HudKeys::Update() {
-    UIManager* hud = gameObject().GetComponent<UIManager>();
-    if (!hud) return;
+    UIManager* manager = hud.Get();
+    if (!manager) return;
     using engine::Key;
     using engine::Input::GetKeyDown;
-    engine::ui::Widget* pause = hud->pausePanel.Get();
+    engine::ui::Widget* pause = manager->pausePanel.Get();
     const bool paused = pause && pause->activeSelf();
     if (GetKeyDown(Key::Escape)) {
         if (paused)
-            hud->ResumeGame();
+            manager->ResumeGame();
         else if (engine::Time::timeScale() > 0)
-            hud->PauseGame();
+            manager->PauseGame();
         return;
     }
     if (paused || engine::Time::timeScale() == 0) return;
     if (GetKeyDown(Key::E))
-        if (const engine::ui::Button* button = hud->btnInteract.Get();
+        if (const engine::ui::Button* button = manager->btnInteract.Get();
             button && button->activeInHierarchy() && button->IsInteractable())
-            hud->Interact();
+            manager->Interact();
     if (GetKeyDown(Key::R))
-        if (engine::ui::Toggle* run = hud->tglRun.Get(); run && run->activeInHierarchy())
+        if (engine::ui::Toggle* run = manager->tglRun.Get(); run && run->activeInHierarchy())
             run->SetIsOn(!run->isOn());
 }
 

@@ -1,15 +1,19 @@
 #pragma once
-// The game scene's HUD: the run toggle, the interact button with its icon, the
-// item slots with the selected item's description, the notebook counter, the
-// detention and jump-rope overlays with their buttons, the pause menu, a
-// notice line, a full-screen fade and leaving the scene behind an
-// interstitial. It owns its canvas and puts it on screen while it is enabled.
-// Run events reach it through the hub's signals; the player's controller and
-// other components call it directly.
+// The game scene's HUD. It owns its canvas and puts it on screen while it is
+// enabled, hears the run's signals, and hands each job to its part:
+//   HudPlayerControls  the run toggle; the player's stick, stamina bar and look panel
+//   HudInteraction     the interact button, the item slots and the selected item's description
+//   HudRunOverlays     the notebook counter, the detention and jump-rope overlays and their buttons
+//   HudPauseMenu       the pause menu, and leaving the scene behind an interstitial
+//   HudNotice          the notice line (a component on the HUD's object)
+//   ScreenFade         the full-screen fade (a component on the HUD's object)
+//   IEndScreens        the lose and win screens (EndScreens, on the HUD's object)
+// The fields and methods below are the HUD's as the rest of the game knows
+// them; each field is its part's, each method a call to its part. The player's
+// controller and other components call them directly.
 //
-// The widget fields are filled by HudScreenBuilder before the object wakes.
-// Slot selection and the interact button live in UIManagerItems.cpp, the
-// pause, scene changes, fade and notices in UIManagerScreenFlow.cpp.
+// HudBuilder makes the HUD's object with its parts; the widget fields are
+// filled by HudScreenBuilder before the object wakes.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,99 +21,123 @@
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Component.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/WidgetRef.h"
-#include "game/ai/AiSeams.h"
+#include "game/foundation/IHud.h"
 #include "game/foundation/Peer.h"
-#include "game/foundation/RunSeams.h"
-#include "game/foundation/TimerHandle.h"
+#include "game/foundation/PeerCheck.h"
+#include "game/hud/HudInteraction.h"
+#include "game/hud/HudNotice.h"
+#include "game/hud/HudPauseMenu.h"
+#include "game/hud/HudPlayerControls.h"
+#include "game/hud/HudRunOverlays.h"
 #include "game/hud/IEndScreens.h"
 #include "game/hud/ItemSlot.h"
-#include "game/hud/LiveTarget.h"
 #include "game/hud/OnScreenJoystick.h"
+#include "game/hud/ScreenFade.h"
 #include "game/items/IInteractable.h"
 #include "game/items/IItemInteractor.h"
 #include "game/player/DragComponent.h"
+#include "game/player/IPlayerHud.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHudSeam.h"
 
 namespace game {
 
-class UIManager : public engine::Component, public IHud, public IPlayerHud, public IScreenFade {
+class UIManager : public engine::Component, public IHud, public IPlayerHud, public INeedsPeers {
+    // The parts come first: the fields below are theirs.
+    HudPlayerControls controls_;
+    HudInteraction interaction_;
+    HudRunOverlays overlays_;
+    HudPauseMenu pause_;
+    ScreenFade& fade_;
+    HudNotice& notice_;
+
   public:
     template <class T>
     using WidgetRef = engine::ui::WidgetRef<T>;
 
     // Widgets, set by the screen builder.
-    WidgetRef<engine::ui::Toggle> tglRun;
-    WidgetRef<engine::ui::Button> btnInteract;
-    WidgetRef<engine::ui::Image> imgInteractIcon;
-    WidgetRef<engine::ui::Widget> loadFX;           // the fade layer; carries its canvas group
-    std::vector<WidgetRef<ItemSlot>> holdingItems;  // filled slots first
-    WidgetRef<engine::ui::Label> overlayText;
-    WidgetRef<engine::ui::Label> noticeText;
-    WidgetRef<engine::ui::Label> itemDesText;
-    WidgetRef<engine::ui::Button> jumpBtn;
-    WidgetRef<engine::ui::Button> escapeBtn;
-    WidgetRef<engine::ui::Label> txtCollectedNotebook;
-    WidgetRef<engine::ui::Widget> pausePanel;
-    WidgetRef<engine::ui::Widget> confirmBackToMenuPanel;  // belongs to the end screens; may be unset
-    WidgetRef<OnScreenJoystick> joystick;
+    WidgetRef<engine::ui::Toggle>& tglRun = controls_.tglRun;
+    WidgetRef<engine::ui::Button>& btnInteract = interaction_.btnInteract;
+    WidgetRef<engine::ui::Image>& imgInteractIcon = interaction_.imgInteractIcon;
+    WidgetRef<engine::ui::Widget>& loadFX = fade_.loadFX;  // the fade layer; carries its canvas group
+    std::vector<WidgetRef<ItemSlot>>& holdingItems = interaction_.holdingItems;  // filled slots first
+    WidgetRef<engine::ui::Label>& overlayText = overlays_.overlayText;
+    WidgetRef<engine::ui::Label>& noticeText = notice_.noticeText;
+    WidgetRef<engine::ui::Label>& itemDesText = interaction_.itemDesText;
+    WidgetRef<engine::ui::Button>& jumpBtn = overlays_.jumpBtn;
+    WidgetRef<engine::ui::Button>& escapeBtn = overlays_.escapeBtn;
+    WidgetRef<engine::ui::Label>& txtCollectedNotebook = overlays_.txtCollectedNotebook;
+    WidgetRef<engine::ui::Widget>& pausePanel = pause_.pausePanel;
+    // Belongs to the end screens; may be unset.
+    WidgetRef<engine::ui::Widget>& confirmBackToMenuPanel = pause_.confirmBackToMenuPanel;
+    WidgetRef<OnScreenJoystick>& joystick = controls_.joystick;
 
     // Where item sounds are looked up by name.
-    std::shared_ptr<const engine::AudioClipLibrary> clips;
-    // The lose and win screens, once they exist.
+    std::shared_ptr<const engine::AudioClipLibrary>& clips = interaction_.clips;
+    // The lose and win screens, handed over by their builder.
     Peer<IEndScreens> endScreens;
 
     // Drawn above the world, under the think pad and advertisements.
     static constexpr int kSortOrder = 0;
     // Build indices of the scenes the HUD leaves for.
-    static constexpr int kMenuScene = 0;
-    static constexpr int kGameScene = 1;
+    static constexpr int kMenuScene = HudPauseMenu::kMenuScene;
+    static constexpr int kGameScene = HudPauseMenu::kGameScene;
 
-    UIManager();
+    // The fade and the notice line are components on the same object.
+    UIManager(ScreenFade& fade, HudNotice& notice);
 
     static UIManager* Instance() { return instance_.Get(); }
 
     engine::ui::Canvas& canvas() { return *canvas_; }
+    // What the principal's catch fades the screen with.
+    ScreenFade& screenFade() { return fade_; }
 
-    // Hands the player's controller the stick, the stamina bar and its text,
-    // and turns the view with drags on the look panel.
+    // Hands the player's controller this HUD, the stick, the stamina bar and
+    // its text, and turns the view with drags on the look panel.
     void ConnectPlayer(PlayerController& controller, DragComponent& drag);
 
     // The run toggle is on, or Shift is held.
-    bool IsRunning() const override;
+    bool IsRunning() const override { return controls_.IsRunning(); }
     // What the player looks at within reach, and what an item could be used
     // on; each refreshes the interact button only when it changed.
-    void OverrideInteractButton(const IInteractable* interactable) override;
-    void DectectInteractor(IItemInteractor* interactor) override;
+    void OverrideInteractButton(const IInteractable* interactable) override {
+        interaction_.OverrideInteractButton(interactable);
+    }
+    void DectectInteractor(IItemInteractor* interactor) override {
+        interaction_.DectectInteractor(interactor);
+    }
     // The interact button: the looked-at target first, else the selected item.
-    void Interact();
+    void Interact() { interaction_.Interact(); }
 
-    ItemSlot* FocusingItem() const { return focusingItem_.Get(); }
-    void SetFocusingItem(ItemSlot* slot);
+    ItemSlot* FocusingItem() const { return interaction_.FocusingItem(); }
+    void SetFocusingItem(ItemSlot* slot) { interaction_.SetFocusingItem(slot); }
     void ChooseItem(ItemSlot* slot) { SetFocusingItem(slot); }
 
-    void Jump();
+    void Jump() { HudRunOverlays::Jump(); }
     // Leaves detention for a rewarded advertisement.
-    void Escape();
-    void PauseGame();
-    void ResumeGame();
+    void Escape() { HudRunOverlays::Escape(); }
+    void PauseGame() { pause_.PauseGame(); }
+    void ResumeGame() { pause_.ResumeGame(); }
     // The pause menu's menu button: asks first. Confirmed, the run is left for the menu.
-    void BackToMenu();
-    void ConfirmBackToMenu();
+    void BackToMenu() { pause_.BackToMenu(); }
+    void ConfirmBackToMenu() { pause_.ConfirmBackToMenu(); }
     // Leaves for the scene with that build index (0 menu, 1 game) behind an interstitial.
-    void LoadScene(int index);
+    void LoadScene(int index) { HudPauseMenu::LoadScene(index); }
     // Fades to black and back on real time; either callback may be empty.
-    void FadeThen(std::function<void()> callbackMid, std::function<void()> callbackEnd);
-    void FadeThen(std::function<void()> callbackMid) override { FadeThen(std::move(callbackMid), nullptr); }
+    void FadeThen(std::function<void()> callbackMid, std::function<void()> callbackEnd) {
+        fade_.FadeThen(std::move(callbackMid), std::move(callbackEnd));
+    }
     // A negative duration keeps the notice until the next one.
-    void Notice(const std::string& content, float duration) override;
+    void Notice(const std::string& content, float duration) override { notice_.Notice(content, duration); }
+    // Set once the HUD has started and listens to the run's signals.
+    bool HasStarted() const override { return instance_.Raw() == this; }
+
+    void CheckPeers(PeerCheck& check) const override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -117,33 +145,19 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
     // Drops a looked-at target that died since the last scan (a notebook
     // removes itself while the pad stops the scans), so the button never
     // shows the icon of something that is gone.
-    void LateUpdate() override;
+    void LateUpdate() override { interaction_.DropGoneTargets(); }
     void OnDestroy() override;
 
   private:
-    void UpdateNotebookCounter();
-    void UpdateItemSlots();
-    void OnDetentionTimeChange();
+    void UpdateNotebookCounter() { overlays_.UpdateNotebookCounter(); }
+    void UpdateItemSlots() { interaction_.UpdateItemSlots(); }
+    void OnDetentionTimeChange() { overlays_.OnDetentionTimeChange(); }
     void OnPlaytimeTimesChange();
-    void OnInteractingTargetChange();
+    void OnInteractingTargetChange() { interaction_.OnInteractingTargetChange(); }
     void OnLose();
     void OnWin();
-    void FadeInOnStart();
-    void SetFadeAlpha(float alpha);
-    float FadeAlpha() const;
-    engine::TweenPtr FadeTo(float alpha, float seconds, bool unscaled);
-    engine::TweenPtr FadeNotice(float alpha);
 
     std::shared_ptr<engine::ui::Canvas> canvas_;
-    // Reads the stick, which dies with this HUD's canvas.
-    engine::Ref<PlayerController> stickReader_;
-    WidgetRef<ItemSlot> focusingItem_;
-    LiveTarget<const IInteractable> interactingObject;
-    LiveTarget<IItemInteractor> itemInteractor;
-    TimerHandle autoOffNotice;
-    TimerHandle startFadeTimer_;
-    engine::TweenPtr startFade_;
-    engine::TweenPtr noticeFade_;
 
     static inline engine::Ref<UIManager> instance_;
 };

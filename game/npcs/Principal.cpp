@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/ai/AiSeams.h"
 #include "game/ai/Gorvo.h"
 #include "game/ai/SightLine.h"
 #include "game/foundation/CommonMath.h"
@@ -33,6 +32,10 @@ void Principal::OnStart() {
 bool Principal::IsChasing() const {
     const engine::Transform* player = PlayerController::Transform();
     return player && CurrentTarget() == player;
+}
+
+void Principal::CheckPeers(PeerCheck& check) const {
+    check.Require(fade, "screen fade");
 }
 
 bool Principal::SeesPlayer() const {
@@ -140,8 +143,8 @@ void Principal::CatchPlayer() {
     Commons::SetTimeoutUnscaledTime(
         this,
         [this, officeAt] {
-            if (IScreenFade* fade = AiSeams::Fade.Get()) {
-                fade->FadeThen([this, officeAt] { ArriveInOffice(officeAt); });
+            if (IScreenFade* screen = fade.Get()) {
+                screen->FadeThen([this, officeAt] { ArriveInOffice(officeAt); });
                 return;
             }
             engine::Log::Warning(

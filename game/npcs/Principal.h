@@ -17,12 +17,15 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "game/ai/IScreenFade.h"
 #include "game/ai/NpcPatrol.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/world/Door.h"
 
 namespace game {
 
-class Principal : public NpcPatrol {
+class Principal : public NpcPatrol, public INeedsPeers {
   public:
     static constexpr float kCheckInterval = 0.2f;
     // He looks from this world height, over furniture, whatever his own height.
@@ -43,6 +46,8 @@ class Principal : public NpcPatrol {
     std::shared_ptr<const engine::AudioClip> catched;  // when the player arrives in the office
     engine::Ref<engine::AudioSource> audioSource;
     std::vector<engine::Ref<Door>> restrictDoor;
+    // Hides the teleport to his office.
+    Peer<IScreenFade> fade;
 
     // The rules in the order he checks them: one broken rule at a time.
     enum class Rule { None, NoRunning, NoEnter, NoEat };
@@ -51,6 +56,8 @@ class Principal : public NpcPatrol {
     const std::shared_ptr<const engine::AudioClip>& Clip() const { return clip; }
     bool IsChasing() const;
     bool SeesPlayer() const;
+
+    void CheckPeers(PeerCheck& check) const override;
 
   protected:
     void OnStart() override;

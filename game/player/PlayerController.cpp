@@ -11,7 +11,6 @@
 #include "game/foundation/SignalHub.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemObject.h"
-#include "game/player/PlayerHudSeam.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/GlobalData.h"
@@ -45,6 +44,10 @@ void PlayerController::Start() {
 void PlayerController::OnDestroy() {
     if (RunSeams::Player.Get() == this) RunSeams::Player.Clear();
     SignalHub::OnDoorOpenByPlayer.RemoveListener(this, &PlayerController::OnOpenDoor);
+}
+
+void PlayerController::CheckPeers(PeerCheck& check) const {
+    check.Require(hud, "HUD");
 }
 
 void PlayerController::OnBinded() {
@@ -111,7 +114,6 @@ bool PlayerController::IsRunning(engine::Vector3 moveDirection) {
         SetStamina(stamina_ + dt);  // standing still gets the breath back
         return false;
     }
-    const IPlayerHud* hud = PlayerHudSeam::Hud.Get();
     if (hud && hud->IsRunning() && stamina_ > 0) {
         SetStamina(stamina_ - dt * staminaCostMultiplier_);
         return true;
@@ -147,10 +149,10 @@ void PlayerController::RefreshStaminaText(float duration) {
 }
 
 void PlayerController::CheckInteract() {
-    IPlayerHud* hud = PlayerHudSeam::Hud.Get();
+    IPlayerHud* screen = hud.Get();
     const CameraController* camera = cameraController.Get();
     const GlobalData* config = GlobalData::Instance();
-    if (!hud || !camera || !config) return;
+    if (!screen || !camera || !config) return;
     const engine::Transform& view = camera->transform();
     const float reach = GameDesign::Instance().InteractDistance;
 
@@ -158,13 +160,13 @@ void PlayerController::CheckInteract() {
     const IInteractable* target = nullptr;
     if (engine::Physics::Raycast(view.position(), view.forward(), hit, reach, config->interactLayer))
         target = hit.collider->gameObject().GetComponent<IInteractable>();
-    hud->OverrideInteractButton(target);
+    screen->OverrideInteractButton(target);
 
     IItemInteractor* interactor = nullptr;
     if (engine::Physics::Raycast(view.position(), view.forward(), hit, reach * kItemInteractorReach,
                                  config->itemInteractorLayer))
         interactor = hit.collider->gameObject().GetComponent<IItemInteractor>();
-    hud->DectectInteractor(interactor);
+    screen->DectectInteractor(interactor);
 }
 
 void PlayerController::CheckLoot() {

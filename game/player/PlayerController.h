@@ -11,18 +11,22 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRef.h"
 #include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/foundation/RunSeams.h"
 #include "game/foundation/TimerHandle.h"
 #include "game/player/CameraController.h"
 #include "game/player/Character.h"
 #include "game/player/Controller.h"
+#include "game/player/IPlayerHud.h"
 
 namespace game {
 
-class PlayerController : public Controller, public IPlayer {
+class PlayerController : public Controller, public IPlayer, public INeedsPeers {
   public:
     // Scene fields.
     Peer<engine::IJoystick> joystick;
+    // The run toggle and the interact button's targets.
+    Peer<IPlayerHud> hud;
     engine::Ref<CameraController> cameraController;
     engine::ui::WidgetRef<engine::ui::Image> statminaBar;
     engine::Color staminaColor = engine::Color::white();             // running costs the usual
@@ -61,6 +65,7 @@ class PlayerController : public Controller, public IPlayer {
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void CheckPeers(PeerCheck& check) const override;
 
   private:
     bool IsRunning(engine::Vector3 moveDirection);

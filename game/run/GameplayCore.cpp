@@ -11,7 +11,6 @@
 #include "game/foundation/CommonCollection.h"
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
-#include "game/foundation/RunSeams.h"
 #include "game/foundation/SignalHub.h"
 #include "game/items/Inventory.h"
 #include "game/run/GameDesign.h"
@@ -21,33 +20,33 @@
 
 namespace game {
 
-namespace {
-
-void ShowNotice(const std::string& text) {
-    if (IHud* hud = RunSeams::Hud.Get())
-        hud->Notice(text, 2);
-    else
-        engine::Log::Warning("GameplayCore: no HUD to show \"" + text + "\"");
-}
-
-}  // namespace
-
 void GameplayCore::Awake() {
     Clear();
 }
 
 void GameplayCore::Start() {
     instance_ = this;
-    // The HUD subscribes to its signals when it registers, so every listener
-    // is in place by the time the run starts.
+    // The HUD subscribes to its signals when it starts, so every listener is
+    // in place by the time the run starts.
     Commons::WaitUntil(
-        this, [] { return GlobalData::Instance() != nullptr && RunSeams::Hud.Get() != nullptr; },
+        this, [this] { return GlobalData::Instance() != nullptr && hud && hud->HasStarted(); },
         [this] { InitGame(); });
     engine::Time::SetTargetFrameRate(60);
 }
 
 void GameplayCore::OnDestroy() {
     SignalHub::OnAdsFailedToShown.RemoveListener(this, &GameplayCore::OnAdsFailToShown);
+}
+
+void GameplayCore::CheckPeers(PeerCheck& check) const {
+    check.Require(hud, "HUD");
+}
+
+void GameplayCore::ShowNotice(const std::string& text) {
+    if (IHud* screen = hud.Get())
+        screen->Notice(text, 2);
+    else
+        engine::Log::Warning("GameplayCore: no HUD to show \"" + text + "\"");
 }
 
 void GameplayCore::InitGame() {

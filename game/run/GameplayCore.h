@@ -14,6 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/foundation/FakeMap.h"
+#include "game/foundation/IHud.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/foundation/ValueKeyPair.h"
 #include "game/items/Item.h"
 #include "game/run/Room.h"
@@ -22,7 +25,7 @@ namespace game {
 
 class PatrolNode;
 
-class GameplayCore : public engine::Component {
+class GameplayCore : public engine::Component, public INeedsPeers {
   public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
@@ -36,6 +39,8 @@ class GameplayCore : public engine::Component {
     std::vector<engine::Ref<PatrolNode>> patrolNodes;
     ObjectRef otherCharacterContainer;  // off until the first wrong answer
     std::vector<ObjectRef> expulsionableList;
+    // The run starts once it is up; its notice line tells the player what happened.
+    Peer<IHud> hud;
 
     // 0 story, 1 endless; chosen in the menu, never stored.
     static inline int GameMode = 0;
@@ -94,6 +99,7 @@ class GameplayCore : public engine::Component {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void CheckPeers(PeerCheck& check) const override;
 
     static constexpr const char* ExpulsionKey = "Expulsion";
     static constexpr const char* MuteSFXKey = "MuteSFX";
@@ -101,6 +107,7 @@ class GameplayCore : public engine::Component {
 
   private:
     void OnAdsFailToShown();
+    void ShowNotice(const std::string& text);
     void ExpelOne();
     void CountDetention();
 

@@ -169,7 +169,7 @@ void AddHeadTeacher(const GameContent& content, SchoolScene& school) {
 }
 
 // The staff and pupils wait, switched off, until the first wrong answer.
-void AddOtherCharacters(const GameContent& content, SchoolScene& school, GameplayCore& run) {
+void AddOtherCharacters(const GameContent& content, SchoolScene& school, GameplayCore& run, UIManager& hud) {
     constexpr float kPrincipalSpeed = 5;
     const engine::AudioClipLibrary& clips = *content.clips;
     engine::GameObject* others = engine::CreateGameObject("OtherCharacters");
@@ -186,6 +186,7 @@ void AddOtherCharacters(const GameContent& content, SchoolScene& school, Gamepla
     principal->noEnter = clips.Get("principal_no_entry");
     principal->noEat = clips.Get("principal_no_eating");
     principal->catched = clips.Get("principal_detention");
+    principal->fade.Set(&hud.screenFade());
     for (const SchoolDoor& door : school.doors)
         if (door.data->kind != DoorKind::Normal)
             if (Door* d = door.root->GetComponent<Door>()) principal->restrictDoor.emplace_back(d);
@@ -195,9 +196,9 @@ void AddOtherCharacters(const GameContent& content, SchoolScene& school, Gamepla
     run.expulsionableList.emplace_back(&bully->gameObject());
 }
 
-void AddExits(SchoolScene& school) {
+void AddExits(SchoolScene& school, UIManager& hud) {
     for (engine::Transform* spot : school.exits) {
-        spot->gameObject().AddComponent<ExitPoint>();
+        spot->gameObject().AddComponent<ExitPoint>()->hud.Set(&hud);
         auto* sign = spot->gameObject().AddComponent<ExitSign>();
         sign->redSign = SignLight(*spot, "RedSign", {0.9f, 0.1f, 0.1f, 1});
         sign->blueSign = SignLight(*spot, "BlueSign", {0.2f, 0.45f, 1, 1});
@@ -257,13 +258,14 @@ void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& schoo
     // The HUD's stick, stamina bar and look panel drive the player.
     UIManager* hud = HudBuilder::Build(content.clips);
     hud->ConnectPlayer(*player.controller, *player.drag);
+    run->hud.Set(hud);
     AddDoors(*content.clips, school);
     AddHeadTeacher(content, school);
-    AddOtherCharacters(content, school, *run);
+    AddOtherCharacters(content, school, *run, *hud);
     PlaytimeFirstPrizeBuilder::Build(content, school, *run);
     CraftersBeanToiletManBuilder::Build(content, school, *run);
     AddSound(content);
-    AddExits(school);
+    AddExits(school, *hud);
     SchoolMachineBuilder::AddMachines(*content.level, *content.items, *content.clips, school);
     SchoolMachineBuilder::AddAutoLights(*content.clips, school);
     SchoolMachineBuilder::ArmAlarmItem(*content.items, *content.clips);

@@ -23,10 +23,14 @@ void ExitPoint::OnCollectedNote() {
         this, [this] { CheckPlayer(); }, kCheckSeconds);
     Commons::SetInterval(
         this,
-        [] {
-            if (IHud* hud = RunSeams::Hud.Get()) hud->Notice(kReminder, kReminderShownSeconds);
+        [this] {
+            if (IHud* screen = hud.Get()) screen->Notice(kReminder, kReminderShownSeconds);
         },
         kReminderSeconds);
+}
+
+void ExitPoint::CheckPeers(PeerCheck& check) const {
+    check.Require(hud, "HUD");
 }
 
 void ExitPoint::CheckPlayer() {

@@ -2,12 +2,17 @@
 // The way out. Once every notebook of a story run is in, it reminds the player
 // to come every 2 s and wins the run when the player steps within reach.
 #include "engine/core/Component.h"
+#include "game/foundation/IHud.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 
 namespace game {
 
-class ExitPoint final : public engine::Component {
+class ExitPoint final : public engine::Component, public INeedsPeers {
   public:
     float sqrDistanceToPlayer = 1;
+    // Where the reminder shows.
+    Peer<IHud> hud;
 
     static constexpr float kCheckSeconds = 0.1f;
     static constexpr float kReminderSeconds = 2;
@@ -17,6 +22,7 @@ class ExitPoint final : public engine::Component {
     void Start() override;
     void OnDestroy() override;
     void OnCollectedNote();
+    void CheckPeers(PeerCheck& check) const override;
 
   private:
     void CheckPlayer();

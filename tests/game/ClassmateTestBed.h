@@ -15,8 +15,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/player/IPlayerHud.h"
 #include "game/player/PlayerBuilder.h"
-#include "game/player/PlayerHudSeam.h"
 #include "game/scenes/GameSceneAssembler.h"
 #include "game/scenes/SchoolLayers.h"
 #include "tests/game/NpcPatrolTestBed.h"
@@ -46,9 +46,9 @@ class ClassmateTestBed : public WalkerTestBed {
         game::GameplayCore::Clear();
         game::GameplayCore::ForgetJumpForTests();
         hud = Make("hud")->AddComponent<FakePlayerHud>();
-        game::PlayerHudSeam::Hud.Set(hud);
         // Up the side corridor, out of everyone's way until a test puts the player somewhere.
         player = game::PlayerBuilder::Build({22, 0, 10}, 0, game::SchoolLayers::kPlayer);
+        player.controller->hud.Set(hud);
         player.camera->gameObject().AddComponent<engine::AudioListener>();
         engine::AudioSystem::Current().SetDevice(std::make_unique<HeardLines>(heard));
         for (const char* name :

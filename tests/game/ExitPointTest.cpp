@@ -14,6 +14,7 @@ using namespace game;
 namespace {
 struct NoticeBoard : engine::Component, IHud {
     std::vector<std::string> notices;
+    bool HasStarted() const override { return true; }
     void Notice(const std::string& text, float) override { notices.push_back(text); }
 };
 
@@ -25,8 +26,8 @@ class ExitPointTest : public testing_support::EngineTest {
         player->position = {0, 0, 10};
         RunSeams::Player.Set(player);
         hud = Make("hud")->AddComponent<NoticeBoard>();
-        RunSeams::Hud.Set(hud);
         exitPoint = Make("exit")->AddComponent<ExitPoint>();
+        exitPoint->hud.Set(hud);
         Step(0.02f);
     }
     ~ExitPointTest() override {

@@ -108,8 +108,9 @@ TEST_F(HudControlsTest, ThePlayerGetsTheStickTheStaminaBarTheLookPanelAndTheRunT
     EXPECT_EQ(controller->joystick.Get(), Find<OnScreenJoystick>(HudPaths::kJoystick));
     EXPECT_EQ(controller->statminaBar.Get(), Find(HudPaths::kStaminaBar));
     EXPECT_EQ(controller->txtStamina.Get(), Find(HudPaths::kStaminaText));
-    ASSERT_EQ(PlayerHudSeam::Hud.Get(), hud);
-    EXPECT_EQ(AiSeams::Fade.Get(), hud) << "the principal's catch fades the screen";
+    ASSERT_EQ(controller->hud.Get(), hud);
+    EXPECT_EQ(hud->screenFade().loadFX.Get(), Find(HudPaths::kLoadFX))
+        << "the principal's catch fades the screen";
 
     std::vector<Vector2> turns;
     struct Turns : engine::Component {
@@ -126,10 +127,10 @@ TEST_F(HudControlsTest, ThePlayerGetsTheStickTheStaminaBarTheLookPanelAndTheRunT
     EXPECT_EQ(turns.size(), 1u) << "a drag on the open screen turns the view";
 
     Tap(HudPaths::kRun);
-    EXPECT_TRUE(PlayerHudSeam::Hud->IsRunning());
+    EXPECT_TRUE(controller->hud->IsRunning());
 
     engine::Destroy(&hud->gameObject());
     Step(0.016f);
     EXPECT_EQ(controller->joystick.Get(), nullptr) << "the stick went with the HUD";
-    EXPECT_EQ(PlayerHudSeam::Hud.Get(), nullptr);
+    EXPECT_EQ(controller->hud.Get(), nullptr);
 }

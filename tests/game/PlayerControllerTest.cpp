@@ -34,7 +34,7 @@ class PlayerControllerTest : public testing_support::PlayerWorldTest {
         joystick = Make("joystick")->AddComponent<testing_support::FakeJoystick>();
         controller->joystick.Set(joystick);
         hud = Make("hud")->AddComponent<testing_support::FakePlayerHud>();
-        PlayerHudSeam::Hud.Set(hud);
+        controller->hud.Set(hud);
         bar = &canvas.root().AddChild<engine::ui::Image>("stamina");
         text = &canvas.root().AddChild<engine::ui::Label>("stamina text");
         controller->statminaBar = bar;

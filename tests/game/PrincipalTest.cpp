@@ -5,11 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/nav/PathFinder.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/ai/AiSeams.h"
 #include "game/ai/Gorvo.h"
+#include "game/ai/IScreenFade.h"
 #include "game/npcs/Principal.h"
+#include "game/player/IPlayerHud.h"
 #include "game/player/PlayerBuilder.h"
-#include "game/player/PlayerHudSeam.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/world/Door.h"
 #include "tests/game/NpcPatrolTestBed.h"
@@ -56,10 +56,9 @@ class PrincipalTest : public testing_support::WalkerTestBed {
         core->roomPosition.Load();
 
         hud = Make("hud")->AddComponent<testing_support::FakePlayerHud>();
-        PlayerHudSeam::Hud.Set(hud);
         player = PlayerBuilder::Build({16, 0, 3}, 90, SchoolLayers::kPlayer);
+        player.controller->hud.Set(hud);
         fade = Make("fade")->AddComponent<FakeFade>();
-        AiSeams::Fade.Set(fade);
 
         engine::GameObject* go = Make("Principal");
         go->AddComponent<engine::PathFinder>();
@@ -68,6 +67,7 @@ class PrincipalTest : public testing_support::WalkerTestBed {
         principal->SetStartNode(b, a);
         principal->SetSpeed(4);
         principal->audioSource = voice;
+        principal->fade.Set(fade);
         principal->noRunning = engine::AudioClip::Silence("principal_no_running", 1);
         principal->noEnter = engine::AudioClip::Silence("principal_no_entry", 1);
         principal->noEat = engine::AudioClip::Silence("principal_no_eating", 1);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "game/player/PlayerHudSeam.h"
+#include "game/player/IPlayerHud.h"
 #include "tests/game/PlayerTestWorld.h"
 #include "tests/integration/AiSchoolScene.h"
 #include "tests/support/TestEngine.h"
@@ -20,8 +20,8 @@ class ChaserSchoolTest : public testing_support::EngineTest {
 
     void Build(const std::string& playerNode, float yaw) {
         hud = Make("hud")->AddComponent<testing_support::FakePlayerHud>();
-        PlayerHudSeam::Hud.Set(hud);
         ASSERT_TRUE(scene.Build(eng(), playerNode, yaw));
+        scene.player.controller->hud.Set(hud);
         Step(1.f / 60.f);
     }
     Vector3 PlayerAt() const { return scene.player.body->transform().position(); }

@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "game/items/AnyItem.h"
-#include "game/player/PlayerHudSeam.h"
+#include "game/player/IPlayerHud.h"
 #include "game/scenes/LevelLoader.h"
 #include "tests/game/PlayerTestWorld.h"
 #include "tests/integration/AiSchoolScene.h"
@@ -24,8 +24,8 @@ class HallwaySchoolTest : public testing_support::EngineTest {
   protected:
     void Build(const std::string& playerNode, float yaw) {
         hud = Make("hud")->AddComponent<testing_support::FakePlayerHud>();
-        PlayerHudSeam::Hud.Set(hud);
         ASSERT_TRUE(scene.Build(eng(), playerNode, yaw));
+        scene.player.controller->hud.Set(hud);
         // Only the machine (or the bully) and the player: the walkers would
         // only be swept about.
         scene.principal->gameObject().SetActive(false);

@@ -37,7 +37,7 @@ class GameplayCoreTest : public testing_support::ServicesTestBed {
     void StartRun() {
         testing_support::MakeGlobalData();
         hud = Make("hud")->AddComponent<FakeHud>();
-        RunSeams::Hud.Set(hud);
+        core->hud.Set(hud);
         Step(0.016f);
         log->heard.clear();
     }
@@ -75,7 +75,7 @@ TEST_F(GameplayCoreTest, TheRunStartsOnlyOnceTheConfigurationAndTheHudAreThere) 
     EXPECT_EQ(std::count(log->heard.begin(), log->heard.end(), "GameInited"), 0) << "still no HUD";
 
     hud = Make("hud")->AddComponent<FakeHud>();
-    RunSeams::Hud.Set(hud);
+    core->hud.Set(hud);
     Step(0.016f, 3);
     EXPECT_EQ(std::count(log->heard.begin(), log->heard.end(), "GameInited"), 1);
     EXPECT_EQ(engine::Time::timeScale(), 1.f) << "no advertisement on screen, so play goes on";
@@ -84,6 +84,19 @@ TEST_F(GameplayCoreTest, TheRunStartsOnlyOnceTheConfigurationAndTheHudAreThere) 
     SignalHub::OnAdsFailedToShown.Invoke();
     ASSERT_EQ(hud->notices.size(), 1u);
     EXPECT_EQ(hud->notices[0], (std::pair<std::string, float>{"No ads available now!", 2.f}));
+}
+
+TEST_F(GameplayCoreTest, AHudHandedOverWaitsForItsStartBeforeTheRunStarts) {
+    testing_support::MakeGlobalData();
+    hud = Make("hud")->AddComponent<FakeHud>();
+    hud->started = false;  // built with the scene, not yet listening to the run's signals
+    core->hud.Set(hud);
+    Step(0.016f, 3);
+    EXPECT_EQ(std::count(log->heard.begin(), log->heard.end(), "GameInited"), 0);
+
+    hud->started = true;
+    Step(0.016f, 2);
+    EXPECT_EQ(std::count(log->heard.begin(), log->heard.end(), "GameInited"), 1);
 }
 
 TEST_F(GameplayCoreTest, UnderTheLoadingAdTheRunLeavesTheTimeScaleAloneAndTimesFromTheResume) {

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/foundation/IHud.h"
 #include "game/foundation/RunSeams.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GlobalData.h"
@@ -17,8 +18,10 @@ namespace testing_support {
 
 class FakeHud : public engine::Component, public game::IHud {
   public:
+    bool HasStarted() const override { return started; }
     void Notice(const std::string& text, float seconds) override { notices.emplace_back(text, seconds); }
     std::vector<std::pair<std::string, float>> notices;
+    bool started = true;
 };
 
 class FakePlayer : public engine::Component, public game::IPlayer {

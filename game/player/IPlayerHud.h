@@ -1,9 +1,8 @@
 #pragma once
 // What the player's controller needs from the HUD: the run toggle, and the two
 // targets of the interact button (something to press on, something to use an
-// item on). The HUD registers itself here when it starts; until then the
-// player walks, and the look scan has nobody to tell.
-#include "game/foundation/Peer.h"
+// item on). Handed over by whoever builds the scene; without it the player
+// walks, and the look scan has nobody to tell.
 #include "game/items/IInteractable.h"
 #include "game/items/IItemInteractor.h"
 
@@ -19,12 +18,6 @@ class IPlayerHud {
     virtual void OverrideInteractButton(const IInteractable* target) = 0;
     // What an item could be used on in front of the player, or null.
     virtual void DectectInteractor(IItemInteractor* interactor) = 0;
-};
-
-struct PlayerHudSeam {
-    PlayerHudSeam() = delete;
-
-    static inline Peer<IPlayerHud> Hud;
 };
 
 }  // namespace game

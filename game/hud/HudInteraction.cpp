@@ -1,16 +1,21 @@
-// The item slots, the selected slot and the interact button.
-#include <algorithm>
+#include "game/hud/HudInteraction.h"
 
-#include "game/hud/UIManager.h"
+#include <algorithm>
+#include <string>
+
 #include "game/items/Inventory.h"
-#include "game/run/GameplayCore.h"
 #include "game/run/UIDefine.h"
 #include "game/services/ServiceManager.h"
 #include "game/world/GlobalSound.h"
 
 namespace game {
 
-void UIManager::UpdateItemSlots() {
+void HudInteraction::EmptySlots() {
+    for (auto& slot : holdingItems)
+        if (ItemSlot* s = slot.Get()) s->SetCount(0);
+}
+
+void HudInteraction::UpdateItemSlots() {
     Inventory::ForeachItem([this](const Item& item, int count) {
         auto held =
             std::find_if(holdingItems.begin(), holdingItems.end(),
@@ -38,7 +43,7 @@ void UIManager::UpdateItemSlots() {
     OnInteractingTargetChange();
 }
 
-void UIManager::SetFocusingItem(ItemSlot* slot) {
+void HudInteraction::SetFocusingItem(ItemSlot* slot) {
     if (ItemSlot* old = FocusingItem()) old->Unfocus();
     focusingItem_ = slot;
     if (slot) slot->Focus();
@@ -49,26 +54,26 @@ void UIManager::SetFocusingItem(ItemSlot* slot) {
     }
 }
 
-void UIManager::OverrideInteractButton(const IInteractable* interactable) {
+void HudInteraction::OverrideInteractButton(const IInteractable* interactable) {
     if (interactingObject.Same(interactable)) return;
     interactingObject = LiveTarget<const IInteractable>(interactable);
     OnInteractingTargetChange();
 }
 
-void UIManager::DectectInteractor(IItemInteractor* interactor) {
+void HudInteraction::DectectInteractor(IItemInteractor* interactor) {
     if (itemInteractor.Same(interactor)) return;
     itemInteractor = LiveTarget<IItemInteractor>(interactor);
     OnInteractingTargetChange();
 }
 
-void UIManager::LateUpdate() {
+void HudInteraction::DropGoneTargets() {
     if (!interactingObject.Gone() && !itemInteractor.Gone()) return;
     if (interactingObject.Gone()) interactingObject = {};
     if (itemInteractor.Gone()) itemInteractor = {};
     OnInteractingTargetChange();
 }
 
-void UIManager::OnInteractingTargetChange() {
+void HudInteraction::OnInteractingTargetChange() {
     const IInteractable* target = interactingObject.Get();
     const ItemSlot* slot = FocusingItem();
     const Item* held = slot ? slot->GetItem() : nullptr;
@@ -79,7 +84,7 @@ void UIManager::OnInteractingTargetChange() {
         button->SetInteractable(target != nullptr || (held && held->CanInteractBy(itemInteractor.Get())));
 }
 
-void UIManager::Interact() {
+void HudInteraction::Interact() {
     if (const IInteractable* target = interactingObject.Get()) {
         target->Interact(nullptr);
         return;

@@ -1,0 +1,58 @@
+#pragma once
+// The HUD's interact button with its icon, the item slots (filled slots
+// first) and the selected item's description. The button acts on what the
+// player looks at within reach, else uses the selected item on what is in
+// front. The player's scans report both targets; the run's inventory fills
+// the slots. The widgets are set by HudScreenBuilder.
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/WidgetRef.h"
+#include "game/hud/ItemSlot.h"
+#include "game/hud/LiveTarget.h"
+#include "game/items/IInteractable.h"
+#include "game/items/IItemInteractor.h"
+
+namespace game {
+
+class HudInteraction {
+  public:
+    template <class T>
+    using WidgetRef = engine::ui::WidgetRef<T>;
+
+    WidgetRef<engine::ui::Button> btnInteract;
+    WidgetRef<engine::ui::Image> imgInteractIcon;
+    std::vector<WidgetRef<ItemSlot>> holdingItems;  // filled slots first
+    WidgetRef<engine::ui::Label> itemDesText;
+    // Where item sounds are looked up by name.
+    std::shared_ptr<const engine::AudioClipLibrary> clips;
+
+    // Every slot shows nothing until the inventory fills it.
+    void EmptySlots();
+    // Shows the inventory's items: counts, emptied slots behind the filled ones.
+    void UpdateItemSlots();
+
+    ItemSlot* FocusingItem() const { return focusingItem_.Get(); }
+    void SetFocusingItem(ItemSlot* slot);
+
+    // Each refreshes the button only when its target changed.
+    void OverrideInteractButton(const IInteractable* interactable);
+    void DectectInteractor(IItemInteractor* interactor);
+    // Drops a target that died since the last scan.
+    void DropGoneTargets();
+    // The button's icon and whether it can be pressed, for the targets and
+    // the selected item as they are now.
+    void OnInteractingTargetChange();
+    void Interact();
+
+  private:
+    WidgetRef<ItemSlot> focusingItem_;
+    LiveTarget<const IInteractable> interactingObject;
+    LiveTarget<IItemInteractor> itemInteractor;
+};
+
+}  // namespace game
