@@ -17,7 +17,7 @@ void InputState::NewFrame() {
     scroll_ = 0;
     typed_.clear();
     look_ = Vector2::zero();
-    std::copy(std::begin(keys_), std::end(keys_), std::begin(previousKeys_));
+    std::fill(std::begin(pressedThisFrame_), std::end(pressedThisFrame_), false);
 }
 
 Touch* InputState::Find(int fingerId) {
@@ -51,7 +51,10 @@ void InputState::TouchUp(int fingerId, Vector2 position) {
 }
 
 void InputState::SetKey(Key key, bool down) {
-    if (key != Key::Count) keys_[static_cast<int>(key)] = down;
+    if (key == Key::Count) return;
+    bool& held = keys_[static_cast<int>(key)];
+    if (down && !held) pressedThisFrame_[static_cast<int>(key)] = true;
+    held = down;
 }
 
 void InputState::ReleaseAll() {

@@ -64,9 +64,9 @@ class InputState {
     const std::string& typedText() const { return typed_; }
     Vector2 lookDelta() const { return look_; }
     bool GetKey(Key key) const { return keys_[static_cast<int>(key)]; }
-    bool GetKeyDown(Key key) const {
-        return keys_[static_cast<int>(key)] && !previousKeys_[static_cast<int>(key)];
-    }
+    // Pressed this frame, also when it was let go again within the same frame
+    // (a quick tap on a slow frame still counts).
+    bool GetKeyDown(Key key) const { return pressedThisFrame_[static_cast<int>(key)]; }
     // "Horizontal": A/Left -1, D/Right +1. "Vertical": S/Down -1, W/Up +1. Unknown names read 0.
     float GetAxisRaw(std::string_view axis) const;
 
@@ -77,7 +77,7 @@ class InputState {
     std::string typed_;
     Vector2 look_;
     bool keys_[static_cast<int>(Key::Count)] = {};
-    bool previousKeys_[static_cast<int>(Key::Count)] = {};
+    bool pressedThisFrame_[static_cast<int>(Key::Count)] = {};
 };
 
 // An on-screen stick: each value in [-1, 1]. The HUD's widget implements it.

@@ -40,4 +40,15 @@ TEST(Input, RawAxesFromKeysAndWheelPerFrame) {
     EXPECT_EQ(in.mouseScrollDelta(), 0);
     EXPECT_TRUE(in.GetKey(Key::W));
     EXPECT_FALSE(in.GetKeyDown(Key::W));
+    in.SetKey(Key::W, true);
+    EXPECT_FALSE(in.GetKeyDown(Key::W)) << "a key held down again is no new press";
+
+    // A tap pressed and let go between two frames is still this frame's press.
+    in.NewFrame();
+    in.SetKey(Key::Escape, true);
+    in.SetKey(Key::Escape, false);
+    EXPECT_TRUE(in.GetKeyDown(Key::Escape));
+    EXPECT_FALSE(in.GetKey(Key::Escape));
+    in.NewFrame();
+    EXPECT_FALSE(in.GetKeyDown(Key::Escape));
 }
