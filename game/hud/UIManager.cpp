@@ -54,8 +54,7 @@ void UIManager::ConnectPlayer(PlayerController& controller, DragComponent& drag)
     controls_.ConnectPlayer(controller, drag, canvas().root());
 }
 
-// The jump button's state decides whether the overlay shows, and the
-// interact button gives way to it.
+// The jump-rope game changes what the interact button offers too.
 void UIManager::OnPlaytimeTimesChange() {
     overlays_.OnPlaytimeTimesChange();
     interaction_.OnInteractingTargetChange();

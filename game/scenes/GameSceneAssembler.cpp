@@ -255,7 +255,8 @@ void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& schoo
     GameplayCore* run = AddRunCore(content, school);
     run->gameObject().AddComponent<WorldQueries>();
     PlayerParts player = AddPlayer(school);
-    // The HUD's stick, stamina bar and look panel drive the player.
+    // The HUD's stick, stamina bar and look panel drive the player, whose
+    // scans arm the HUD's interact button.
     UIManager* hud = HudBuilder::Build(content.clips);
     hud->ConnectPlayer(*player.controller, *player.drag);
     run->hud.Set(hud);
