@@ -26,6 +26,7 @@ std::string HeadlessOptions::Usage() {
 
 std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std::string& error) {
     HeadlessOptions o;
+    bool modeGiven = false;
     ArgReader args(argc, argv);
     while (!args.Done()) {
         const std::string flag = args.NextFlag();
@@ -53,11 +54,12 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std
         } else if (flag == "--frames") {
             if (auto v = args.WholeNumber(1, 1000000)) o.frames = int(*v);
         } else if (flag == "--mode") {
+            modeGiven = true;
             if (auto v = args.Choice({"story", "endless"})) o.app.mode = *v;
         } else if (flag == "--view") {
             if (auto v = args.Text("a spot of the school")) o.view = *v;
         } else if (flag == "--ads") {
-            if (auto v = args.Choice({"reward", "none"})) o.ads = *v == 0 ? "reward" : "none";
+            if (auto v = args.Choice({"reward", "none"})) o.app.ads = *v == 0 ? "reward" : "none";
         } else if (flag == "--screenshot") {
             if (auto v = args.Text("a PNG file")) o.screenshot = *v;
         } else if (flag == "--size") {
@@ -73,6 +75,18 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std
     if (!o.app.replay.empty() && o.autoplay) {
         error = "--replay plays the recorded input: it cannot be used with --autoplay";
         return std::nullopt;
+    }
+    if (!o.app.replay.empty()) {
+        // A replay plays with what its recording started from; any other value
+        // would be ignored or would make the run go another way.
+        const char* own = modeGiven            ? "--mode"
+                          : o.app.coins > 0    ? "--coins"
+                          : !o.app.ads.empty() ? "--ads"
+                                               : nullptr;
+        if (own) {
+            error = std::string(own) + " is the recording's own: it cannot be used with --replay";
+            return std::nullopt;
+        }
     }
     return o;
 }

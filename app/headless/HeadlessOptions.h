@@ -11,9 +11,6 @@ struct HeadlessOptions {
     bool autoplay = false;
     float accuracy = 1;  // share of right answers the bot gives
     float minutes = 15;  // cap on game time
-    // How rewarded advertisements go: "" as the ad settings say, "reward"
-    // (every one is there and watched to the end), "none" (none is ever there).
-    std::string ads;
     std::string screenshot;
     std::string view;  // a spot of the school the screenshot stands in front of
     int frames = 120;

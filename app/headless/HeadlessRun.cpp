@@ -36,16 +36,6 @@ struct Session {
     RunTimeline* timeline = nullptr;
 };
 
-// "reward": every rewarded advertisement is there and watched to the end;
-// "none": none is ever there. Loads start seconds after the services do, so
-// the settings are changed in time.
-void SetUpAds(const std::string& ads) {
-    engine::AdMediationSdk* sdk = engine::AdMediationSdk::Current();
-    if (ads.empty() || !sdk) return;
-    sdk->settings().format(engine::AdFormat::Rewarded).fillRate = ads == "reward" ? 1.f : 0.f;
-    if (ads == "reward") sdk->SetViewer(engine::ScriptedAdViewer::WatchToEnd());
-}
-
 // With the bot, a run ends when the bot is back in the menu. Without it, a
 // won run ends once the win panel has been up a moment, and a lost one once
 // nobody took the revive: the offer's countdown is over and no advertisement
@@ -78,7 +68,6 @@ bool StartSession(const HeadlessOptions& options, Session& s) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
-    SetUpAds(options.ads);
     engine::GameObject* watcher = engine::CreateGameObject("RunTimeline");
     s.app.engine().DontDestroyOnLoad(*watcher);
     s.timeline = watcher->AddComponent<RunTimeline>();

@@ -7,6 +7,8 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/services/AdMediationSdk.h"
+#include "engine/services/ScriptedAdViewer.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "game/foundation/PlayerData.h"
@@ -14,6 +16,18 @@
 #include "game/scenes/GameScenes.h"
 
 namespace app {
+
+namespace {
+// "reward": every rewarded advertisement is there and watched to the end;
+// "none": none is ever there. Loads start seconds after the services do, so
+// the settings are changed in time.
+void SetUpAds(const std::string& ads) {
+    engine::AdMediationSdk* sdk = engine::AdMediationSdk::Current();
+    if (ads.empty() || !sdk) return;
+    sdk->settings().format(engine::AdFormat::Rewarded).fillRate = ads == "reward" ? 1.f : 0.f;
+    if (ads == "reward") sdk->SetViewer(engine::ScriptedAdViewer::WatchToEnd());
+}
+}  // namespace
 
 bool ParseCommonOption(ArgReader& args, const std::string& flag, AppOptions& options) {
     if (flag == "--gles") {
@@ -55,6 +69,10 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
         error = "--record and --replay cannot be used together";
         return false;
     }
+    if (options.seed && !options.replay.empty()) {
+        error = "--seed is the recording's own: it cannot be used with --replay";
+        return false;
+    }
     if (!options.dataFolder.empty()) engine::DataFolder::SetOverride(options.dataFolder);
     if (!options.contentFolder.empty()) engine::ContentFolder::SetOverride(options.contentFolder);
     engine::Log::SetQuiet(options.quietLog);
@@ -85,6 +103,7 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
     header.seed = options.seed ? *options.seed : 0;
     header.mode = options.mode;
     header.coins = options.coins;
+    header.ads = options.ads;
     // Read before the engine starts, which writes settings of its own (a new player's name).
     if (!options.record.empty()) header.files = StartFiles::Read(engine::DataFolder::Path());
     if (tape_.replaying()) header = tape_.header();
@@ -107,6 +126,7 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
         return false;
     }
     if (header.coins > 0) game::PlayerData::AddCoin(header.coins);
+    SetUpAds(header.ads);
     if (!options.record.empty()) {
         header.contentChecksum = ContentChecksum(folder);
         if (!tape_.StartRecording(options.record, header, *engine_, error)) return false;

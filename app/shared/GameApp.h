@@ -27,8 +27,11 @@ struct AppOptions {
     std::optional<uint32_t> seed;         // the engine generator's seed; none: a fresh one
     int mode = 0;                         // 0 story, 1 endless
     int coins = 0;                        // added to the wallet once the menu is built
-    std::filesystem::path record;         // write the run's input here
-    std::filesystem::path replay;         // play the run's input from here
+    // How rewarded advertisements go: "" as the ad settings say, "reward"
+    // (every one is there and watched to the end), "none" (none is ever there).
+    std::string ads;
+    std::filesystem::path record;  // write the run's input here
+    std::filesystem::path replay;  // play the run's input from here
     bool quietLog = false;
     GraphicsApi graphics = GraphicsApi::Desktop;
 };

@@ -58,6 +58,7 @@ bool InputTape::StartRecording(const std::filesystem::path& file, const TapeHead
     engine_ = &engine;
     out_ << kMagic << "\nseed " << header.seed << "\nmode " << header.mode << "\ncoins " << header.coins
          << "\ncontent " << header.contentChecksum << "\n";
+    if (!header.ads.empty()) out_ << "ads " << header.ads << '\n';
     for (const StartFile& start : header.files)
         out_ << "file " << start.name << ' ' << Hex(start.bytes) << '\n';
     engine.inputFeed().SetObserver([this](const InputEvent& event) { Write(event); });
@@ -161,6 +162,9 @@ bool InputTape::LoadReplay(const std::filesystem::path& file, const std::string&
         } else if (code == "coins") {
             if (!(words >> header_.coins) || header_.coins < 0)
                 return fail("coins must be a whole number, 0 or more");
+        } else if (code == "ads") {
+            if (!(words >> header_.ads) || (header_.ads != "reward" && header_.ads != "none"))
+                return fail("ads must be reward or none");
         } else if (code == "file") {
             std::string name, hex;
             auto bytes = words >> name >> hex ? FromHex(hex) : std::nullopt;

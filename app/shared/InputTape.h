@@ -6,6 +6,7 @@
 //   seed 3                       the engine generator's seed
 //   mode 0                       0 story, 1 endless
 //   coins 500                    coins the wallet was given for the run (the runner's --coins)
+//   ads reward                   how rewarded advertisements went (the runner's --ads); absent: as set
 //   content 5f0c...              checksum of every file in content/
 //   file prefs.json 7b22...      a file of the data folder as the run found it, hex-encoded
 //   f 0 0.0166666675 1280 720    from this frame on: real seconds per frame, screen size
@@ -47,6 +48,7 @@ struct TapeHeader {
     uint32_t seed = 0;
     int mode = 0;
     int coins = 0;
+    std::string ads;  // the runner's --ads: "reward", "none", or "" (the ad settings' own)
     std::string contentChecksum;
     // What the run started from: its settings (the camera speed among them) and its save.
     std::vector<StartFile> files;

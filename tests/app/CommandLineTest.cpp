@@ -56,6 +56,14 @@ TEST(CommandLine, AMissingValueDoesNotSwallowTheNextFlag) {
               "--replay plays the recorded input: it cannot be used with --autoplay");
 }
 
+TEST(CommandLine, AReplayRefusesWhatItsRecordingAlreadySays) {
+    const std::pair<const char*, const char*> owns[] = {
+        {"--mode", "story"}, {"--coins", "5"}, {"--ads", "none"}};
+    for (const auto& [flag, value] : owns)
+        EXPECT_EQ(ErrorOf({"--replay", "run.txt", flag, value}),
+                  std::string(flag) + " is the recording's own: it cannot be used with --replay");
+}
+
 TEST(CommandLine, GoodValuesAreTaken) {
     std::vector<std::string> args = {"school_headless", "--autoplay", "--seed",   "4294967295",
                                      "--accuracy",      "0.5",        "--mode",   "endless",
@@ -72,4 +80,14 @@ TEST(CommandLine, GoodValuesAreTaken) {
     EXPECT_EQ(o->width, 640);
     EXPECT_EQ(o->height, 480);
     EXPECT_EQ(o->app.record, "run.txt");
+}
+
+TEST(CommandLine, AReplayRefusesASeedInEitherExecutable) {
+    app::AppOptions options;
+    options.seed = 3;
+    options.replay = "run.txt";
+    app::GameApp game;
+    std::string error;
+    EXPECT_FALSE(game.Start(options, error));
+    EXPECT_EQ(error, "--seed is the recording's own: it cannot be used with --replay");
 }

@@ -113,7 +113,7 @@ TEST(GameFrameTest, AReplayPlaysThroughTheFrameOnItsRecordedInputAlone) {
         engine::Engine eng;
         app::InputTape tape;
         std::string error;
-        ASSERT_TRUE(tape.StartRecording(file, {1, 0, 0, "abc", {}}, eng, error)) << error;
+        ASSERT_TRUE(tape.StartRecording(file, {1, 0, 0, "", "abc", {}}, eng, error)) << error;
         QueuedEvents device;
         app::GameFrame frame(eng, tape, recordedScreen, {std::ref(device), nullptr});
         for (const auto& events : script) {

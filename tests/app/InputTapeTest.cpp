@@ -74,11 +74,9 @@ TEST_F(InputTapeTest, AReplayFeedsEveryEventAtItsFrameWithTheRecordedTimesAndSiz
         app::InputTape tape;
         std::string error;
         const app::TapeHeader header{
-            7,
-            1,
-            500,
-            "abc123",
-            {{"prefs.json", "{\"a\": 1}\n"}, {"Save/PlayerData", std::string("\0\xff\n ", 4)}}};
+            7,        1,
+            500,      "reward",
+            "abc123", {{"prefs.json", "{\"a\": 1}\n"}, {"Save/PlayerData", std::string("\0\xff\n ", 4)}}};
         ASSERT_TRUE(tape.StartRecording(file, header, run.eng, error)) << error;
         for (size_t i = 0; i < script.size(); ++i) {
             const float dt = i == 2 ? 0.05f : 1.f / 60;
@@ -100,6 +98,7 @@ TEST_F(InputTapeTest, AReplayFeedsEveryEventAtItsFrameWithTheRecordedTimesAndSiz
     EXPECT_EQ(tape.header().seed, 7u);
     EXPECT_EQ(tape.header().mode, 1);
     EXPECT_EQ(tape.header().coins, 500);
+    EXPECT_EQ(tape.header().ads, "reward");
     const std::vector<app::StartFile> files = {{"prefs.json", "{\"a\": 1}\n"},
                                                {"Save/PlayerData", std::string("\0\xff\n ", 4)}};
     EXPECT_EQ(tape.header().files, files) << "the files the run started from, byte for byte";
@@ -118,7 +117,7 @@ TEST_F(InputTapeTest, AReplayRefusesOtherContentAndDamagedFilesWithTheReason) {
         TapeRun run;
         app::InputTape tape;
         std::string error;
-        ASSERT_TRUE(tape.StartRecording(file, {1, 0, 0, "aaaa", {}}, run.eng, error));
+        ASSERT_TRUE(tape.StartRecording(file, {1, 0, 0, "", "aaaa", {}}, run.eng, error));
         run.Frame(tape, {}, {0.016f, 640, 480});
         tape.Finish(run.eng);
     }
@@ -143,6 +142,7 @@ TEST_F(InputTapeTest, AReplayRefusesOtherContentAndDamagedFilesWithTheReason) {
         {text + "k 9 W 1\n", "a line after the end line"},
         {text.substr(0, text.rfind("end")) + "k 0 Banana 1\nend 1\n", "cannot read 'k 0 Banana 1'"},
         {text.substr(0, text.rfind("end")) + "d 5 0 1 1\nd 2 0 1 1\nend 9\n", "frames must not go back"},
+        {text.substr(0, text.rfind("end")) + "ads some\nend 1\n", "ads must be reward or none"},
     };
     for (const Case& c : cases) {
         std::ofstream(file, std::ios::trunc) << c.content;
