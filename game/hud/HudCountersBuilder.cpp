@@ -47,7 +47,8 @@ void BuildTimer(UIManager& hud, ui::Widget& root) {
 
 void BuildFps(UIManager& hud, ui::Widget& root) {
     auto& fps = AddLabel(root, "Fps", "", 30, ui::TextAnchor::MiddleRight);
-    Pin(fps, {1, 1}, {1, 1}, {-40, -165}, {260, 44});
+    // Under the game timer, clear of the radar button below the pause button.
+    Pin(fps, {1, 1}, {1, 1}, {-185, -140}, {250, 44});
     fps.SetColor({1, 1, 1, 0.6f});
     hud.gameObject().AddComponent<FpsDisplay>()->text = &fps;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/hud/CaptionBar.h"
+#include "game/hud/RadarBuilder.h"
 #include "game/run/GameplayCore.h"
 #include "tests/game/HudFixture.h"
 
@@ -51,6 +52,26 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 class HudLayoutTest : public HudTest {
   protected:
+    // The box of each shown child of `parent`; a layer over the whole screen
+    // (the counters' layer, say) counts by its own children instead.
+    static void Collect(const Widget& parent, const Rect& screen, const Shape& shape,
+                        std::vector<std::pair<std::string, Rect>>& boxes) {
+        for (size_t i = 0; i < parent.childCount(); ++i) {
+            const Widget& w = *parent.GetChild(i);
+            Rect box;
+            bool any = false;
+            if (!Bounds(w, box, any)) continue;
+            if (w.ScreenRect() == screen) {
+                Collect(w, screen, shape, boxes);
+                continue;
+            }
+            EXPECT_TRUE(box.xMin() >= -0.5f && box.yMin() >= -0.5f && box.xMax() <= shape.width + 0.5f &&
+                        box.yMax() <= shape.height + 0.5f)
+                << w.name() << " sticks out of the " << shape.name << " screen";
+            boxes.emplace_back(w.name(), box);
+        }
+    }
+
     // Every pair of shown top-level widgets that overlap, on a screen of `shape`.
     std::vector<std::string> Overlaps(const Shape& shape) {
         const Rect screen{0, 0, shape.width, shape.height};
@@ -60,18 +81,7 @@ class HudLayoutTest : public HudTest {
              {&hud->canvas(), &hud->gameObject().GetComponent<CaptionBar>()->canvas()}) {
             canvas->SetScreenSize({shape.width, shape.height});
             canvas->UpdateLayout();
-            const Widget& root = canvas->root();
-            for (size_t i = 0; i < root.childCount(); ++i) {
-                const Widget& w = *root.GetChild(i);
-                Rect box;
-                bool any = false;
-                if (!Bounds(w, box, any)) continue;
-                if (w.ScreenRect() == screen) continue;  // a layer over the whole screen
-                EXPECT_TRUE(box.xMin() >= -0.5f && box.yMin() >= -0.5f && box.xMax() <= shape.width + 0.5f &&
-                            box.yMax() <= shape.height + 0.5f)
-                    << w.name() << " sticks out of the " << shape.name << " screen";
-                boxes.emplace_back(w.name(), box);
-            }
+            Collect(canvas->root(), screen, shape, boxes);
         }
         std::vector<std::string> found;
         for (size_t i = 0; i < boxes.size(); ++i)
@@ -95,6 +105,8 @@ class HudLayoutTest : public HudTest {
 }  // namespace
 
 TEST_F(HudLayoutTest, NothingOverlapsInPlayWithANoticeAndAnItemDescription) {
+    // The radar's button joins the HUD's corner once the school is built.
+    RadarBuilder::Build(*hud, {});
     Loot(ItemIdentity::Soda);
     Tap(*SlotOnScreen(0));
     hud->Notice("A rather long notice that has to wrap onto a second line to fit", -1);
