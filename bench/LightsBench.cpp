@@ -95,7 +95,7 @@ void BM_SchoolFrameWithAndWithoutAutoLights(benchmark::State& state) {
         lit = on;
         for (engine::GameObject* fixture : fixtures) {
             if (on) {
-                game::SchoolMachineBuilder::AddAutoLight(*Content()->clips, *fixture);
+                game::SchoolMachineBuilder::AddAutoLight(*Content()->clips, *fixture, *player);
                 continue;
             }
             game::AutoLight* light = fixture->GetComponent<game::AutoLight>();

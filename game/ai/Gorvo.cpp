@@ -5,13 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/ai/AiSeams.h"
 #include "game/ai/CarriedBy.h"
 #include "game/ai/SightLine.h"
 #include "game/ai/SodaThrow.h"
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
-#include "game/foundation/RunSeams.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
@@ -36,18 +34,23 @@ constexpr float kAfterPrincipalDelay = 4;
 // Each wrong answer lengthens a beat's walk by this share of its base.
 constexpr float kStepsPerWrong = 0.1f;
 
-std::optional<Vector3> PlayerPosition() {
-    const IPlayer* player = RunSeams::Player.Get();
-    if (!player) return std::nullopt;
-    return player->Position();
-}
-
-engine::GameObject* RingingAlarm() {
-    const IRingingAlarm* alarms = AiSeams::Alarm.Get();
-    return alarms ? alarms->RingingAlarm() : nullptr;
-}
-
 }  // namespace
+
+std::optional<Vector3> Gorvo::PlayerPosition() const {
+    const IPlayer* hunted = player.Get();
+    if (!hunted) return std::nullopt;
+    return hunted->Position();
+}
+
+engine::GameObject* Gorvo::RingingAlarm() const {
+    const IRingingAlarm* clocks = alarms.Get();
+    return clocks ? clocks->RingingAlarm() : nullptr;
+}
+
+void Gorvo::CheckPeers(PeerCheck& check) const {
+    check.Require(player, "player");
+    check.Require(alarms, "alarm clocks");
+}
 
 Vector3 Gorvo::Position() const {
     return transform().position();
@@ -135,7 +138,7 @@ void Gorvo::OnReach() {
     if (engine::GameObject* alarm = RingingAlarm();
         alarm && chasingLocation == alarm->transform().position()) {
         engine::Destroy(alarm);
-        AiSeams::Alarm->ClearRingingAlarm();
+        alarms->ClearRingingAlarm();
         return;
     }
     Commons::SetTimeout(
@@ -240,7 +243,7 @@ void Gorvo::Update() {
 }
 
 bool Gorvo::Interact(const Item& item) {
-    SodaThrow::Throw(item, transform());
+    SodaThrow::Throw(item, player.Get(), transform());
     // A second soda restarts the five seconds; the walk comes back to what
     // it was before the first.
     if (!sodaReset.IsRunning()) stepBeforeSoda = stepEachMove;

@@ -9,8 +9,10 @@
 // Scene assembly: add a PathFinder, an Animator (states "move" and
 // "standing") and an AudioSource to his object, then this component; set
 // startNode, the ruler object, greetingClip and slapClip (and the animator
-// and audio source fields) before the first frame.
+// and audio source fields), and hand him the player and the alarm clocks,
+// before the first frame.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -19,7 +21,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/nav/PathFinder.h"
+#include "game/ai/IRingingAlarm.h"
 #include "game/ai/MovingObject.h"
+#include "game/foundation/IPlayer.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/foundation/TimerHandle.h"
 #include "game/items/IItemInteractor.h"
 #include "game/items/Item.h"
@@ -27,7 +33,7 @@
 
 namespace game {
 
-class Gorvo : public MovingObject, public IItemInteractor {
+class Gorvo : public MovingObject, public IItemInteractor, public INeedsPeers {
   public:
     static constexpr int kSodaStepEachMove = 5;
     static constexpr float kSodaSeconds = 5;
@@ -44,6 +50,9 @@ class Gorvo : public MovingObject, public IItemInteractor {
     int stepEachMove = 10;
     // Frames spent on each route point.
     int devidedStep = 10;
+    // Whom he hunts, and the clock that lures him away while it rings.
+    Peer<IPlayer> player;
+    Peer<IRingingAlarm> alarms;
 
     // Looked up on his object at start.
     engine::Ref<engine::PathFinder> pathFinder;
@@ -62,6 +71,7 @@ class Gorvo : public MovingObject, public IItemInteractor {
     // from where he stands and from two units in front of him.
     bool SeesPlayer() const;
     bool IsWalking() const { return walkRoutine != 0; }
+    void CheckPeers(PeerCheck& check) const override;
 
     void Start() override;
     void FixedUpdate() override;
@@ -73,6 +83,8 @@ class Gorvo : public MovingObject, public IItemInteractor {
     void OnUnlocked() override {}
 
   private:
+    std::optional<engine::Vector3> PlayerPosition() const;
+    engine::GameObject* RingingAlarm() const;
     void Beat();
     void Step();
     void UpdatePath();

@@ -124,10 +124,14 @@ void NpcPatrol::OnUnlocked() {
     HeadToNearestNode();
 }
 
+void NpcPatrol::CheckPeers(PeerCheck& check) const {
+    check.Require(player, "player");
+}
+
 bool NpcPatrol::Interact(const Item& item) {
     // Whatever the accept mask says, only a soda does anything here.
     if (item.Id() != ItemIdentity::Soda) return false;
-    SodaThrow::Throw(item, transform());
+    SodaThrow::Throw(item, player.Get(), transform());
     return DebuffSpeed(kSodaDivide, kSodaSeconds, item.Id());
 }
 

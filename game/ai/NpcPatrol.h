@@ -8,13 +8,17 @@
 //
 // Scene assembly: add a PathFinder to the object, then this component (a
 // subclass); set the start node with SetStartNode and the walking speed with
-// SetSpeed before the first frame.
+// SetSpeed, and hand it the player (who throws the soda), before the first
+// frame.
 #include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/PathFinder.h"
 #include "game/ai/MovingObject.h"
+#include "game/foundation/IPlayer.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/foundation/TimerHandle.h"
 #include "game/items/IItemInteractor.h"
 #include "game/items/Item.h"
@@ -22,7 +26,7 @@
 
 namespace game {
 
-class NpcPatrol : public MovingObject, public IItemInteractor {
+class NpcPatrol : public MovingObject, public IItemInteractor, public INeedsPeers {
   public:
     // Marks "no fixed point": the NPC heads for currentTarget instead.
     static constexpr engine::Vector3 NilVector{-9999, -9999, -9999};
@@ -33,6 +37,8 @@ class NpcPatrol : public MovingObject, public IItemInteractor {
     engine::Ref<engine::PathFinder> pathFinder;
     // Seconds of game time between route updates.
     float updatePathInterval = 0.5f;
+    // The player, whose soda flies from above the player's head.
+    Peer<IPlayer> player;
 
     // Where the NPC stands at start, and the node it is taken to have come
     // from (it will not walk back there first), or none.
@@ -48,6 +54,9 @@ class NpcPatrol : public MovingObject, public IItemInteractor {
     PatrolNode* CurrentNode() const { return currentNode.Get(); }
     PatrolNode* LastNode() const { return lastNode.Get(); }
     bool IsWalkingRoute() const { return movingPath.has_value(); }
+
+    // A subclass with peers of its own names them after these.
+    void CheckPeers(PeerCheck& check) const override;
 
     void Start() override;
     void Update() override;

@@ -6,19 +6,17 @@
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "game/foundation/RunSeams.h"
 
 namespace game {
 
 using engine::Vector3;
 
-void SodaThrow::Throw(const Item& item, const engine::Transform& target) {
-    const IPlayer* player = RunSeams::Player.Get();
-    if (!player || !item.model.build) {
+void SodaThrow::Throw(const Item& item, const IPlayer* thrower, const engine::Transform& target) {
+    if (!thrower || !item.model.build) {
         engine::Log::Warning("SodaThrow: no player or no soda look to throw; the soda still counts");
         return;
     }
-    const Vector3 start = player->Position() + Vector3::up() * kLift;
+    const Vector3 start = thrower->Position() + Vector3::up() * kLift;
     const Vector3 end = target.position() + Vector3::up() * kLift;
     engine::GameObject* copy = engine::Instantiate(item.model, start, engine::Quaternion());
     engine::TweenManager& tweens = engine::Engine::Instance().tweens();

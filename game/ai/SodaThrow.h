@@ -4,6 +4,7 @@
 // target and is gone when it lands. Only the look; what the soda does is up
 // to the walker hit.
 #include "engine/core/Transform.h"
+#include "game/foundation/IPlayer.h"
 #include "game/items/Item.h"
 
 namespace game {
@@ -15,7 +16,8 @@ class SodaThrow {
     static constexpr float kArcHeight = 1;
     static constexpr float kFlightSeconds = 0.5f;
 
-    static void Throw(const Item& item, const engine::Transform& target);
+    // From above `thrower`; with no thrower only the look is missing.
+    static void Throw(const Item& item, const IPlayer* thrower, const engine::Transform& target);
 };
 
 }  // namespace game

@@ -23,8 +23,7 @@ constexpr int kSprayUses = 4;
 constexpr int kLeastCoinsFound = 1;
 constexpr int kMostCoinsFound = 49;
 
-void PlayItemCollected() {
-    IPickUpSound* sound = Inventory::PickUpSound.Get();
+void PlayItemCollected(IPickUpSound* sound) {
     if (!sound) {
         engine::Log::Warning("Inventory: no shared sound player in the scene, the pick-up is silent");
         return;
@@ -59,25 +58,25 @@ bool Inventory::CanLootItem(const Item& item, ItemIdentity spent) {
     return held.contains(item.Id()) || held.size() < kMaxHeldKinds;
 }
 
-bool Inventory::LootItem(const Item& item) {
+bool Inventory::LootItem(const Item& item, IPickUpSound* sound) {
     if (!CanLootItem(item)) return false;
-    PlayItemCollected();
+    PlayItemCollected(sound);
     CommonCollection::AddOrInit(shortTermItemList, item.Id(),
                                 item.Id() == ItemIdentity::Spray ? kSprayUses : 1);
     SignalHub::OnItemCollectedUpdate.Invoke();
     return true;
 }
 
-void Inventory::Loot(ItemObject& itemObject) {
+void Inventory::Loot(ItemObject& itemObject, IPickUpSound* sound) {
     const Item* item = itemObject.Item();
-    if (!item || !LootItem(*item)) return;
+    if (!item || !LootItem(*item, sound)) return;
     std::erase_if(initedItemObject,
                   [&](const engine::Ref<ItemObject>& placed) { return placed.Raw() == &itemObject; });
     engine::Destroy(&itemObject.gameObject());
 }
 
-void Inventory::LootMoney() {
-    PlayItemCollected();
+void Inventory::LootMoney(IPickUpSound* sound) {
+    PlayItemCollected(sound);
     PlayerData::AddCoin(engine::Random::Range(kLeastCoinsFound, kMostCoinsFound + 1));
 }
 

@@ -15,21 +15,13 @@
 #include "engine/core/Scene.h"
 #include "game/foundation/ItemIdentity.h"
 #include "game/foundation/OrderedDictionary.h"
-#include "game/foundation/Peer.h"
 #include "game/foundation/ValueKeyPair.h"
+#include "game/items/IPickUpSound.h"
 #include "game/items/Item.h"
 
 namespace game {
 
 class ItemObject;
-
-// The pick-up clip; the scene's shared sound player plugs in here when it
-// starts, since it sits a layer above the items.
-class IPickUpSound {
-  public:
-    virtual ~IPickUpSound() = default;
-    virtual void PlayItemCollected() = 0;
-};
 
 class Inventory {
   public:
@@ -42,19 +34,18 @@ class Inventory {
     // Items bought in the store, kept in the save file (loaded on first use).
     static std::map<ItemIdentity, std::int32_t>& longTermItemList();
 
-    static inline Peer<IPickUpSound> PickUpSound;
-
     // Takes the item into the run's inventory unless it is a new kind and
-    // five kinds are held already.
-    static bool LootItem(const Item& item);
+    // five kinds are held already; `sound` plays the pick-up clip (none: the
+    // pick-up is silent, and the log says so).
+    static bool LootItem(const Item& item, IPickUpSound* sound);
     // Whether LootItem would take `item` once one item of kind `spent` has
     // been used up first (Nothing: as things stand). A machine asks this
     // before it takes the coin that pays for the item.
     static bool CanLootItem(const Item& item, ItemIdentity spent = ItemIdentity::Nothing);
     // Picks up an item lying in the school; a refused one stays where it lies.
-    static void Loot(ItemObject& itemObject);
+    static void Loot(ItemObject& itemObject, IPickUpSound* sound);
     // A coin pickup: a few coins into the wallet.
-    static void LootMoney();
+    static void LootMoney(IPickUpSound* sound);
     static void Purchase(const Item& item);
     // Takes one of the item away, then lets it act on `interactor` (which may
     // be none); false, with nothing changed, when none is held.

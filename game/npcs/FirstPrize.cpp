@@ -33,12 +33,10 @@ void FirstPrize::OnStart() {
     Commons::SetInterval(
         this, [this] { OnCheckPlayer(); }, kCheckInterval);
     instance_ = this;
-    RunSeams::FirstPrize.Set(this);
 }
 
 void FirstPrize::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
-    if (RunSeams::FirstPrize.Get() == this) RunSeams::FirstPrize.Clear();
     // A pin must not outlive him.
     if (isKabedon)
         if (PlayerController* controller = PlayerController::Instance())

@@ -26,7 +26,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ai/FigureAction.h"
 #include "game/ai/NpcPatrol.h"
-#include "game/foundation/RunSeams.h"
+#include "game/player/IFirstPrize.h"
 
 namespace game {
 

@@ -20,13 +20,11 @@ void Playtime::OnStart() {
         this, [this] { OnCheckPlayer(); }, kCheckInterval);
     SignalHub::OnPlaytimeTimesChange.AddListener(this, &Playtime::OnPlaytimeTimesChange);
     instance_ = this;
-    RunSeams::Playtime.Set(this);
 }
 
 void Playtime::OnDestroy() {
     SignalHub::OnPlaytimeTimesChange.RemoveListener(this, &Playtime::OnPlaytimeTimesChange);
     if (instance_.Get() == this) instance_.Reset();
-    if (RunSeams::Playtime.Get() == this) RunSeams::Playtime.Clear();
     NpcPatrol::OnDestroy();
 }
 

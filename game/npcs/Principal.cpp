@@ -35,6 +35,7 @@ bool Principal::IsChasing() const {
 }
 
 void Principal::CheckPeers(PeerCheck& check) const {
+    NpcPatrol::CheckPeers(check);
     check.Require(fade, "screen fade");
 }
 

@@ -25,7 +25,7 @@
 
 namespace game {
 
-class Principal : public NpcPatrol, public INeedsPeers {
+class Principal : public NpcPatrol {
   public:
     static constexpr float kCheckInterval = 0.2f;
     // He looks from this world height, over furniture, whatever his own height.

@@ -105,14 +105,14 @@ void ToiletMan::GiveGift() {
     if (!gift || !player) return;
     const Vector3 end = player->position() + Vector3::up() * kGiftLift;
     if (!gift->model.build) {
-        Inventory::LootItem(*gift);
+        Inventory::LootItem(*gift, pickUpSound.Get());
         return;
     }
     engine::GameObject* copy = engine::Instantiate(
         gift->model, transform().position() + Vector3::up() * kGiftLift, engine::Quaternion());
     engine::Tweens::Jump(copy->transform(), end, kGiftArcHeight, kGiftFlightSeconds)
-        ->OnComplete([gift, copy] {
-            Inventory::LootItem(*gift);
+        ->OnComplete([gift, copy, sound = pickUpSound] {
+            Inventory::LootItem(*gift, sound.Get());
             engine::Destroy(copy);
         });
 }

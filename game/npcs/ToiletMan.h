@@ -9,7 +9,8 @@
 // Scene assembly: an Animator with the states named by `wait`, `interact` and
 // `quit`, and an AudioSource whose own clip is his waiting hum; then this
 // component, with rayPoint, audioSource, animator, the two clips and `body`
-// (his look, hidden while he is away) set before the first frame.
+// (his look, hidden while he is away) set, and the scene's sound player
+// handed over, before the first frame.
 #include <memory>
 #include <string>
 
@@ -18,11 +19,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/items/Item.h"
+#include "game/world/GlobalSound.h"
 
 namespace game {
 
-class ToiletMan : public engine::Component {
+class ToiletMan : public engine::Component, public INeedsPeers {
   public:
     static constexpr float kCheckInterval = 0.35f;
     static constexpr float kAwaySeconds = 50;
@@ -45,6 +49,8 @@ class ToiletMan : public engine::Component {
     std::string interact = "interact";
     std::string quit = "quit";
     engine::Ref<engine::GameObject> body;
+    // Plays the pick-up clip as the gift goes into the inventory.
+    Peer<GlobalSound> pickUpSound;
 
     bool IsAwake() const { return awake; }
     bool IsInteracted() const { return isInteracted; }
@@ -56,6 +62,7 @@ class ToiletMan : public engine::Component {
 
     void Start() override;
     void OnDestroy() override;
+    void CheckPeers(PeerCheck& check) const override { check.Require(pickUpSound, "pick-up sound"); }
 
   private:
     void ResetState();

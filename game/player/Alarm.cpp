@@ -25,19 +25,24 @@ Vector3 Alarm::FlightPoint(Vector3 start, Vector3 end, float t) {
     return Vector3::LerpUnclamped(start, end, t) + Vector3::up() * rise;
 }
 
+void Alarm::CheckPeers(PeerCheck& check) const {
+    check.Require(player, "player");
+    check.Require(world, "world queries");
+}
+
 void Alarm::SelfInteract() const {
-    const IPlayer* player = RunSeams::Player.Get();
+    const IPlayer* thrower = player.Get();
     const CameraController* camera = CameraController::Instance();
-    const IWorldQueries* world = RunSeams::World.Get();
+    const IWorldQueries* walls = world.Get();
     const GlobalData* config = GlobalData::Instance();
-    if (!player || !camera || !world || !config || !worldClock.build) {
+    if (!thrower || !camera || !walls || !config || !worldClock.build) {
         engine::Log::Error(
             "Alarm: cannot throw the clock without the player, camera, physics and clock template");
         return;
     }
-    const Vector3 from = player->Position();
+    const Vector3 from = thrower->Position();
     const Vector3 landing =
-        LandingPoint(*world, from, camera->transform().forward(), config->npcVisionObstacleLayer);
+        LandingPoint(*walls, from, camera->transform().forward(), config->npcVisionObstacleLayer);
     const Vector3 start = from + Vector3::up() * kStartHeight;
     engine::GameObject* clock = engine::Instantiate(worldClock, start, engine::Quaternion());
     engine::Ref<engine::GameObject> clockRef(clock);

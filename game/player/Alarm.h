@@ -1,15 +1,21 @@
 #pragma once
 // Throws a ringing alarm clock ahead of the player, to lure the head teacher.
 #include "engine/core/Scene.h"
-#include "game/foundation/RunSeams.h"
+#include "game/foundation/IPlayer.h"
+#include "game/foundation/IWorldQueries.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/items/SelfInteractItem.h"
 
 namespace game {
 
-class Alarm : public SelfInteractItem {
+class Alarm : public SelfInteractItem, public INeedsPeers {
   public:
     // The clock placed in the world; set by the scene that builds the clock.
     engine::Prefab worldClock;
+    // Who throws it, and the walls it may hit; handed over with each game scene.
+    Peer<IPlayer> player;
+    Peer<IWorldQueries> world;
 
     static constexpr float kThrowDistance = 3;
     static constexpr float kStartHeight = 2;
@@ -24,6 +30,8 @@ class Alarm : public SelfInteractItem {
     // The clock's place `t` (0 to 1) into its flight: a straight line from
     // `start` to `end` with kBounces equal hops of kJumpHeight on top.
     static engine::Vector3 FlightPoint(engine::Vector3 start, engine::Vector3 end, float t);
+
+    void CheckPeers(PeerCheck& check) const override;
 
   protected:
     void SelfInteract() const override;

@@ -33,7 +33,6 @@ engine::Transform* PlayerController::Transform() {
 
 void PlayerController::Start() {
     instance_ = this;
-    RunSeams::Player.Set(this);
     SignalHub::OnDoorOpenByPlayer.AddListener(this, &PlayerController::OnOpenDoor);
     // A door opened in an earlier scene says nothing about this one.
     doorOpenTime_ = 0;
@@ -42,12 +41,12 @@ void PlayerController::Start() {
 }
 
 void PlayerController::OnDestroy() {
-    if (RunSeams::Player.Get() == this) RunSeams::Player.Clear();
     SignalHub::OnDoorOpenByPlayer.RemoveListener(this, &PlayerController::OnOpenDoor);
 }
 
 void PlayerController::CheckPeers(PeerCheck& check) const {
     check.Require(hud, "HUD");
+    check.Require(pickUpSound, "pick-up sound");
 }
 
 void PlayerController::OnBinded() {
@@ -176,7 +175,7 @@ void PlayerController::CheckLoot() {
     for (const engine::Ref<ItemObject>& ref : Inventory::initedItemObject) {
         ItemObject* pickup = ref.Get();
         if (!pickup || CommonMath::SquareDistance(pickup->transform().position(), feet) >= reach) continue;
-        Inventory::Loot(*pickup);
+        Inventory::Loot(*pickup, pickUpSound.Get());
         return;
     }
 }

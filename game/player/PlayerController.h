@@ -10,14 +10,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRef.h"
+#include "game/foundation/IPlayer.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
-#include "game/foundation/RunSeams.h"
 #include "game/foundation/TimerHandle.h"
 #include "game/player/CameraController.h"
 #include "game/player/Character.h"
 #include "game/player/Controller.h"
 #include "game/player/IPlayerHud.h"
+#include "game/world/GlobalSound.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ class PlayerController : public Controller, public IPlayer, public INeedsPeers {
     engine::Color staminaColor = engine::Color::white();             // running costs the usual
     engine::Color staminaMultiplyingColor = engine::Color::white();  // any other cost
     engine::ui::WidgetRef<engine::ui::Label> txtStamina;             // time left at the changed cost
+    // Plays the pick-up clip for what the player picks up.
+    Peer<GlobalSound> pickUpSound;
 
     // Game time of the last stamina cost change; the principal reads it.
     float staminaMultiplierChangedTime = 0;

@@ -1,17 +1,20 @@
 #include "game/player/Scissors.h"
 
 #include "engine/core/Log.h"
-#include "game/foundation/RunSeams.h"
 #include "game/run/GameplayCore.h"
 
 namespace game {
 
-namespace {
-bool PlayerIsHeld() {
-    const IPlayer* player = RunSeams::Player.Get();
-    return player && player->IsLocking();
+void Scissors::CheckPeers(PeerCheck& check) const {
+    check.Require(player, "player");
+    check.Require(firstPrize, "FirstPrize");
+    check.Require(playtime, "Playtime");
 }
-}  // namespace
+
+bool Scissors::PlayerIsHeld() const {
+    const IPlayer* held = player.Get();
+    return held && held->IsLocking();
+}
 
 bool Scissors::CanInteractBy(const IItemInteractor* interactor) const {
     if (GameplayCore::PlaytimeTimes() >= 1 || PlayerIsHeld()) return true;
@@ -20,15 +23,15 @@ bool Scissors::CanInteractBy(const IItemInteractor* interactor) const {
 
 void Scissors::SelfInteract() const {
     if (PlayerIsHeld()) {
-        if (IFirstPrize* firstPrize = RunSeams::FirstPrize.Get())
-            firstPrize->Rotate();
+        if (IFirstPrize* holder = firstPrize.Get())
+            holder->Rotate();
         else
             engine::Log::Warning("Scissors: the player is held but nobody to turn away");
         return;
     }
     if (GameplayCore::PlaytimeTimes() >= 1) {
-        if (IPlaytime* playtime = RunSeams::Playtime.Get())
-            playtime->CutTheRope();
+        if (IPlaytime* rope = playtime.Get())
+            rope->CutTheRope();
         else
             engine::Log::Warning("Scissors: jumps are owed but there is no rope to cut");
     }

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/foundation/Commons.h"
-#include "game/foundation/RunSeams.h"
 #include "game/quiz/Subject.h"
 #include "game/quiz/YouCanThinkPad.h"
 #include "game/run/GameplayCore.h"
@@ -66,16 +65,21 @@ void NoteBook::SetState(bool visible) {
         if (engine::GameObject* object = child.Get()) object->SetActive(visible);
 }
 
+void NoteBook::CheckPeers(PeerCheck& check) const {
+    check.Require(player, "player");
+    check.Require(world, "world queries");
+}
+
 void NoteBook::FixedUpdate() {
-    IPlayer* player = RunSeams::Player.Get();
-    IWorldQueries* world = RunSeams::World.Get();
+    const IPlayer* reader = player.Get();
+    const IWorldQueries* walls = world.Get();
     GlobalData* data = GlobalData::Instance();
-    if (!player || !world || !data) return;  // nothing to test the line with: the notebook stays as it is
+    if (!reader || !walls || !data) return;  // nothing to test the line with: the notebook stays as it is
     const engine::Vector3 from = transform().position();
-    const engine::Vector3 toPlayer = player->Position() - from;
+    const engine::Vector3 toPlayer = reader->Position() - from;
     const float length = toPlayer.Magnitude();
     const bool blocked =
-        length > 0 && world->RaycastPoint(from, toPlayer / length, length, data->blockSightLayer).has_value();
+        length > 0 && walls->RaycastPoint(from, toPlayer / length, length, data->blockSightLayer).has_value();
     SetState(!blocked);
 }
 

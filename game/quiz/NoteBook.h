@@ -10,6 +10,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/foundation/IPlayer.h"
+#include "game/foundation/IWorldQueries.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/items/IInteractable.h"
 
 namespace game {
@@ -17,7 +21,7 @@ namespace game {
 class Item;
 class Subject;
 
-class NoteBook : public engine::Component, public IInteractable {
+class NoteBook : public engine::Component, public IInteractable, public INeedsPeers {
   public:
     static constexpr int kMinReturnSeconds = 150;
     static constexpr int kMaxReturnSeconds = 220;  // excluded
@@ -29,6 +33,9 @@ class NoteBook : public engine::Component, public IInteractable {
     engine::Ref<engine::GameObject> container;
     engine::Ref<Subject> subject;
     bool isVisibled = true;
+    // Whom it hides from, and the walls it hides behind.
+    Peer<IPlayer> player;
+    Peer<IWorldQueries> world;
 
     std::string InteractIcon() const override { return _interactIcon; }
     // The HUD passes no interactor; whoever opens it, it opens the same way.
@@ -39,6 +46,7 @@ class NoteBook : public engine::Component, public IInteractable {
     // Shows or hides the children when the state changes.
     void SetState(bool visible);
 
+    void CheckPeers(PeerCheck& check) const override;
     void Start() override;
     void FixedUpdate() override;
 };

@@ -7,7 +7,6 @@
 #include "game/ai/Gorvo.h"
 #include "game/foundation/CommonCollection.h"
 #include "game/foundation/Commons.h"
-#include "game/foundation/RunSeams.h"
 #include "game/quiz/Subject.h"
 #include "game/run/GameplayCore.h"
 #include "game/world/GlobalSound.h"
@@ -31,6 +30,10 @@ void YouCanThinkPad::OnEnable() {
 
 void YouCanThinkPad::OnDisable() {
     if (auto* shown = screen.Get()) shown->SetActive(false);
+}
+
+void YouCanThinkPad::CheckPeers(PeerCheck& check) const {
+    check.Require(player, "player");
 }
 
 void YouCanThinkPad::Show(Subject& subject) {
@@ -81,11 +84,11 @@ engine::Color YouCanThinkPad::DangerColor(float teacherDistance) {
 
 void YouCanThinkPad::Update() {
     engine::ui::Image* gauge = distance.Get();
-    IPlayer* player = RunSeams::Player.Get();
+    const IPlayer* reader = player.Get();
     Gorvo* teacher = Gorvo::Instance();
-    if (!gauge || !player || !teacher) return;
+    if (!gauge || !reader || !teacher) return;
     gauge->SetColor(
-        DangerColor(engine::Vector3::Distance(player->Position(), teacher->transform().position())));
+        DangerColor(engine::Vector3::Distance(reader->Position(), teacher->transform().position())));
 }
 
 void YouCanThinkPad::ShowSubJect(Subject& subject) {

@@ -18,13 +18,16 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetRef.h"
+#include "game/foundation/IPlayer.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/foundation/ValueKeyPair.h"
 
 namespace game {
 
 class Subject;
 
-class YouCanThinkPad : public engine::Component {
+class YouCanThinkPad : public engine::Component, public INeedsPeers {
   public:
     // Key: the look a notebook with that subject puts on; Value: the subject's panel.
     using SubjectPair = ValueKeyPair<engine::Prefab, engine::Ref<Subject>>;
@@ -40,6 +43,8 @@ class YouCanThinkPad : public engine::Component {
     engine::Ref<Subject> currentSubject;
     // The pad's screen, shown while the pad's object is active.
     engine::ui::WidgetRef<engine::ui::Widget> screen;
+    // Whose distance from the head teacher the gauge shows.
+    Peer<IPlayer> player;
 
     static YouCanThinkPad* Instance() { return instance_.Get(); }
 
@@ -57,6 +62,7 @@ class YouCanThinkPad : public engine::Component {
     // Red near the teacher, green far away, in between on a straight line.
     static engine::Color DangerColor(float teacherDistance);
 
+    void CheckPeers(PeerCheck& check) const override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -28,8 +28,8 @@ engine::Prefab CrafterCopy(std::shared_ptr<const engine::AudioClipLibrary> clips
                           }};
 }
 
-void AddCrafters(const GameContent& content, SchoolScene& school, GameplayCore& run,
-                 engine::Transform* others) {
+Crafters* AddCrafters(const GameContent& content, SchoolScene& school, GameplayCore& run,
+                      engine::Transform* others) {
     engine::GameObject* go = SchoolCharacters::WalkerBody(school, CharacterName::Crafters, others);
     auto* crafters = go->AddComponent<Crafters>();
     SchoolCharacters::PlaceOnStartNode(*crafters, content, school, CharacterName::Crafters);
@@ -38,9 +38,10 @@ void AddCrafters(const GameContent& content, SchoolScene& school, GameplayCore& 
     crafters->audioSource = SchoolCharacters::AddVoice(*go, 30);
     crafters->rustle = content.clips->Get("crafters_rustle");
     SchoolCharacters::OfferForExpulsion(content, run, CharacterName::Crafters, *go);
+    return crafters;
 }
 
-void AddBean(const GameContent& content, SchoolScene& school, GameplayCore& run, engine::Transform* others) {
+Bean* AddBean(const GameContent& content, SchoolScene& school, GameplayCore& run, engine::Transform* others) {
     engine::GameObject* go = SchoolCharacters::WalkerBody(school, CharacterName::Bean, others);
     auto* bean = go->AddComponent<Bean>();
     SchoolCharacters::PlaceOnStartNode(*bean, content, school, CharacterName::Bean);
@@ -53,10 +54,11 @@ void AddBean(const GameContent& content, SchoolScene& school, GameplayCore& run,
                                            look->size = {0.35f, 0.35f};
                                        }};
     SchoolCharacters::OfferForExpulsion(content, run, CharacterName::Bean, *go);
+    return bean;
 }
 
 // He does not walk: no body for doors or routes, only his look and his eyes.
-void AddToiletMan(const GameContent& content, SchoolScene& school) {
+ToiletMan* AddToiletMan(const GameContent& content, SchoolScene& school) {
     constexpr float kEyeHeight = 1.6f;
     const engine::AudioClipLibrary& clips = *content.clips;
     engine::GameObject* go = engine::CreateGameObject("ToiletMan");
@@ -83,16 +85,17 @@ void AddToiletMan(const GameContent& content, SchoolScene& school) {
     man->audioSource = voice;
     man->interactClip = clips.Get("toiletman_greet");
     man->quitClip = clips.Get("toiletman_quit");
+    return man;
 }
 
 }  // namespace
 
-void Build(const GameContent& content, SchoolScene& school, GameplayCore& run) {
+void Build(const GameContent& content, SchoolScene& school, GameplayCore& run, SchoolCast& cast) {
     engine::GameObject* container = run.otherCharacterContainer.Get();
     engine::Transform* others = container ? &container->transform() : nullptr;
-    AddCrafters(content, school, run, others);
-    AddBean(content, school, run, others);
-    AddToiletMan(content, school);
+    cast.classmates.push_back(AddCrafters(content, school, run, others));
+    cast.classmates.push_back(AddBean(content, school, run, others));
+    cast.toiletMan = AddToiletMan(content, school);
 }
 
 }  // namespace game::CraftersBeanToiletManBuilder

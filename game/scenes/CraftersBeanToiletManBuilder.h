@@ -5,6 +5,7 @@
 // man stands in the toilets from the start and wakes at that answer himself.
 #include "game/run/GameplayCore.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/SchoolCast.h"
 #include "game/scenes/SchoolScene.h"
 
 namespace game::CraftersBeanToiletManBuilder {
@@ -13,6 +14,7 @@ inline constexpr float kCraftersSpeed = 8;
 inline constexpr float kBeanSpeed = 4;
 
 // After the other characters' container is made (run.otherCharacterContainer).
-void Build(const GameContent& content, SchoolScene& school, GameplayCore& run);
+// The crafters and Bean go into `cast` as classmates, the toilet man as himself.
+void Build(const GameContent& content, SchoolScene& school, GameplayCore& run, SchoolCast& cast);
 
 }  // namespace game::CraftersBeanToiletManBuilder

@@ -13,16 +13,21 @@
 #include "game/hud/ScreenCanvas.h"
 #include "game/items/ItemObject.h"
 #include "game/npcs/CatchCloseUp.h"
-#include "game/npcs/Principal.h"
+#include "game/player/Alarm.h"
+#include "game/player/Food.h"
 #include "game/player/PlayerBuilder.h"
+#include "game/player/Scissors.h"
+#include "game/quiz/NoteBook.h"
 #include "game/quiz/NoteBookBuilder.h"
 #include "game/quiz/ThinkPadBuilder.h"
+#include "game/quiz/YouCanThinkPad.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/PatrolNode.h"
 #include "game/scenes/CraftersBeanToiletManBuilder.h"
 #include "game/scenes/HallwayNpcBuilder.h"
 #include "game/scenes/PlaytimeFirstPrizeBuilder.h"
 #include "game/scenes/ScenePeers.h"
+#include "game/scenes/SchoolCast.h"
 #include "game/scenes/SchoolCharacters.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/SchoolMachineBuilder.h"
@@ -30,6 +35,7 @@
 #include "game/scenes/WorldQueries.h"
 #include "game/scenes/figures/CharacterFigures.h"
 #include "game/scenes/figures/FigureLooks.h"
+#include "game/world/AlarmClock.h"
 #include "game/world/BGMControl.h"
 #include "game/world/Door.h"
 #include "game/world/ExitPoint.h"
@@ -111,12 +117,14 @@ engine::GameObject* SignLight(engine::Transform& parent, const char* name, engin
 // The think pad draws over the HUD.
 constexpr int kQuizScreenOrder = 100;
 
-void AddQuiz(const GameContent& content, SchoolScene& school) {
+void AddQuiz(const GameContent& content, SchoolScene& school, IPlayer& player, IWorldQueries& world) {
     engine::GameObject* screen = engine::CreateGameObject("QuizScreen");
     engine::ui::Canvas& canvas = screen->AddComponent<ScreenCanvas>(kQuizScreenOrder)->canvas();
-    ThinkPadBuilder::Build(&screen->transform(), canvas.root(), *content.quiz);
+    ThinkPadBuilder::Build(&screen->transform(), canvas.root(), *content.quiz).player.Set(&player);
     for (engine::Transform* spot : school.notebookSpots) {
-        NoteBookBuilder::Attach(*spot);
+        NoteBook& notebook = NoteBookBuilder::Attach(*spot);
+        notebook.player.Set(&player);
+        notebook.world.Set(&world);
         // What the player's look scan hits; it blocks nobody's way. The view
         // never pitches, so the box reaches up past eye height.
         auto* hitbox =
@@ -128,9 +136,9 @@ void AddQuiz(const GameContent& content, SchoolScene& school) {
 }
 
 // One coin that turns up at a coin spot as notebooks come in.
-void AddCoin(SchoolScene& school) {
+void AddCoin(SchoolScene& school, GlobalSound& pickUpSound) {
     if (school.coinSpots.empty()) return;
-    engine::Prefab coin{"Coin", [&school](engine::GameObject& go) {
+    engine::Prefab coin{"Coin", [&school, &pickUpSound](engine::GameObject& go) {
                             go.SetLayer(SchoolLayers::kPickup);
                             auto* trigger = go.AddComponent<engine::SphereCollider>(0.6f);
                             trigger->SetTrigger(true);
@@ -142,13 +150,14 @@ void AddCoin(SchoolScene& school) {
                             auto* money = go.AddComponent<Money>();
                             money->body = body;
                             money->collider = trigger;
+                            money->pickUpSound.Set(&pickUpSound);
                             for (engine::Transform* spot : school.coinSpots)
                                 money->possibleLocation.emplace_back(&spot->gameObject());
                         }};
     engine::Instantiate(coin);
 }
 
-void AddHeadTeacher(const GameContent& content, SchoolScene& school) {
+Gorvo* AddHeadTeacher(const GameContent& content, SchoolScene& school) {
     const engine::AudioClipLibrary& clips = *content.clips;
     engine::GameObject* go = SchoolCharacters::WalkerBody(school, CharacterName::Gorvo, nullptr);
     auto* animator = go->GetComponent<engine::Animator>();
@@ -166,10 +175,13 @@ void AddHeadTeacher(const GameContent& content, SchoolScene& school) {
     go->AddComponent<CatchCloseUp>()->figure = figure;
     if (const LevelCharacter* c = content.level->Character(CharacterName::Gorvo))
         gorvo->startNode = SchoolCharacters::NodeOf(content, school, c->startNode);
+    gorvo->alarms.Set(&AlarmClock::RingingAlarms());
+    return gorvo;
 }
 
 // The staff and pupils wait, switched off, until the first wrong answer.
-void AddOtherCharacters(const GameContent& content, SchoolScene& school, GameplayCore& run, UIManager& hud) {
+void AddOtherCharacters(const GameContent& content, SchoolScene& school, GameplayCore& run, UIManager& hud,
+                        SchoolCast& cast) {
     constexpr float kPrincipalSpeed = 5;
     const engine::AudioClipLibrary& clips = *content.clips;
     engine::GameObject* others = engine::CreateGameObject("OtherCharacters");
@@ -178,7 +190,7 @@ void AddOtherCharacters(const GameContent& content, SchoolScene& school, Gamepla
 
     engine::GameObject* go =
         SchoolCharacters::WalkerBody(school, CharacterName::Principal, &others->transform());
-    auto* principal = go->AddComponent<Principal>();
+    auto* principal = cast.principal = go->AddComponent<Principal>();
     SchoolCharacters::PlaceOnStartNode(*principal, content, school, CharacterName::Principal);
     principal->SetSpeed(kPrincipalSpeed);
     principal->audioSource = SchoolCharacters::AddVoice(*go, 60);
@@ -196,19 +208,22 @@ void AddOtherCharacters(const GameContent& content, SchoolScene& school, Gamepla
     run.expulsionableList.emplace_back(&bully->gameObject());
 }
 
-void AddExits(SchoolScene& school, UIManager& hud) {
+void AddExits(SchoolScene& school, UIManager& hud, IPlayer& player) {
     for (engine::Transform* spot : school.exits) {
-        spot->gameObject().AddComponent<ExitPoint>()->hud.Set(&hud);
+        auto* exit = spot->gameObject().AddComponent<ExitPoint>();
+        exit->hud.Set(&hud);
+        exit->player.Set(&player);
         auto* sign = spot->gameObject().AddComponent<ExitSign>();
         sign->redSign = SignLight(*spot, "RedSign", {0.9f, 0.1f, 0.1f, 1});
         sign->blueSign = SignLight(*spot, "BlueSign", {0.2f, 0.45f, 1, 1});
     }
 }
 
-void AddSound(const GameContent& content) {
+GlobalSound* AddSound(const GameContent& content) {
     const engine::AudioClipLibrary& clips = *content.clips;
-    engine::Prefab shared{"GlobalSound", [&clips](engine::GameObject& go) {
-                              auto* sound = go.AddComponent<GlobalSound>();
+    GlobalSound* made = nullptr;
+    engine::Prefab shared{"GlobalSound", [&clips, &made](engine::GameObject& go) {
+                              auto* sound = made = go.AddComponent<GlobalSound>();
                               sound->audioSource = AddSource(go, clips, "ui_click", false, false);
                               sound->goodJob = clips.Get("gorvo_praise");
                               sound->badJob = clips.Get("gorvo_scolding");
@@ -226,11 +241,39 @@ void AddSound(const GameContent& content) {
                              bgm->fadeOnWrong = true;
                          }};
     engine::Instantiate(music);
+    return made;
+}
+
+// Each character the peers it works with.
+void HandOver(const SchoolCast& cast, PlayerController& player, GlobalSound& sound) {
+    if (Gorvo* gorvo = cast.headTeacher) gorvo->player.Set(&player);
+    if (Principal* principal = cast.principal) principal->player.Set(&player);
+    for (NpcPatrol* classmate : cast.classmates) classmate->player.Set(&player);
+    if (ToiletMan* man = cast.toiletMan) man->pickUpSound.Set(&sound);
+}
+
+// The catalogue outlives the scene: its self-use items are handed this
+// scene's peers, which read as empty once the scene is gone.
+void HandOver(ItemDefine& items, PlayerController& player, IWorldQueries& world, const SchoolCast& cast) {
+    for (const auto& [id, item] : items.itemDefines) {
+        if (auto* food = dynamic_cast<Food*>(item.get())) food->player.Set(&player);
+        if (auto* alarm = dynamic_cast<Alarm*>(item.get())) {
+            alarm->player.Set(&player);
+            alarm->world.Set(&world);
+        }
+        if (auto* scissors = dynamic_cast<Scissors*>(item.get())) {
+            scissors->player.Set(&player);
+            scissors->firstPrize.Set(cast.firstPrize);
+            scissors->playtime.Set(cast.playtime);
+        }
+    }
 }
 
 }  // namespace
 
-void GameSceneAssembler::AddDoors(const engine::AudioClipLibrary& clips, SchoolScene& school) {
+std::vector<LockedDoor*> GameSceneAssembler::AddDoors(const engine::AudioClipLibrary& clips,
+                                                      SchoolScene& school) {
+    std::vector<LockedDoor*> locks;
     for (const SchoolDoor& built : school.doors) {
         auto* door = built.root->AddComponent<Door>();
         door->doorHitbox = built.hitbox;
@@ -247,33 +290,39 @@ void GameSceneAssembler::AddDoors(const engine::AudioClipLibrary& clips, SchoolS
             auto* lock = built.root->AddComponent<LockedDoor>();
             lock->door = door;
             lock->doorCollider = built.detentionBar->GetComponent<engine::BoxCollider>();
+            locks.push_back(lock);
         }
     }
+    return locks;
 }
 
 void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& school) {
     GameplayCore* run = AddRunCore(content, school);
-    run->gameObject().AddComponent<WorldQueries>();
+    auto* world = run->gameObject().AddComponent<WorldQueries>();
     PlayerParts player = AddPlayer(school);
+    PlayerController& you = *player.controller;
     // The HUD's stick, stamina bar and look panel drive the player, whose
     // scans arm the HUD's interact button.
     UIManager* hud = HudBuilder::Build(content.clips);
-    hud->ConnectPlayer(*player.controller, *player.drag);
+    hud->ConnectPlayer(you, *player.drag);
     run->hud.Set(hud);
-    AddDoors(*content.clips, school);
-    AddHeadTeacher(content, school);
-    AddOtherCharacters(content, school, *run, *hud);
-    PlaytimeFirstPrizeBuilder::Build(content, school, *run);
-    CraftersBeanToiletManBuilder::Build(content, school, *run);
-    AddSound(content);
-    AddExits(school, *hud);
-    SchoolMachineBuilder::AddMachines(*content.level, *content.items, *content.clips, school);
-    SchoolMachineBuilder::AddAutoLights(*content.clips, school);
+    for (LockedDoor* lock : AddDoors(*content.clips, school)) lock->player.Set(&you);
+    SchoolCast cast;
+    cast.headTeacher = AddHeadTeacher(content, school);
+    AddOtherCharacters(content, school, *run, *hud, cast);
+    PlaytimeFirstPrizeBuilder::Build(content, school, *run, cast);
+    CraftersBeanToiletManBuilder::Build(content, school, *run, cast);
+    GlobalSound* sound = AddSound(content);
+    you.pickUpSound.Set(sound);
+    HandOver(cast, you, *sound);
+    AddExits(school, *hud, you);
+    SchoolMachineBuilder::AddMachines(*content.level, *content.items, *content.clips, school, *sound);
+    SchoolMachineBuilder::AddAutoLights(*content.clips, school, you);
     SchoolMachineBuilder::ArmAlarmItem(*content.items, *content.clips);
-    AddQuiz(content, school);
-    AddCoin(school);
-    // Last, so it finds every character.
-    SchoolRadar::Add(*hud);
+    HandOver(*content.items, you, *world, cast);
+    AddQuiz(content, school, you, *world);
+    AddCoin(school, *sound);
+    SchoolRadar::Add(*hud, cast);
     // Every peer is handed over above; the school tests fail on any gap.
     for (const std::string& gap : ScenePeers::Missing(engine::Engine::Instance(), *content.items))
         engine::Log::Error("Game scene: " + gap);

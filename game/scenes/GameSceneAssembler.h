@@ -5,6 +5,7 @@
 #include "game/run/GlobalData.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/SchoolScene.h"
+#include "game/world/LockedDoor.h"
 
 namespace game {
 
@@ -12,8 +13,9 @@ namespace GameSceneAssembler {
 void SetLayerMasks(GlobalData& data);
 void Assemble(const GameContent& content, SchoolScene& school);
 // Every door swings its leaves between the level's poses and sounds from its
-// threshold; the office door also gets the lock that holds its bar.
-void AddDoors(const engine::AudioClipLibrary& clips, SchoolScene& school);
+// threshold; the office door also gets the lock that holds its bar. The
+// locks come back to be handed the player.
+std::vector<LockedDoor*> AddDoors(const engine::AudioClipLibrary& clips, SchoolScene& school);
 }  // namespace GameSceneAssembler
 
 }  // namespace game

@@ -10,8 +10,8 @@ namespace game::PlaytimeFirstPrizeBuilder {
 
 namespace {
 
-void AddPlaytime(const GameContent& content, SchoolScene& school, GameplayCore& run,
-                 engine::Transform* others) {
+Playtime* AddPlaytime(const GameContent& content, SchoolScene& school, GameplayCore& run,
+                      engine::Transform* others) {
     const engine::AudioClipLibrary& clips = *content.clips;
     engine::GameObject* go = SchoolCharacters::WalkerBody(school, CharacterName::Playtime, others);
     auto* playtime = go->AddComponent<Playtime>();
@@ -25,10 +25,11 @@ void AddPlaytime(const GameContent& content, SchoolScene& school, GameplayCore& 
         playtime->jumpTime.push_back(std::move(clip));
     playtime->skipping.Attach(*go, Playtime::kSkipSeconds);
     SchoolCharacters::OfferForExpulsion(content, run, CharacterName::Playtime, *go);
+    return playtime;
 }
 
-void AddFirstPrize(const GameContent& content, SchoolScene& school, GameplayCore& run,
-                   engine::Transform* others) {
+FirstPrize* AddFirstPrize(const GameContent& content, SchoolScene& school, GameplayCore& run,
+                          engine::Transform* others) {
     const engine::AudioClipLibrary& clips = *content.clips;
     engine::GameObject* go = SchoolCharacters::WalkerBody(school, CharacterName::FirstPrize, others);
     auto* firstPrize = go->AddComponent<FirstPrize>();
@@ -40,15 +41,18 @@ void AddFirstPrize(const GameContent& content, SchoolScene& school, GameplayCore
     firstPrize->hug = clips.Get("firstprize_hug");
     firstPrize->hugging.Attach(*go, FirstPrize::kHugReachSeconds);
     SchoolCharacters::OfferForExpulsion(content, run, CharacterName::FirstPrize, *go);
+    return firstPrize;
 }
 
 }  // namespace
 
-void Build(const GameContent& content, SchoolScene& school, GameplayCore& run) {
+void Build(const GameContent& content, SchoolScene& school, GameplayCore& run, SchoolCast& cast) {
     engine::GameObject* container = run.otherCharacterContainer.Get();
     engine::Transform* others = container ? &container->transform() : nullptr;
-    AddPlaytime(content, school, run, others);
-    AddFirstPrize(content, school, run, others);
+    cast.playtime = AddPlaytime(content, school, run, others);
+    cast.classmates.push_back(cast.playtime);
+    cast.firstPrize = AddFirstPrize(content, school, run, others);
+    cast.classmates.push_back(cast.firstPrize);
 }
 
 }  // namespace game::PlaytimeFirstPrizeBuilder

@@ -5,6 +5,7 @@
 // until the first wrong answer, and a bought expulsion may remove either.
 #include "game/run/GameplayCore.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/SchoolCast.h"
 #include "game/scenes/SchoolScene.h"
 
 namespace game::PlaytimeFirstPrizeBuilder {
@@ -17,6 +18,7 @@ inline constexpr float kFirstPrizeSpeed = 5.5f;
 inline constexpr float kVoiceReach = 50;
 
 // After the other characters' container is made (run.otherCharacterContainer).
-void Build(const GameContent& content, SchoolScene& school, GameplayCore& run);
+// Both go into `cast`, as classmates too.
+void Build(const GameContent& content, SchoolScene& school, GameplayCore& run, SchoolCast& cast);
 
 }  // namespace game::PlaytimeFirstPrizeBuilder

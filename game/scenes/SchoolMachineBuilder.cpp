@@ -48,7 +48,7 @@ void Hitbox(engine::GameObject& on, int layer, Vector3 centre, Vector3 size) {
 }
 
 void AddVendingMachine(engine::Transform& spot, const LevelVendingMachine& data, const ItemDefine& items,
-                       const engine::AudioClipLibrary& clips) {
+                       const engine::AudioClipLibrary& clips, GlobalSound& pickUpSound) {
     engine::GameObject& machine = spot.gameObject();
     const ItemIdentity sells = ItemKindNamed(data.sells);
     MachineLooks::VendingMachine(machine, sells);
@@ -63,6 +63,7 @@ void AddVendingMachine(engine::Transform& spot, const LevelVendingMachine& data,
     vending->audioSource->SetPlayOnAwake(true);
     vending->audioSource->SetVolume(0.5f);
     vending->dropClip = clips.Get("vending_drop");
+    vending->pickUpSound.Set(&pickUpSound);
 }
 
 void AddPayPhone(engine::Transform& spot, const engine::AudioClipLibrary& clips) {
@@ -90,23 +91,25 @@ void AddEmergencyButton(engine::Transform& spot) {
 }  // namespace
 
 void AddMachines(const LevelData& level, const ItemDefine& items, const engine::AudioClipLibrary& clips,
-                 SchoolScene& school) {
+                 SchoolScene& school, GlobalSound& pickUpSound) {
     for (std::size_t i = 0; i < school.vendingMachines.size(); ++i)
-        AddVendingMachine(*school.vendingMachines[i], level.machines.vendingMachines[i], items, clips);
+        AddVendingMachine(*school.vendingMachines[i], level.machines.vendingMachines[i], items, clips,
+                          pickUpSound);
     if (school.payPhone) AddPayPhone(*school.payPhone, clips);
     if (school.cassettePlayer) AddCassettePlayer(*school.cassettePlayer, clips);
     if (school.emergencyButton) AddEmergencyButton(*school.emergencyButton);
 }
 
-void AddAutoLights(const engine::AudioClipLibrary& clips, SchoolScene& school) {
-    for (engine::GameObject* fixture : school.lights) AddAutoLight(clips, *fixture);
+void AddAutoLights(const engine::AudioClipLibrary& clips, SchoolScene& school, IPlayer& player) {
+    for (engine::GameObject* fixture : school.lights) AddAutoLight(clips, *fixture, player);
 }
 
-void AddAutoLight(const engine::AudioClipLibrary& clips, engine::GameObject& fixture) {
+void AddAutoLight(const engine::AudioClipLibrary& clips, engine::GameObject& fixture, IPlayer& player) {
     auto* flicker = fixture.AddComponent<AutoLight>();
     flicker->meshRenderer = fixture.GetComponent<engine::MeshRenderer>();
     flicker->light = fixture.GetComponent<engine::Light>();
     flicker->audioSource = Sound(fixture, clips, "lamp_buzz", kBuzzReach, false);
+    flicker->player.Set(&player);
 }
 
 engine::Prefab AlarmClockTemplate(const engine::AudioClipLibrary& clips) {

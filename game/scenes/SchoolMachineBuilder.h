@@ -8,16 +8,20 @@
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Scene.h"
+#include "game/foundation/IPlayer.h"
 #include "game/items/ItemDefine.h"
 #include "game/scenes/SchoolScene.h"
+#include "game/world/GlobalSound.h"
 
 namespace game::SchoolMachineBuilder {
 
+// The vending machines play the pick-up clip on `pickUpSound`.
 void AddMachines(const LevelData& level, const ItemDefine& items, const engine::AudioClipLibrary& clips,
-                 SchoolScene& school);
-void AddAutoLights(const engine::AudioClipLibrary& clips, SchoolScene& school);
+                 SchoolScene& school, GlobalSound& pickUpSound);
+// Each light flickers as it comes into `player`'s view.
+void AddAutoLights(const engine::AudioClipLibrary& clips, SchoolScene& school, IPlayer& player);
 // One light's flicker, on the fixture the light builder made.
-void AddAutoLight(const engine::AudioClipLibrary& clips, engine::GameObject& fixture);
+void AddAutoLight(const engine::AudioClipLibrary& clips, engine::GameObject& fixture, IPlayer& player);
 // The clock as it lands and rings; the catalogue's alarm-clock item throws it.
 engine::Prefab AlarmClockTemplate(const engine::AudioClipLibrary& clips);
 // Gives the catalogue's alarm-clock item that clock to throw.

@@ -1,13 +1,12 @@
 #include "game/world/AlarmClock.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ai/AiSeams.h"
 #include "game/foundation/Commons.h"
 
 namespace game {
 
 // What the head teacher sees of the clocks: whichever rings now.
-class RingingAlarmSeam final : public IRingingAlarm {
+class RingingAlarmView final : public IRingingAlarm {
   public:
     engine::GameObject* RingingAlarm() const override {
         AlarmClock* clock = AlarmClock::RingingAlarm();
@@ -18,8 +17,12 @@ class RingingAlarmSeam final : public IRingingAlarm {
 
 namespace {
 // Holds no state of its own; the ringing clock is AlarmClock's.
-RingingAlarmSeam ringingAlarmSeam;
+RingingAlarmView ringingAlarmView;
 }  // namespace
+
+IRingingAlarm& AlarmClock::RingingAlarms() {
+    return ringingAlarmView;
+}
 
 void AlarmClock::Start() {
     Commons::SetTimeout(
@@ -40,7 +43,6 @@ void AlarmClock::Ring() {
     if (AlarmClock* older = ringingAlarm_.Get(); older && older != this)
         engine::Destroy(&older->gameObject());
     ringingAlarm_ = this;
-    AiSeams::Alarm.Set(&ringingAlarmSeam);
 }
 
 }  // namespace game

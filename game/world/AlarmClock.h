@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "game/ai/IRingingAlarm.h"
 
 namespace game {
 
@@ -21,15 +22,17 @@ class AlarmClock final : public engine::Component {
 
     static constexpr float kRingHearingDistance = 180;
 
-    // The clock that rings now, or null; the head teacher reads it through
-    // AiSeams::Alarm, which the first ringing clock fills.
+    // The clock that rings now, or null.
     static AlarmClock* RingingAlarm() { return ringingAlarm_.Get(); }
+    // The same clock as the head teacher is handed it: he reads it and, on
+    // arrival, clears it.
+    static IRingingAlarm& RingingAlarms();
 
     void Start() override;
     void OnDestroy() override;
 
   private:
-    friend class RingingAlarmSeam;
+    friend class RingingAlarmView;
     void Ring();
 
     static inline engine::Ref<AlarmClock> ringingAlarm_;

@@ -4,7 +4,6 @@
 #include "engine/physics/Physics.h"
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
-#include "game/foundation/RunSeams.h"
 #include "game/run/GlobalData.h"
 
 namespace game {
@@ -16,10 +15,10 @@ void AutoLight::Start() {
 }
 
 bool AutoLight::SightBlocked() const {
-    const IPlayer* player = RunSeams::Player.Get();
+    const IPlayer* viewer = player.Get();
     const GlobalData* config = GlobalData::Instance();
-    if (!player || !config) return true;  // nobody to see it
-    return engine::Physics::Linecast(transform().position(), player->Position(), config->blockSightLayer);
+    if (!viewer || !config) return true;  // nobody to see it
+    return engine::Physics::Linecast(transform().position(), viewer->Position(), config->blockSightLayer);
 }
 
 bool AutoLight::OnScreen() const {
@@ -32,8 +31,7 @@ void AutoLight::Check() {
     if (!SightBlocked()) {
         seen = true;
         if (meshRenderer.Get() && !OnScreen())
-            seen = CommonMath::SquareDistance(transform().position(), RunSeams::Player->Position()) <
-                   squareDistance;
+            seen = CommonMath::SquareDistance(transform().position(), player->Position()) < squareDistance;
     }
     if (seen == isOn_) return;
     isOn_ = seen;

@@ -14,11 +14,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/render/Renderers.h"
+#include "game/foundation/IPlayer.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/foundation/TimerHandle.h"
 
 namespace game {
 
-class AutoLight final : public engine::Component {
+class AutoLight final : public engine::Component, public INeedsPeers {
   public:
     // Scene fields; any may be unset.
     engine::Ref<engine::MeshRenderer> meshRenderer;  // the lamp; without it the lamp never flickers
@@ -26,6 +29,8 @@ class AutoLight final : public engine::Component {
     std::string lightOn = "light";
     std::string lightOff = "light_off";
     engine::Ref<engine::AudioSource> audioSource;  // the buzz
+    // Whose view the lamp comes into.
+    Peer<IPlayer> player;
 
     // Off screen, a lamp still counts as seen this close to the player (squared).
     static constexpr float squareDistance = 350;
@@ -41,6 +46,7 @@ class AutoLight final : public engine::Component {
     bool IsFlickering() const { return flicker_.IsRunning(); }
 
     void Start() override;
+    void CheckPeers(PeerCheck& check) const override { check.Require(player, "player"); }
 
   private:
     void Check();

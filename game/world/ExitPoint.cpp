@@ -2,7 +2,6 @@
 
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
-#include "game/foundation/RunSeams.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
@@ -31,12 +30,13 @@ void ExitPoint::OnCollectedNote() {
 
 void ExitPoint::CheckPeers(PeerCheck& check) const {
     check.Require(hud, "HUD");
+    check.Require(player, "player");
 }
 
 void ExitPoint::CheckPlayer() {
-    const IPlayer* player = RunSeams::Player.Get();
-    if (!player) return;
-    if (CommonMath::SquareDistance(transform().position(), player->Position()) >= sqrDistanceToPlayer) return;
+    const IPlayer* walker = player.Get();
+    if (!walker) return;
+    if (CommonMath::SquareDistance(transform().position(), walker->Position()) >= sqrDistanceToPlayer) return;
     GameplayCore::Win();
     Commons::CancelAllTimers(this);
 }

@@ -3,6 +3,7 @@
 // to come every 2 s and wins the run when the player steps within reach.
 #include "engine/core/Component.h"
 #include "game/foundation/IHud.h"
+#include "game/foundation/IPlayer.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 
@@ -13,6 +14,8 @@ class ExitPoint final : public engine::Component, public INeedsPeers {
     float sqrDistanceToPlayer = 1;
     // Where the reminder shows.
     Peer<IHud> hud;
+    // Who has to reach it.
+    Peer<IPlayer> player;
 
     static constexpr float kCheckSeconds = 0.1f;
     static constexpr float kReminderSeconds = 2;

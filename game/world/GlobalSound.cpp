@@ -9,7 +9,6 @@ namespace game {
 
 void GlobalSound::Start() {
     instance_ = this;
-    Inventory::PickUpSound.Set(this);
     SignalHub::OnDoorOpenByPlayer.AddListener(this, &GlobalSound::OnDoorOpen);
 }
 

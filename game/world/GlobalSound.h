@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "game/items/Inventory.h"
+#include "game/items/IPickUpSound.h"
 
 namespace game {
 

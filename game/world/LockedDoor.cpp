@@ -1,6 +1,5 @@
 #include "game/world/LockedDoor.h"
 
-#include "game/foundation/RunSeams.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GameplayCore.h"
 
@@ -26,8 +25,8 @@ void LockedDoor::OnDetentionTimeChange() {
 
 bool LockedDoor::Interact(const Item&) {
     GameplayCore::SetLeftDetentionTime(0);
-    IPlayer* player = RunSeams::Player.Get();
-    if (Door* office = door.Get()) office->TryOpenDoor(player ? player->Body() : nullptr);
+    IPlayer* opener = player.Get();
+    if (Door* office = door.Get()) office->TryOpenDoor(opener ? opener->Body() : nullptr);
     return true;
 }
 

@@ -4,20 +4,26 @@
 // detention and swings the office door open.
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
+#include "game/foundation/IPlayer.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/items/IItemInteractor.h"
 #include "game/world/Door.h"
 
 namespace game {
 
-class LockedDoor : public engine::Component, public IItemInteractor {
+class LockedDoor : public engine::Component, public IItemInteractor, public INeedsPeers {
   public:
     // Scene fields.
     engine::Ref<Door> door;
     engine::Ref<engine::Collider> doorCollider;
+    // Who the key opens the door for.
+    Peer<IPlayer> player;
 
     // The key, and only during detention.
     ItemIdentity AcceptType() const override;
     bool Interact(const Item& item) override;
+    void CheckPeers(PeerCheck& check) const override { check.Require(player, "player"); }
 
     void Start() override;
     void OnDestroy() override;

@@ -49,7 +49,7 @@ void Money::OnNoteCollected() {
 }
 
 void Money::OnTriggerEnter(engine::Collider*) {
-    Inventory::LootMoney();
+    Inventory::LootMoney(pickUpSound.Get());
     Show(false);
     ready_ = false;
     if (counter_ < maxSpawn)

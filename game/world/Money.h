@@ -14,10 +14,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
+#include "game/world/GlobalSound.h"
 
 namespace game {
 
-class Money : public engine::Component {
+class Money : public engine::Component, public INeedsPeers {
   public:
     std::vector<engine::Ref<engine::GameObject>> possibleLocation;
     engine::Ref<engine::GameObject> body;  // the visible coin
@@ -25,10 +28,13 @@ class Money : public engine::Component {
     engine::Ref<engine::Collider> collider;
     float spawnCooldown = 30;  // seconds from the start, and from each pickup, to the coin being due
     int maxSpawn = 5;
+    // Plays the pick-up clip.
+    Peer<GlobalSound> pickUpSound;
 
     void Start() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider* other) override;
+    void CheckPeers(PeerCheck& check) const override { check.Require(pickUpSound, "pick-up sound"); }
 
   private:
     void Spawn();

@@ -18,7 +18,7 @@ bool VendingMachine::Interact(const Item&) {
     if (!sellingTtem) return false;
     // The accept mask keeps a coin from coming here without room for the
     // item, so a refusal means a caller skipped the mask.
-    if (!Inventory::LootItem(*sellingTtem))
+    if (!Inventory::LootItem(*sellingTtem, pickUpSound.Get()))
         engine::Log::Warning("VendingMachine: a coin came in with no room for \"" + sellingTtem->itemName +
                              "\"");
     else if (engine::AudioSource* source = audioSource.Get(); source && dropClip)

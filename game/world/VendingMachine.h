@@ -8,17 +8,22 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "game/foundation/Peer.h"
+#include "game/foundation/PeerCheck.h"
 #include "game/items/IItemInteractor.h"
 #include "game/items/Item.h"
+#include "game/world/GlobalSound.h"
 
 namespace game {
 
-class VendingMachine final : public engine::Component, public IItemInteractor {
+class VendingMachine final : public engine::Component, public IItemInteractor, public INeedsPeers {
   public:
     // Scene fields. The catalogue owns the item.
     const Item* sellingTtem = nullptr;
     engine::Ref<engine::AudioSource> audioSource;  // the machine's hum; the drop plays over it
     std::shared_ptr<const engine::AudioClip> dropClip;
+    // Plays the pick-up clip as the item is taken.
+    Peer<GlobalSound> pickUpSound;
 
     static constexpr const char* kUsedEvent = "vending_machine_interact";
     static constexpr float kAnalyticsDelay = 0.1f;
@@ -27,6 +32,7 @@ class VendingMachine final : public engine::Component, public IItemInteractor {
     // otherwise nothing.
     ItemIdentity AcceptType() const override;
     bool Interact(const Item& item) override;
+    void CheckPeers(PeerCheck& check) const override { check.Require(pickUpSound, "pick-up sound"); }
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
-#include "game/ai/AiSeams.h"
 #include "game/scenes/SchoolMachineBuilder.h"
 #include "game/world/AlarmClock.h"
 #include "tests/support/TestEngine.h"
@@ -25,9 +24,7 @@ class AlarmClockTest : public testing_support::EngineTest {
             engine::Instantiate(SchoolMachineBuilder::AlarmClockTemplate(clips), at, engine::Quaternion());
         return clock->GetComponent<AlarmClock>();
     }
-    static engine::GameObject* HeadTeachersAlarm() {
-        return AiSeams::Alarm ? AiSeams::Alarm->RingingAlarm() : nullptr;
-    }
+    static engine::GameObject* HeadTeachersAlarm() { return AlarmClock::RingingAlarms().RingingAlarm(); }
 
     engine::AudioClipLibrary clips;
 };
@@ -63,7 +60,7 @@ TEST_F(AlarmClockTest, ASecondClockThatStartsRingingBreaksTheFirst) {
 
     // The head teacher breaks the last one: nothing rings any more.
     engine::Destroy(&second->gameObject());
-    AiSeams::Alarm->ClearRingingAlarm();
+    AlarmClock::RingingAlarms().ClearRingingAlarm();
     Step(0.02f);
     EXPECT_EQ(AlarmClock::RingingAlarm(), nullptr);
     EXPECT_EQ(HeadTeachersAlarm(), nullptr);

@@ -34,7 +34,6 @@ class AutoLightTest : public testing_support::EngineTest {
         wall->AddComponent<engine::BoxCollider>(Vector3(30, 10, 0.4f));
         player = Make("player")->AddComponent<testing_support::FakePlayer>();
         player->position = kInClearView;
-        RunSeams::Player.Set(player);
 
         engine::GameObject* fixture = Make("lamp");
         fixture->transform().SetPosition({0, 4, 0});
@@ -44,6 +43,7 @@ class AutoLightTest : public testing_support::EngineTest {
         glow = fixture->AddComponent<engine::Light>();
         light = fixture->AddComponent<AutoLight>();
         light->meshRenderer = lamp;
+        light->player.Set(player);
         light->light = glow;
         light->audioSource = fixture->AddComponent<engine::AudioSource>();
         light->audioSource->SetClip(engine::AudioClip::Silence("lamp_buzz", 1.4));

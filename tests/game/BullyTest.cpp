@@ -68,7 +68,7 @@ TEST_F(BullyTest, TakesAnyItemTheInventoryHoldsAndGoesToAnotherNodeEachTime) {
          {ItemIdentity::Coin, ItemIdentity::Key, ItemIdentity::Soda, ItemIdentity::Scissors}) {
         const Item& item = ItemOf(kind);
         ASSERT_TRUE(item.CanInteractBy(bully)) << item.itemName;
-        ASSERT_TRUE(Inventory::LootItem(item));
+        ASSERT_TRUE(Inventory::LootItem(item, sound));
         const PatrolNode* before = bully->StandingNode();
         EXPECT_TRUE(Inventory::TryUseItem(&item, bully)) << item.itemName;
         EXPECT_EQ(Held(kind), 0) << item.itemName << " is used up";

@@ -152,6 +152,7 @@ class LockedDoorTest : public DoorTest {
         locked->door = rig.door;
         locked->doorCollider = blocker;
         body = MakePlayer({0, 0.1f, -5}, true);
+        locked->player.Set(body.controller);
         key.Init(ItemIdentity::Key);
         Step(0.016f);
     }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/foundation/RunSeams.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
@@ -24,10 +23,10 @@ class ExitPointTest : public testing_support::EngineTest {
         GameplayCore::Clear();
         player = Make("player")->AddComponent<testing_support::FakePlayer>();
         player->position = {0, 0, 10};
-        RunSeams::Player.Set(player);
         hud = Make("hud")->AddComponent<NoticeBoard>();
         exitPoint = Make("exit")->AddComponent<ExitPoint>();
         exitPoint->hud.Set(hud);
+        exitPoint->player.Set(player);
         Step(0.02f);
     }
     ~ExitPointTest() override {

@@ -63,6 +63,8 @@ class FirstPrizeTest : public testing_support::ClassmateTestBed {
     void UseScissorsOnThePlayer() {
         Scissors scissors;
         scissors.Init(ItemIdentity::Scissors);
+        scissors.player.Set(player.controller);
+        scissors.firstPrize.Set(firstPrize);
         scissors.Interact(nullptr);
     }
 

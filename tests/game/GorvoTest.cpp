@@ -5,7 +5,6 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/nav/PathFinder.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/ai/AiSeams.h"
 #include "game/ai/Gorvo.h"
 #include "game/foundation/SignalHub.h"
 #include "game/scenes/SchoolMachineBuilder.h"
@@ -44,9 +43,7 @@ class GorvoTest : public testing_support::WalkerTestBed {
         closet->AddComponent<engine::BoxCollider>(Vector3(4, 3, 4));
         player = Make("player")->AddComponent<testing_support::FakePlayer>();
         player->position = kHidden;
-        RunSeams::Player.Set(player);
         alarms = Make("alarms")->AddComponent<FakeAlarm>();
-        AiSeams::Alarm.Set(alarms);
     }
 
     Gorvo* MakeGorvo(Vector3 at) {
@@ -55,6 +52,8 @@ class GorvoTest : public testing_support::WalkerTestBed {
         go->AddComponent<engine::PathFinder>();
         Gorvo* g = go->AddComponent<Gorvo>();
         g->startNode = e;
+        g->player.Set(player);
+        g->alarms.Set(alarms);
         return g;
     }
     // The run has gone wrong before the teacher wakes, so no hearing is pending.
@@ -211,6 +210,7 @@ TEST_F(GorvoTest, HeWalksToAThrownAlarmClockOnceItRingsAndBreaksIt) {
     thrown->GetComponent<AlarmClock>()->delay = 3;
     engine::Ref<engine::GameObject> clock(thrown);
     Gorvo* g = MakeHuntingGorvo(a->Position());
+    g->alarms.Set(&AlarmClock::RingingAlarms());  // the real clocks, not the stand-in
     Run(2.9f);
     EXPECT_NE(g->chasingLocation, landed) << "a clock that has not rung yet draws nobody";
 

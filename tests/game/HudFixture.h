@@ -59,7 +59,7 @@ class HudTest : public ServicesTestBed {
     }
 
     const game::Item& ItemOf(game::ItemIdentity id) const { return *catalogue_.GetItem(id); }
-    void Loot(game::ItemIdentity id) { ASSERT_TRUE(game::Inventory::LootItem(ItemOf(id))); }
+    void Loot(game::ItemIdentity id) { ASSERT_TRUE(game::Inventory::LootItem(ItemOf(id), sound)); }
 
     template <class T = engine::ui::Widget>
     T* Find(const std::string& path) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/storage/AtomicFile.h"
+#include "game/foundation/Peer.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemObject.h"
 #include "tests/game/InventoryFixture.h"
@@ -49,17 +50,18 @@ TEST_F(InventoryTest, NewKindsStopAtFiveHeldCountingTheStoreItems) {
     Inventory::Purchase(ItemOf(ItemIdentity::Key));  // held only in the save file
     for (ItemIdentity id :
          {ItemIdentity::Coin, ItemIdentity::Soda, ItemIdentity::Food, ItemIdentity::Scissors})
-        EXPECT_TRUE(Inventory::LootItem(ItemOf(id)));
+        EXPECT_TRUE(Inventory::LootItem(ItemOf(id), sound));
     EXPECT_EQ(PickUpSounds(), 4);
     EXPECT_EQ(signals->itemUpdates, 4);
 
-    EXPECT_FALSE(Inventory::LootItem(ItemOf(ItemIdentity::Spray))) << "a sixth kind";
+    EXPECT_FALSE(Inventory::LootItem(ItemOf(ItemIdentity::Spray), sound)) << "a sixth kind";
     EXPECT_EQ(ShortTermCount(ItemIdentity::Spray), 0);
     EXPECT_EQ(PickUpSounds(), 0) << "a refusal is silent";
     EXPECT_EQ(signals->itemUpdates, 4);
 
-    EXPECT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Soda))) << "more of a kind held";
-    EXPECT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Key))) << "more of a kind held only in the store";
+    EXPECT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Soda), sound)) << "more of a kind held";
+    EXPECT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Key), sound))
+        << "more of a kind held only in the store";
     EXPECT_EQ(ShortTermCount(ItemIdentity::Soda), 2);
     EXPECT_EQ(ShortTermCount(ItemIdentity::Key), 1);
     EXPECT_EQ(Inventory::longTermItemList().at(ItemIdentity::Key), 1);
@@ -74,10 +76,10 @@ TEST_F(InventoryTest, SprayComesWithFourUsesAndSlotsShowRunAndStoreItemsInCatalo
     Inventory::Purchase(ItemOf(ItemIdentity::Spray));
     Inventory::Purchase(ItemOf(ItemIdentity::Key));
     Inventory::Purchase(ItemOf(ItemIdentity::Key));
-    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Spray)));
+    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Spray), sound));
     EXPECT_EQ(ShortTermCount(ItemIdentity::Spray), 4);
-    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Spray)));
-    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Key)));
+    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Spray), sound));
+    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Key), sound));
     EXPECT_EQ(ShortTermCount(ItemIdentity::Spray), 8);
 
     std::vector<std::pair<std::string, int>> slots;
@@ -96,7 +98,7 @@ TEST_F(InventoryTest, UsingTakesTheRunItemFirstThenTheStoredOneWhichLeavesTheSav
     TakingTarget target(*signals);
     const Item& soda = ItemOf(ItemIdentity::Soda);
     Inventory::Purchase(soda);
-    ASSERT_TRUE(Inventory::LootItem(soda));
+    ASSERT_TRUE(Inventory::LootItem(soda, sound));
     const std::vector<uint8_t> savedBefore = FileBytes(SaveFile());
     ASSERT_FALSE(savedBefore.empty());
     const int updatesBefore = signals->itemUpdates;
@@ -129,12 +131,12 @@ TEST_F(InventoryTest, AnItemOnTheFloorIsTakenAwayOnlyWhenTheInventoryTakesIt) {
     };
     for (ItemIdentity id : {ItemIdentity::Coin, ItemIdentity::Soda, ItemIdentity::Food,
                             ItemIdentity::Scissors, ItemIdentity::Key})
-        Inventory::LootItem(ItemOf(id));
+        Inventory::LootItem(ItemOf(id), sound);
     engine::Ref<ItemObject> spray = lay(ItemIdentity::Spray);
     engine::Ref<ItemObject> soda = lay(ItemIdentity::Soda);
 
-    Inventory::Loot(*spray);
-    Inventory::Loot(*soda);
+    Inventory::Loot(*spray, sound);
+    Inventory::Loot(*soda, sound);
     Step(0.016f);
     EXPECT_TRUE(spray) << "refused: it stays where it lies";
     EXPECT_FALSE(soda) << "taken: gone from the school";
@@ -146,7 +148,7 @@ TEST_F(InventoryTest, AnItemOnTheFloorIsTakenAwayOnlyWhenTheInventoryTakesIt) {
 TEST_F(InventoryTest, ACoinPickupPaysOneToFortyNineCoinsIntoTheSavedWallet) {
     engine::Random::SeedForTests(7);
     constexpr int kPickups = 300;
-    for (int i = 0; i < kPickups; ++i) Inventory::LootMoney();
+    for (int i = 0; i < kPickups; ++i) Inventory::LootMoney(sound);
 
     const std::vector<int>& paid = signals->coinChanges;
     ASSERT_EQ(paid.size(), static_cast<size_t>(kPickups));
@@ -160,9 +162,11 @@ TEST_F(InventoryTest, ACoinPickupPaysOneToFortyNineCoinsIntoTheSavedWallet) {
 }
 
 TEST_F(InventoryTest, WithoutTheSharedSoundPlayerPickUpsStillWorkAndTheLogSaysWhy) {
+    Peer<GlobalSound> shared;  // as a picker-up holds it
+    shared.Set(sound);
     engine::Destroy(&sound->gameObject());
     Step(0.016f);
     engine::Log::Capture log;
-    EXPECT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Coin)));
+    EXPECT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Coin), shared.Get()));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no shared sound player"));
 }

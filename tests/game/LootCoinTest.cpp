@@ -28,6 +28,7 @@ class LootCoinTest : public testing_support::InventoryTest {
         money->body = body;
         money->collider = trigger;
         money->maxSpawn = 2;
+        money->pickUpSound.Set(sound);
         for (int i = 0; i < 3; ++i) {
             engine::GameObject* spot = Make("CoinSpot" + std::to_string(i));
             spot->transform().SetPosition({static_cast<float>(i) * 5, 0.5f, -3});

@@ -40,7 +40,7 @@ class MachinesTest : public testing_support::HudTest {
         school.payPhone = Spot("pay_phone");
         school.cassettePlayer = Spot("cassette_player");
         school.emergencyButton = Spot("emergency_button");
-        SchoolMachineBuilder::AddMachines(level, ItemDefine::Instance(), clips, school);
+        SchoolMachineBuilder::AddMachines(level, ItemDefine::Instance(), clips, school, *sound);
         log = Make("log")->AddComponent<testing_support::SignalLog>();
         Step(0.02f);
     }

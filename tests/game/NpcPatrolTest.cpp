@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/nav/PathFinder.h"
 #include "game/ai/NpcPatrol.h"
-#include "game/foundation/RunSeams.h"
 #include "tests/game/NpcPatrolTestBed.h"
 #include "tests/game/support/RunFakes.h"
 
@@ -145,7 +144,7 @@ TEST_F(NpcPatrolTest, ASodaHalvesTheSpeedForFiveSecondsAndDoesNotStack) {
 
     auto* player = Make("player")->AddComponent<testing_support::FakePlayer>();
     player->position = {8, 0, 3};
-    RunSeams::Player.Set(player);
+    w->player.Set(player);
     soda.model = {"can", [](engine::GameObject& go) { engine::CreateGameObject("look", &go.transform()); }};
 
     EXPECT_TRUE(w->Interact(soda));

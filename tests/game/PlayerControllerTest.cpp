@@ -75,7 +75,6 @@ TEST_F(PlayerControllerTest, BindingPublishesThePlayerWithAFullBar) {
     EXPECT_EQ(PlayerController::Instance(), controller);
     EXPECT_EQ(PlayerController::Player(), rig.character);
     EXPECT_EQ(PlayerController::Transform(), &rig.body->transform());
-    EXPECT_EQ(RunSeams::Player.Get(), static_cast<IPlayer*>(controller));
     EXPECT_FLOAT_EQ(controller->Stamina(), 100);
     EXPECT_FLOAT_EQ(bar->fillAmount(), 1);
     EXPECT_EQ(bar->color(), controller->staminaColor);

@@ -149,6 +149,8 @@ TEST_F(PlaytimeTest, ScissorsAfterTwoJumpsEndTheGameSadlyAndNoGameStartsFor60sFr
     const float cutAt = engine::Time::time();
     Scissors scissors;
     scissors.Init(ItemIdentity::Scissors);
+    scissors.player.Set(player.controller);
+    scissors.playtime.Set(playtime);
     scissors.Interact(nullptr);  // used on the player: the rope the player skips is cut
     EXPECT_EQ(GameplayCore::PlaytimeTimes(), 0);
     EXPECT_TRUE(playtime->IsRopeCutted());

@@ -253,6 +253,7 @@ TEST_F(PrincipalTest, TheCatchPutsHimAlongTheClearAxisThenTakesThePlayerToTheOff
     teacherObject->AddComponent<engine::PathFinder>();
     Gorvo* teacher = teacherObject->AddComponent<Gorvo>();
     teacher->startNode = e;
+    teacher->player.Set(player.controller);
 
     PutPlayer({15, 0, 3});
     player.controller->ChangeStatminaMultiplier(0, 30);

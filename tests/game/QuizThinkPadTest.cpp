@@ -7,7 +7,6 @@
 #include "engine/core/Random.h"
 #include "engine/render/Renderers.h"
 #include "game/ai/Gorvo.h"
-#include "game/foundation/RunSeams.h"
 #include "game/quiz/Math.h"
 #include "game/run/GlobalData.h"
 #include "tests/game/QuizTestBed.h"
@@ -209,7 +208,7 @@ TEST(QuizDangerGauge, RedNearTheTeacherGreenFarAwayInBetweenOnAStraightLine) {
 TEST_F(QuizThinkPadTest, TheGaugeFollowsTheTeachersDistanceWhileThePadIsShown) {
     BuildPad({SubjectKind::Math});
     auto* player = Make("Player")->AddComponent<testing_support::FakePlayer>();
-    game::RunSeams::Player.Set(player);
+    pad->player.Set(player);
     engine::GameObject* gorvo = Make("Gorvo");
     gorvo->AddComponent<game::Gorvo>();
     gorvo->transform().SetPosition({0, 0, 42.5f});
@@ -221,7 +220,6 @@ TEST_F(QuizThinkPadTest, TheGaugeFollowsTheTeachersDistanceWhileThePadIsShown) {
     gorvo->transform().SetPosition({3, 0, 0});
     Step(0.016f);
     EXPECT_EQ(pad->distance->color(), engine::Color(1, 0, 0, 1));
-    if (game::RunSeams::Player.Get() == player) game::RunSeams::Player.Clear();
 }
 
 TEST_F(QuizThinkPadTest, InEndlessModeANotebookComesBackWithItsSubjectAfterItsDelay) {
@@ -265,10 +263,10 @@ TEST_F(QuizThinkPadTest, ANotebookIsOnlyDrawnWhileNothingBlocksTheSightLine) {
     auto* player = Make("Player")->AddComponent<testing_support::FakePlayer>();
     player->position = {0, 0, 10};
     auto* world = Make("World")->AddComponent<OneWall>();
-    game::RunSeams::Player.Set(player);
-    game::RunSeams::World.Set(world);
     BuildPad();
     NoteBook& notebook = StartedNotebook();
+    notebook.player.Set(player);
+    notebook.world.Set(world);
     engine::GameObject& look = *notebook.container.Get();
 
     world->blocked = true;
@@ -280,8 +278,6 @@ TEST_F(QuizThinkPadTest, ANotebookIsOnlyDrawnWhileNothingBlocksTheSightLine) {
     world->blocked = false;
     Step(0.05f);
     EXPECT_TRUE(look.activeSelf());
-    if (game::RunSeams::Player.Get() == player) game::RunSeams::Player.Clear();
-    if (game::RunSeams::World.Get() == world) game::RunSeams::World.Clear();
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(ToiletManTest, WithFiveKindsHeldTheGiftIsOneMoreOfAHeldKind) {
     const ItemIdentity heldKinds[] = {ItemIdentity::Coin, ItemIdentity::Soda, ItemIdentity::Key,
                                       ItemIdentity::Food, ItemIdentity::Spray};
     for (ItemIdentity id : heldKinds)
-        ASSERT_TRUE(Inventory::LootItem(*GlobalData::Instance()->itemDefine->GetItem(id)));
+        ASSERT_TRUE(Inventory::LootItem(*GlobalData::Instance()->itemDefine->GetItem(id), nullptr));
     const std::set<ItemIdentity> held(std::begin(heldKinds), std::end(heldKinds));
     std::set<ItemIdentity> given;
     for (int i = 0; i < 200; ++i) {

@@ -15,9 +15,8 @@ TEST_F(WorldQueriesTest, AnswersTheRunsRaysWithTheScenesPhysicsAndMasks) {
     wall->SetLayer(8);
     wall->transform().SetPosition({0, 1, 5});
     wall->AddComponent<engine::BoxCollider>(engine::Vector3(4, 2, 0.2f));
-    Make("world")->AddComponent<WorldQueries>();
+    IWorldQueries* world = Make("world")->AddComponent<WorldQueries>();
     Step(0.02f);
-    IWorldQueries* world = RunSeams::World.Get();
     ASSERT_NE(world, nullptr);
     auto hit = world->RaycastPoint({0, 1, 0}, {0, 0, 1}, 20, 1 << 8);
     ASSERT_TRUE(hit.has_value());

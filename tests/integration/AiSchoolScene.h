@@ -31,6 +31,7 @@
 #include "game/scenes/LevelLoader.h"
 #include "game/scenes/SchoolLayers.h"
 #include "game/scenes/SchoolSceneBuilder.h"
+#include "game/world/AlarmClock.h"
 #include "game/world/Door.h"
 #include "game/world/LockedDoor.h"
 
@@ -57,6 +58,7 @@ struct AiSchoolScene {
     std::vector<game::NpcPatrol*> walkers;
     std::vector<game::Door*> doors;
     game::Door* officeDoor = nullptr;
+    std::vector<game::LockedDoor*> locks;
 
     // The player stands on the spot of patrol node `playerNode`, looking
     // along `playerYaw`. False (with the reason on stderr) when the content
@@ -95,6 +97,12 @@ struct AiSchoolScene {
         AddWalker(game::CharacterName::Sweeper, "sweeper");
         AddWalker(game::CharacterName::Crafters, "crafters");
         AddWalker(game::CharacterName::Bean, "bean");
+        // Everyone who meets the player is handed the player, as the game scene does.
+        for (game::LockedDoor* lock : locks) lock->player.Set(player.controller);
+        gorvo->player.Set(player.controller);
+        gorvo->alarms.Set(&game::AlarmClock::RingingAlarms());
+        principal->player.Set(player.controller);
+        for (game::NpcPatrol* walker : walkers) walker->player.Set(player.controller);
         return school.hasNavMesh;
     }
 
@@ -122,7 +130,7 @@ struct AiSchoolScene {
     }
 
     void AddDoors() {
-        game::GameSceneAssembler::AddDoors(*clips, school);
+        locks = game::GameSceneAssembler::AddDoors(*clips, school);
         for (const game::SchoolDoor& built : school.doors) {
             auto* door = built.root->GetComponent<game::Door>();
             doors.push_back(door);

@@ -19,6 +19,7 @@
 #include "game/npcs/Playtime.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/GlobalData.h"
+#include "game/world/GlobalSound.h"
 #include "tests/integration/GameSceneFixture.h"
 
 using namespace game;
@@ -106,8 +107,8 @@ class ClassmateSchoolTest : public testing_support::GameSceneTest {
     // Picks up scissors, selects their slot and presses the interact button:
     // used on the player, as a thumb does it.
     void UseScissorsFromTheHud() {
-        ASSERT_TRUE(
-            Inventory::LootItem(*GlobalData::Instance()->itemDefine->GetItem(ItemIdentity::Scissors)));
+        ASSERT_TRUE(Inventory::LootItem(*GlobalData::Instance()->itemDefine->GetItem(ItemIdentity::Scissors),
+                                        GlobalSound::Instance()));
         Run(0.1f);
         engine::ui::Widget* slots = hud->canvas().root().Find(HudPaths::kSlots);
         ItemSlot* scissors = nullptr;

@@ -19,6 +19,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 #include "game/world/AlarmClock.h"
+#include "game/world/GlobalSound.h"
 #include "tests/game/support/HeldItems.h"
 #include "tests/integration/GameSceneFixture.h"
 
@@ -88,7 +89,7 @@ TEST_F(MachinesSchoolTest, ACoinBuysASodaFromTheMachine) {
         if (m.sells == "Soda") soda = &m;
     ASSERT_NE(soda, nullptr);
     StandBefore(soda->spot, LevelVendingMachine::kSize.z / 2 + 1.2f);
-    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Coin)));
+    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Coin), GlobalSound::Instance()));
 
     UseFromTheHud(ItemIdentity::Coin);
     EXPECT_EQ(Held(ItemIdentity::Soda), 1);
@@ -99,7 +100,7 @@ TEST_F(MachinesSchoolTest, ACoinInThePayPhoneSendsTheHuntingHeadTeacherHome) {
     StandBefore(content_->level->machines.payPhone, 1.2f);
     GameplayCore::DoWrong();
     Run(5.f);  // he is on his way to where the wrong answer was heard
-    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Coin)));
+    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::Coin), GlobalSound::Instance()));
     UseFromTheHud(ItemIdentity::Coin);
     ASSERT_TRUE(GameplayCore::IsPhoneRinging());
     player->transform().SetPosition(HidingPlace());
@@ -118,7 +119,7 @@ TEST_F(MachinesSchoolTest, AThrownAlarmClockDrawsTheHuntingHeadTeacherToIt) {
     const LevelPatrolNode& along = content_->level->nodes[home.neighbours.front()];
     player->transform().SetPosition(along.position);
     Face(home.position);
-    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::AlarmClock)));
+    ASSERT_TRUE(Inventory::LootItem(ItemOf(ItemIdentity::AlarmClock), GlobalSound::Instance()));
     UseFromTheHud(ItemIdentity::AlarmClock);
     EXPECT_EQ(Held(ItemIdentity::AlarmClock), 0);
     Run(1.5f);  // the clock's flight

@@ -61,10 +61,7 @@ class ItemsTest : public testing_support::EngineTest {
     ItemsTest() {
         GameplayCore::Clear();
         player = Make("player")->AddComponent<testing_support::FakePlayer>();
-        RunSeams::Player.Set(player);
         classmates = Make("classmates")->AddComponent<Classmates>();
-        RunSeams::FirstPrize.Set(classmates);
-        RunSeams::Playtime.Set(classmates);
     }
     testing_support::FakePlayer* player;
     Classmates* classmates;
@@ -101,7 +98,8 @@ TEST(ItemAcceptMask, AnItemForATargetIsHandedOverWhateverTheTargetAnswers) {
 }
 
 TEST_F(ItemsTest, FoodGoesToATargetThatWantsItAndIsEatenOtherwise) {
-    const Food food = MakeItem<Food>(ItemIdentity::Soda);
+    Food food = MakeItem<Food>(ItemIdentity::Soda);
+    food.player.Set(player);
     EXPECT_EQ(food.Id(), ItemIdentity::Food);
     EXPECT_TRUE(food.CanInteractBy(nullptr));
 
@@ -120,7 +118,10 @@ TEST_F(ItemsTest, FoodGoesToATargetThatWantsItAndIsEatenOtherwise) {
 }
 
 TEST_F(ItemsTest, ScissorsAreOfferedWhileJumpingOrHeldAndActOnThatFirst) {
-    const Scissors scissors = MakeItem<Scissors>(ItemIdentity::Scissors);
+    Scissors scissors = MakeItem<Scissors>(ItemIdentity::Scissors);
+    scissors.player.Set(player);
+    scissors.firstPrize.Set(classmates);
+    scissors.playtime.Set(classmates);
     Target wantsScissors(ItemIdentity::Scissors, false), door(ItemIdentity::Spray, false);
     EXPECT_FALSE(scissors.CanInteractBy(&door));
     EXPECT_FALSE(scissors.CanInteractBy(nullptr));
@@ -163,12 +164,13 @@ TEST_F(ItemsTest, UsingTheAlarmThrowsANewClockFromAboveThePlayer) {
     config->npcVisionObstacleLayer = 1 << 9;
     Walls* walls = Make("walls")->AddComponent<Walls>();
     walls->wallAt = 1.5f;
-    RunSeams::World.Set(walls);
     player->position = {0, 0, 5};
     Make("camera")->AddComponent<CameraController>();
     Step(0.016f);  // the camera starts and becomes the Instance
 
     Alarm alarm = MakeItem<Alarm>(ItemIdentity::AlarmClock);
+    alarm.player.Set(player);
+    alarm.world.Set(walls);
     alarm.Interact(nullptr);
     EXPECT_EQ(eng().Find("clock"), nullptr) << "no clock template: nothing is thrown";
 

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the later parts of the game, registered in the run's seams,
-// and a listener that writes down which hub signals it heard, in order.
+// Stand-ins for the later parts of the game, handed to the parts under test
+// as their peers, and a listener that writes down which hub signals it heard, in order.
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/foundation/IHud.h"
-#include "game/foundation/RunSeams.h"
+#include "game/foundation/IPlayer.h"
 #include "game/foundation/SignalHub.h"
 #include "game/run/GlobalData.h"
 
