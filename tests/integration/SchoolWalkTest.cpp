@@ -11,8 +11,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/ai/Gorvo.h"
+#include "game/ai/NpcPatrol.h"
+#include "game/hud/Radar.h"
+#include "game/npcs/Principal.h"
 #include "game/run/PatrolNode.h"
 #include "game/scenes/ScenePeers.h"
+#include "game/scenes/SchoolRadar.h"
 #include "game/world/Door.h"
 #include "tests/integration/GameSceneFixture.h"
 
@@ -30,6 +35,32 @@ class SchoolWalkTest : public testing_support::GameSceneTest {};
 
 TEST_F(SchoolWalkTest, EveryPartOfTheSchoolIsHandedThePeersItNeeds) {
     EXPECT_EQ(ScenePeers::Missing(eng(), *content_->items), std::vector<std::string>{});
+}
+
+TEST_F(SchoolWalkTest, TheRadarTracksTheHeadTeacherThePrincipalAndEveryClassmateWhoWalks) {
+    const Radar* radar = eng().FindObjectOfType<Radar>(true);
+    ASSERT_NE(radar, nullptr);
+    std::vector<const engine::GameObject*> red, blue, yellow;
+    for (const Gorvo* gorvo : eng().FindObjectsOfType<Gorvo>(true)) red.push_back(&gorvo->gameObject());
+    for (const NpcPatrol* walker : eng().FindObjectsOfType<NpcPatrol>(true))
+        (dynamic_cast<const Principal*>(walker) ? blue : yellow).push_back(&walker->gameObject());
+    ASSERT_EQ(red.size(), 1u);
+    ASSERT_EQ(blue.size(), 1u);
+    ASSERT_GE(yellow.size(), 4u) << "Playtime, FirstPrize, the crafters and Bean";
+
+    auto tracked = [&](engine::Color colour) {
+        std::vector<const engine::GameObject*> objects;
+        for (const Radar::TrackedGroup& group : radar->trackingList)
+            if (group.Key == colour)
+                for (const engine::Ref<engine::GameObject>& object : group.Value)
+                    objects.push_back(object.Get());
+        std::sort(objects.begin(), objects.end());
+        return objects;
+    };
+    for (auto* list : {&red, &blue, &yellow}) std::sort(list->begin(), list->end());
+    EXPECT_EQ(tracked(SchoolRadar::kHeadTeacherColor), red);
+    EXPECT_EQ(tracked(SchoolRadar::kPrincipalColor), blue);
+    EXPECT_EQ(tracked(SchoolRadar::kClassmateColor), yellow);
 }
 
 TEST_F(SchoolWalkTest, ThePlayerWalksIntoRoomsOpeningTheirDoorsOnTheWay) {
