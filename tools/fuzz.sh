@@ -46,7 +46,8 @@ for target in "${targets[@]}"; do
   if [ -n "$shipped" ]; then cp "$shipped" "$scratch/shipped.json"; fi
   seeds=("$scratch")
   if [ -d "fuzz/corpus/$corpus" ]; then seeds+=("fuzz/corpus/$corpus"); fi
-  echo "fuzz: $target for $share s, seeded from ${seeds[*]:1}${shipped:+ ${shipped}}"
+  from="${seeds[*]:1} ${shipped:-}"
+  echo "fuzz: $target for $share s, seeded from ${from# }"
   log="build/fuzz/$target.log"
   if ! "build/fuzz/fuzz/$target" \
       -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 \
