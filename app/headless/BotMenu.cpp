@@ -99,6 +99,11 @@ void BotMenu::PlayMenu(game::MainMenu& menu, float now) {
         return;
     }
     inStore_ = false;
+    if (plan_.stayInStore) {
+        Note("opening the store to stay in it");
+        TapWidget(*root.Find(game::MenuPaths::kStoreButton), now);
+        return;
+    }
     if (Shown(root.Find(game::MenuPaths::kStartPopup))) {
         Note("starting the run");
         TapWidget(*root.Find(game::MenuPaths::kStart), now);

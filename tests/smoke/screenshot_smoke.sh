@@ -3,7 +3,8 @@
 # and what the runner reports drawing really shows where it put it. With the
 # bot, the runner plays unseen until the game-time cap, then draws.
 #   menu   the main menu with its title
-#   store  the bot in the open store, with the store's title
+#   store  the bot in the open store, with the store's title, after a purchase
+#   browse the store opened only to look (--stay-in-store without --buy)
 #   hud    a run under way: the HUD's notebook counter, once on desktop
 #          OpenGL and once on OpenGL ES 3.0, as a phone would run it
 #   radar  the radar the bot switched on in the run's first minute
@@ -16,7 +17,7 @@
 #   lose   the lose panel over the jump scare once the bot is caught, with no
 #          advertisement to revive with (in 3 s after the catch, 180 frames)
 #   win    the win panel with its times once the bot escapes
-#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|store|hud|radar|vending|teacher|flicker|lose|win
+#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|store|browse|hud|radar|vending|teacher|flicker|lose|win
 set -euo pipefail
 runner="$1"
 out="$2"
@@ -26,6 +27,7 @@ apis=(desktop)
 case "$shot" in
   menu) frames=30 pattern='SCHOOL' options=() ;;
   store) frames=30 pattern='STORE' options=(--autoplay --minutes 0.05 --stay-in-store --coins 200 --buy Soda) ;;
+  browse) frames=30 pattern='STORE' options=(--autoplay --minutes 0.05 --stay-in-store) ;;
   hud) frames=90 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.1) apis=(desktop gles) ;;
   radar) frames=60 pattern='panel:Radar' options=(--autoplay --minutes 0.25 --use-radar) ;;
   vending) frames=90 pattern='object:vending_soda' options=(--autoplay --view vending_soda) ;;
