@@ -18,9 +18,11 @@ using engine::Vector2;
 using namespace HudWidgets;
 namespace ui = engine::ui;
 
-constexpr float kWindowWidth = 1500, kWindowHeight = 1000;
+constexpr float kWindowWidth = 1500, kWindowHeight = 1040;
 constexpr float kListWidth = 1380;
-constexpr float kRowHeight = 58;
+// Eleven rows (the player's neighbours) fit between the tabs and the
+// player's own row.
+constexpr float kRowHeight = 52;
 constexpr Color kWindowColor{0.1f, 0.1f, 0.13f, 0.97f};
 constexpr Color kRowColor{1, 1, 1, 0.06f};
 constexpr Color kPlayerRowColor{0.95f, 0.75f, 0.2f, 0.25f};

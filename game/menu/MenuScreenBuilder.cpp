@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -24,6 +25,10 @@ constexpr Color kBlood{0.8f, 0.08f, 0.06f, 1};
 constexpr Color kWindowFace{0.1f, 0.1f, 0.13f, 0.97f};
 constexpr Color kDim{0, 0, 0, 0.75f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
+// The two mode cards, either side of the middle, clear of the head teacher's
+// portrait at the right.
+constexpr Vector2 kModeCard{500, 220};
+constexpr float kModeCardX = 280;
 
 // The path's last step, for building under the path's parent.
 std::string Leaf(const char* path) {
@@ -52,12 +57,12 @@ void BuildBackdrop(ui::Widget& root) {
         r.anchorMax = {float(i + 1) / 14 - 0.004f, 0.62f};
     }
     auto& teacher = AddImage(root, "HeadTeacher", "menu_teacher", Color::white());
-    Pin(teacher, {1, 0}, {1, 0}, {-20, 250}, {440, 440});
+    Pin(teacher, {1, 0}, {1, 0}, {-10, 250}, {420, 420});
 }
 
 void BuildTitle(ui::Widget& root) {
     auto& title = AddLabel(root, MenuPaths::kTitle, "SCHOOL", 170, ui::TextAnchor::MiddleCenter);
-    Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -50}, {1400, 210});
+    Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -50}, {640, 210});
     title.SetColor(kBlood);
     auto& line =
         AddLabel(root, "Tagline", "Answer right. Keep quiet. Get out.", 44, ui::TextAnchor::MiddleCenter);
@@ -68,7 +73,7 @@ void BuildTitle(ui::Widget& root) {
 ui::Button& BuildModeButton(ui::Widget& modes, const char* path, float x, const std::string& caption,
                             const std::string& line) {
     auto& button = AddControl<ui::Button>(modes, Leaf(path), "panel", kButtonFace);
-    Pin(button, kCentre, kCentre, {x, 0}, {520, 220});
+    Pin(button, kCentre, kCentre, {x, 0}, kModeCard);
     auto& name = AddLabel(button, "Caption", caption, 70, ui::TextAnchor::MiddleCenter);
     name.rectTransform().anchorMin = {0, 0.42f};
     auto& sub = AddLabel(button, "Line", line, 34, ui::TextAnchor::MiddleCenter);
@@ -79,15 +84,16 @@ ui::Button& BuildModeButton(ui::Widget& modes, const char* path, float x, const 
 
 ui::Widget& BuildModes(ui::Widget& root, MainMenu& menu) {
     auto& modes = root.AddChild<ui::Widget>("Modes");
-    Pin(modes, kCentre, kCentre, {0, 20}, {1180, 240});
-    auto& story = BuildModeButton(modes, MenuPaths::kStory, -300, "Story", "7 notebooks, then the exit");
+    Pin(modes, kCentre, kCentre, {0, 20}, {2 * kModeCardX + kModeCard.x, kModeCard.y});
+    auto& story =
+        BuildModeButton(modes, MenuPaths::kStory, -kModeCardX, "Story", "7 notebooks, then the exit");
     story.onClick.AddListener([&menu] { menu.GameModeClick(0); });
     auto& endless =
-        BuildModeButton(modes, MenuPaths::kEndless, 300, "Endless", "The notebooks never run out");
+        BuildModeButton(modes, MenuPaths::kEndless, kModeCardX, "Endless", "The notebooks never run out");
     endless.onClick.AddListener([&menu] { menu.GameModeClick(1); });
     // Over the endless button, taking its presses while it is shown.
     auto& lock = modes.AddChild<ui::Image>(Leaf(MenuPaths::kEndlessLock));
-    Pin(lock, kCentre, kCentre, {300, 0}, {520, 220});
+    Pin(lock, kCentre, kCentre, {kModeCardX, 0}, kModeCard);
     lock.SetSprite(ui::Sprite("panel"));
     lock.SetColor({0.02f, 0.02f, 0.03f, 0.96f});
     auto& padlock = AddImage(lock, "Icon", "lock", Color::white());
@@ -122,7 +128,7 @@ void BuildButtons(ui::Widget& root, MainMenu& menu, MenuScreen& screen) {
 
 void BuildNameBar(ui::Widget& root, MenuScreen& screen) {
     auto& bar = root.AddChild<ui::Widget>("NameBar");
-    Pin(bar, {0, 1}, {0, 1}, {40, -30}, {640, 100});
+    Pin(bar, {0, 1}, {0, 1}, {40, -30}, {600, 100});
     AddImage(bar, "Background", "panel", kShade);
     auto& name = AddLabel(bar, Leaf(MenuPaths::kName), "", 46, ui::TextAnchor::MiddleLeft);
     name.rectTransform().sizeDelta = {-150, 0};
@@ -200,6 +206,7 @@ ui::Widget& BuildSettings(ui::Widget& root, MenuScreen& screen) {
     auto& caption = AddLabel(row, "Caption", "Camera speed", 48, ui::TextAnchor::UpperLeft);
     caption.rectTransform().anchorMin = {0, 0.5f};
     auto& slider = AddControl<ui::Slider>(row, "Slider", "panel", {0.3f, 0.3f, 0.35f, 1});
+    slider.rectTransform().Stretch();
     slider.rectTransform().anchorMax = {1, 0.4f};
     auto& fill = AddImage(slider, "Fill", "panel", {0.8f, 0.2f, 0.15f, 1});
     slider.SetFillRect(&fill);
@@ -246,6 +253,9 @@ void MenuScreenBuilder::BuildCover(ui::Widget& root, MainMenu& menu) {
 }
 
 MenuScreen MenuScreenBuilder::Build(ui::Widget& root, MainMenu& menu) {
+    // Placed without overlaps on the reference rectangle, which always fits:
+    // the canvas grows across on wider screens and down on squarer ones.
+    if (ui::Canvas* canvas = root.canvas()) canvas->SetScreenMatchMode(ui::Canvas::ScreenMatchMode::Expand);
     MenuScreen screen;
     BuildBackdrop(root);
     BuildTitle(root);

@@ -1,5 +1,6 @@
 #pragma once
-// The main menu's screen on the 1920 x 1080 reference, matched by height:
+// The main menu's screen, placed without overlaps on the 1920 x 1080
+// reference, which the canvas's Expand mode fits whole on every screen:
 //   backdrop      a dark hallway with the head teacher waiting at the right
 //   top centre    the title and a line under it
 //   top left      the player's name with the rename button (the confirm

@@ -26,12 +26,12 @@ void BuildDetails(ui::Widget& window, MainMenu& menu) {
     Pin(name, {0.5f, 1}, {0.5f, 1}, {0, -240}, {660, 80});
     menu.itemName = &name;
     auto& description = AddLabel(details, "Description", "", 36, ui::TextAnchor::UpperLeft);
-    Pin(description, {0.5f, 1}, {0.5f, 1}, {0, -330}, {640, 200});
+    Pin(description, {0.5f, 1}, {0.5f, 1}, {0, -330}, {640, 180});
     description.SetWrap(true);
     menu.itemDes = &description;
 
     auto& price = details.AddChild<ui::Widget>("Price");
-    Pin(price, {0.5f, 0}, {0.5f, 0}, {0, 190}, {300, 80});
+    Pin(price, {0.5f, 0}, {0.5f, 0}, {0, 170}, {300, 80});
     Pin(AddImage(price, "Icon", "item_coin", Color::white()), {0, 0.5f}, {0, 0.5f}, {0, 0}, {70, 70});
     auto& priceText = AddLabel(price, "Text", "", 56, ui::TextAnchor::MiddleLeft);
     priceText.rectTransform().sizeDelta = {-90, 0};

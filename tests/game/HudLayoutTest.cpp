@@ -6,6 +6,7 @@
 // to lie over everything.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/hud/RadarBuilder.h"
 #include "game/run/GameplayCore.h"
 #include "tests/game/HudFixture.h"
+#include "tests/game/support/ScreenLayout.h"
 
 using namespace game;
 using engine::ui::Rect;
@@ -22,33 +24,7 @@ using testing_support::HudTest;
 
 namespace {
 
-struct Shape {
-    const char* name;
-    float width, height;
-};
-constexpr Shape kShapes[] = {
-    {"4:3 tablet", 2048, 1536}, {"16:9", 1920, 1080},        {"19.5:9 phone", 2340, 1080},
-    {"21:9 phone", 2520, 1080}, {"narrow window", 700, 900}, {"small 16:10 window", 640, 400},
-};
-
-// The box of everything drawn by `widget` and its shown children, in screen pixels.
-bool Bounds(const Widget& widget, Rect& box, bool& any) {
-    if (!widget.activeSelf()) return any;
-    const Rect r = widget.ScreenRect();
-    if (r.width > 0 && r.height > 0) {
-        if (!any) box = r;
-        const float x0 = std::min(box.xMin(), r.xMin()), y0 = std::min(box.yMin(), r.yMin());
-        const float x1 = std::max(box.xMax(), r.xMax()), y1 = std::max(box.yMax(), r.yMax());
-        box = {x0, y0, x1 - x0, y1 - y0};
-        any = true;
-    }
-    for (size_t i = 0; i < widget.childCount(); ++i) Bounds(*widget.GetChild(i), box, any);
-    return any;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-}
+using Shape = testing_support::ScreenShape;
 
 class HudLayoutTest : public HudTest {
   protected:
@@ -58,15 +34,14 @@ class HudLayoutTest : public HudTest {
                         std::vector<std::pair<std::string, Rect>>& boxes) {
         for (size_t i = 0; i < parent.childCount(); ++i) {
             const Widget& w = *parent.GetChild(i);
-            Rect box;
-            bool any = false;
-            if (!Bounds(w, box, any)) continue;
+            const std::optional<Rect> drawn = testing_support::DrawnBox(w);
+            if (!drawn) continue;
+            const Rect box = *drawn;
             if (w.ScreenRect() == screen) {
                 Collect(w, screen, shape, boxes);
                 continue;
             }
-            EXPECT_TRUE(box.xMin() >= -0.5f && box.yMin() >= -0.5f && box.xMax() <= shape.width + 0.5f &&
-                        box.yMax() <= shape.height + 0.5f)
+            EXPECT_TRUE(testing_support::OnScreen(box, shape))
                 << w.name() << " sticks out of the " << shape.name << " screen";
             boxes.emplace_back(w.name(), box);
         }
@@ -86,7 +61,7 @@ class HudLayoutTest : public HudTest {
         std::vector<std::string> found;
         for (size_t i = 0; i < boxes.size(); ++i)
             for (size_t j = i + 1; j < boxes.size(); ++j)
-                if (Overlap(boxes[i].second, boxes[j].second))
+                if (testing_support::Overlap(boxes[i].second, boxes[j].second))
                     found.push_back(boxes[i].first + " and " + boxes[j].first);
         return found;
     }
@@ -96,7 +71,7 @@ class HudLayoutTest : public HudTest {
             CaptionBar::kCaptionPath);
         caption->SetText("Head teacher: Ah. A new pupil. Finish your notebooks, and make no mistakes, none.");
         caption->SetActive(true);
-        for (const Shape& shape : kShapes)
+        for (const Shape& shape : testing_support::kScreenShapes)
             EXPECT_EQ(Overlaps(shape), std::vector<std::string>{})
                 << state << " on a " << shape.name << " screen";
     }
