@@ -25,7 +25,7 @@ engine::ui::Widget& Build(Math& math, engine::ui::Widget& board) {
     auto& panel = SubjectPanelBuilder::Build(math, board, "Math", "Math");
 
     auto& question = QuizWidgets::AddText(panel, "Question", "", 72);
-    Pin(question, {0, 1}, {60, -200}, {900, 300});
+    Pin(question, {0, 1}, {60, -200}, {780, 300});  // clear of the keypad
     math.txtQuestion = &question;
 
     auto& entry = panel.AddChild<engine::ui::Image>("AnswerBox");

@@ -1,5 +1,6 @@
 #include "game/quiz/ThinkPadScreenBuilder.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/quiz/QuizWidgets.h"
 #include "game/quiz/YouCanThinkPad.h"
@@ -10,6 +11,11 @@ using engine::ui::Image;
 using QuizWidgets::Pin;
 
 engine::ui::Widget& Build(YouCanThinkPad& pad, engine::ui::Widget& uiRoot) {
+    // The panels are placed without overlaps on the reference rectangle,
+    // which this mode fits whole on every screen, growing the canvas across
+    // or down beyond it.
+    if (engine::ui::Canvas* canvas = uiRoot.canvas())
+        canvas->SetScreenMatchMode(engine::ui::Canvas::ScreenMatchMode::Expand);
     auto& screen = uiRoot.AddChild<Image>(kScreenName);
     screen.rectTransform().Stretch();
     screen.SetColor({0, 0, 0, 0.85f});  // the world shows faintly behind, frozen
