@@ -100,8 +100,8 @@ ui::Widget& BuildModes(ui::Widget& root, MainMenu& menu) {
     Pin(padlock, {0, 0.5f}, {0, 0.5f}, {30, 0}, {110, 110});
     auto& why = AddLabel(lock, "Text", "Collect 5 notebooks in one story run to unlock", 34,
                          ui::TextAnchor::MiddleCenter);
-    why.rectTransform().sizeDelta = {-170, 0};
-    why.rectTransform().anchoredPosition = {70, 0};
+    why.rectTransform().sizeDelta = {-150, 0};  // from the padlock's edge to 10 short of the card's
+    why.rectTransform().anchoredPosition = {65, 0};
     why.SetWrap(true);
     return lock;
 }
