@@ -1,11 +1,13 @@
 #include "app/render/StaticWorldPass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 
+#include "app/render/ViewCull.h"
 #include "app/render/WorldShaders.h"
 #include "engine/core/Transform.h"
 
@@ -42,9 +44,16 @@ glm::vec4 SampleLight(const LightVolume& v, glm::vec3 p, float& lamp) {
     return sum;
 }
 
-// A chunk while the mesh is written: its triangles and bounds.
-struct ChunkBuild {
+// The faces of one chunk turned one way, while the mesh is written.
+struct BatchBuild {
     std::vector<uint32_t> indices;
+    glm::vec3 lo{1e9f}, hi{-1e9f};
+    float plane = 1e9f;
+};
+using NormalKey = std::array<float, 3>;
+// A chunk while the mesh is written: its triangles by the way they face, and its bounds.
+struct ChunkBuild {
+    std::map<NormalKey, BatchBuild> batches;
     glm::vec3 lo{1e9f}, hi{-1e9f};
     std::vector<MeshRenderer*> boxes;
 };
@@ -97,8 +106,15 @@ struct MeshWriter {
                                c = a + uint32_t(nu + 1) + 1, d = a + uint32_t(nu + 1);
                 const glm::vec3 pa = At(a), pc = At(c);
                 ChunkBuild& chunk = chunks[KeyOf((pa + pc) * 0.5f)];
+                BatchBuild& batch = chunk.batches[NormalKey{n.x, n.y, n.z}];
                 // Counter-clockwise about the normal, as the cube of the moving boxes.
-                chunk.indices.insert(chunk.indices.end(), {a, b, c, a, c, d});
+                batch.indices.insert(batch.indices.end(), {a, b, c, a, c, d});
+                for (uint32_t corner : {a, b, c, d}) {
+                    const glm::vec3 p = At(corner);
+                    batch.lo = glm::min(batch.lo, p);
+                    batch.hi = glm::max(batch.hi, p);
+                    batch.plane = std::min(batch.plane, glm::dot(n, p));
+                }
                 chunk.lo = glm::min(chunk.lo, glm::min(pa, pc));
                 chunk.hi = glm::max(chunk.hi, glm::max(pa, pc));
             }
@@ -165,13 +181,24 @@ void StaticWorldPass::Rebuild(const engine::RenderRegistry& registry, const Mate
     }
     std::vector<uint32_t> indices;
     chunks_.clear();
+    batches_.clear();
     for (auto& [key, build] : builds) {
         Chunk chunk;
-        chunk.firstIndex = int(indices.size());
-        chunk.indexCount = int(build.indices.size());
-        indices.insert(indices.end(), build.indices.begin(), build.indices.end());
+        chunk.firstBatch = int(batches_.size());
+        for (auto& [normal, faces] : build.batches) {
+            Batch batch;
+            batch.firstIndex = int(indices.size());
+            batch.indexCount = int(faces.indices.size());
+            batch.lo = faces.lo;
+            batch.hi = faces.hi;
+            batch.normal = {normal[0], normal[1], normal[2]};
+            batch.plane = faces.plane;
+            indices.insert(indices.end(), faces.indices.begin(), faces.indices.end());
+            batches_.push_back(batch);
+        }
+        chunk.batchCount = int(batches_.size()) - chunk.firstBatch;
         chunk.centre = (build.lo + build.hi) * 0.5f;
-        chunk.radius = build.indices.empty() ? 0 : glm::length(build.hi - build.lo) * 0.5f;
+        chunk.radius = chunk.batchCount == 0 ? 0 : glm::length(build.hi - build.lo) * 0.5f;
         chunk.boxCount = int(build.boxes.size());
         chunk.boxes = std::move(build.boxes);
         chunks_.push_back(std::move(chunk));
@@ -186,38 +213,57 @@ void StaticWorldPass::Rebuild(const engine::RenderRegistry& registry, const Mate
     glBindVertexArray(0);
 }
 
-void StaticWorldPass::Collect(glm::vec3 camera, const VisibleTest& visible) {
+void StaticWorldPass::Collect(glm::vec3 camera, const glm::mat4& viewProj, const VisibleTest& visible) {
     drawn_.clear();
+    const ViewCull view(viewProj);
+    boxesInView_ = 0;
     for (Chunk& chunk : chunks_) {
         const bool now = visible(chunk.centre, chunk.radius);
         // The game asks whether a box is on screen; tell it only when that changes.
         if (now != chunk.visible)
             for (MeshRenderer* box : chunk.boxes) box->isVisible = now;
         chunk.visible = now;
-        if (now && chunk.indexCount > 0)
-            drawn_.push_back({glm::length(chunk.centre - camera) - chunk.radius, &chunk});
+        if (!now || chunk.batchCount == 0) continue;
+        boxesInView_ += chunk.boxCount;
+        const float distance = glm::length(chunk.centre - camera) - chunk.radius;
+        for (int b = chunk.firstBatch; b < chunk.firstBatch + chunk.batchCount; ++b) {
+            const Batch& batch = batches_[size_t(b)];
+            if (ViewCull::FacesEye(batch.normal, batch.plane, camera) && !view.Outside(batch.lo, batch.hi))
+                drawn_.push_back({distance, b});
+        }
     }
     // Nearest first, so the depth test throws away what is hidden before it
-    // is shaded; the software renderer lives on that.
-    std::sort(drawn_.begin(), drawn_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    // is shaded; the software renderer lives on that. A chunk's batches stay
+    // in their order, so neighbours in the index buffer go in one draw.
+    std::stable_sort(drawn_.begin(), drawn_.end(), [](auto& a, auto& b) { return a.first < b.first; });
 }
 
 int StaticWorldPass::Draw(const glm::mat4& viewProj, const MaterialAtlas& materials,
                           const std::function<void(const GlShader&)>& setLighting) {
-    if (drawn_.empty()) return 0;
+    if (drawn_.empty()) return boxesInView_;
     shader_.Use();
     glUniformMatrix4fv(shader_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     materials.Bind(shader_);
     setLighting(shader_);
     glBindVertexArray(vao_);
-    int boxes = 0;
-    for (auto& [distance, chunk] : drawn_) {
-        glDrawElements(GL_TRIANGLES, chunk->indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(size_t(chunk->firstIndex) * sizeof(uint32_t)));
-        boxes += chunk->boxCount;
+    auto draw = [](int first, int count) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(size_t(first) * sizeof(uint32_t)));
+    };
+    int first = 0, count = 0;
+    for (auto& [distance, b] : drawn_) {
+        const Batch& batch = batches_[size_t(b)];
+        if (count > 0 && first + count == batch.firstIndex) {
+            count += batch.indexCount;
+            continue;
+        }
+        if (count > 0) draw(first, count);
+        first = batch.firstIndex;
+        count = batch.indexCount;
     }
+    draw(first, count);
     glBindVertexArray(0);
-    return boxes;
+    return boxesInView_;
 }
 
 }  // namespace app

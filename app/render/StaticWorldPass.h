@@ -2,7 +2,9 @@
 // Draws the static school (walls, floors, ceilings, furniture) as one mesh
 // built when the static world changes: every face cut into a grid of small
 // quads whose vertices carry the baked lamp light, grouped in chunks of the
-// floor plan. Each frame only the chunks in view are drawn, nearest first.
+// floor plan, and in a chunk by the way the faces turn. Each frame only the
+// chunks in view are drawn, nearest first, and of them only the faces that
+// are on screen and turned to the camera.
 #include <epoxy/gl.h>
 
 #include <functional>
@@ -28,24 +30,37 @@ class StaticWorldPass {
     // Rebuilds the mesh of the registry's static boxes, lit by `light`.
     void Rebuild(const engine::RenderRegistry& registry, const MaterialAtlas& materials,
                  const LightVolume& light);
-    // Picks the chunks in view (and tells their boxes whether they are).
-    void Collect(glm::vec3 camera, const VisibleTest& visible);
+    // Picks the chunks in view (and tells their boxes whether they are), and
+    // of those the faces that can show on screen.
+    void Collect(glm::vec3 camera, const glm::mat4& viewProj, const VisibleTest& visible);
+    // Draws what was picked; answers how many boxes stand in the chunks in view.
     int Draw(const glm::mat4& viewProj, const MaterialAtlas& materials,
              const std::function<void(const GlShader&)>& setLighting);
     size_t vertexCount() const { return vertices_; }
 
   private:
+    // A chunk's faces that share one normal: its triangles, their bounds, and
+    // the least offset of their planes along the normal (a camera below it
+    // sees only their backs).
+    struct Batch {
+        glm::vec3 lo{0}, hi{0}, normal{0};
+        float plane = 0;
+        int firstIndex = 0, indexCount = 0;
+    };
     struct Chunk {
         glm::vec3 centre{0};
         float radius = 0;
-        int firstIndex = 0, indexCount = 0, boxCount = 0;
+        int firstBatch = 0, batchCount = 0, boxCount = 0;
         bool visible = false;
         std::vector<engine::MeshRenderer*> boxes;
     };
     GlShader shader_;
     GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     std::vector<Chunk> chunks_;
-    std::vector<std::pair<float, const Chunk*>> drawn_;
+    std::vector<Batch> batches_;
+    // The batches to draw, with their chunk's distance.
+    std::vector<std::pair<float, int>> drawn_;
+    int boxesInView_ = 0;
     size_t vertices_ = 0;
 };
 

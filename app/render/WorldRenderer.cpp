@@ -114,7 +114,7 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
 
     const auto listsStart = std::chrono::steady_clock::now();
     lighting_.Update(registry, camPos);
-    static_.Collect(camPos, visible);
+    static_.Collect(camPos, viewProj, visible);
     boxes_.Collect(registry, materials_, camPos, visible);
     figures_.Collect(registry.figures(), visible);
     CollectSprites(registry, visible);
