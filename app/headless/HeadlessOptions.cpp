@@ -20,7 +20,9 @@ std::string HeadlessOptions::Usage() {
                "  --stay-in-store     the bot stops in the open store\n"
                "  --use-radar         the bot switches the radar on while it is free\n"
                "  --lamp-off          the nearest lamp on screen goes out before the last frame\n"
-               "  --world-only        the screenshot draws the school alone, without the screens over it\n") +
+               "  --world-only        the screenshot draws the school alone, without the screens over it\n"
+               "  --at-pad            with --autoplay, the screenshot shows the first notebook's think "
+               "pad\n") +
            CommonUsage();
 }
 
@@ -41,6 +43,8 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std
             o.lampOff = true;
         } else if (flag == "--world-only") {
             o.worldOnly = true;
+        } else if (flag == "--at-pad") {
+            o.atPad = true;
         } else if (flag == "--use-radar") {
             o.useRadar = true;
         } else if (flag == "--buy") {

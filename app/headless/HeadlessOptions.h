@@ -21,6 +21,7 @@ struct HeadlessOptions {
     bool useRadar = false;     // the bot switches the radar on while it is free
     bool lampOff = false;      // a lamp in view goes out before the last frame, as in a flicker
     bool worldOnly = false;    // the screens (HUD, jump scare) are not drawn over the world
+    bool atPad = false;        // the screenshot shows the think pad the bot opened first
 
     // Nothing on a bad command line; `error` names the flag, the value and the rule.
     static std::optional<HeadlessOptions> Parse(int argc, char** argv, std::string& error);

@@ -19,6 +19,7 @@
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/ScriptedAdViewer.h"
 #include "game/foundation/PlayerData.h"
+#include "game/quiz/YouCanThinkPad.h"
 
 namespace app {
 
@@ -240,8 +241,12 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         if (bot) bot->BeforeFrame();
         // The bot only brings the player into a running school; then it lets
         // go and the player stands before the spot.
-        if (!placed && engine::Time::timeScale() > 0 &&
-            ScreenshotView::StandBefore(s.app.engine(), options.view, kViewDistance)) {
+        const bool padOpen =
+            options.atPad && game::YouCanThinkPad::Instance() && game::YouCanThinkPad::Instance()->IsShown();
+        if ((!placed && engine::Time::timeScale() > 0 &&
+             ScreenshotView::StandBefore(s.app.engine(), options.view, kViewDistance)) ||
+            (bot && padOpen)) {
+            // Likewise the bot lets go of a think pad it opened, before answering.
             placed = true;
             bot.reset();
             s.app.engine().input().ReleaseAll();

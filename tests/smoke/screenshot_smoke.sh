@@ -8,6 +8,7 @@
 #   hud    a run under way: the HUD's notebook counter, once on desktop
 #          OpenGL and once on OpenGL ES 3.0, as a phone would run it
 #   radar  the radar the bot switched on in the run's first minute
+#   pad    the think pad of the first notebook the bot opens, before it answers
 #   vending  the player, brought into the run by the bot, before a vending
 #          machine, which shows where the runner says it lands
 #   teacher  the head teacher's catch up close, the school drawn without the
@@ -17,7 +18,7 @@
 #   lose   the lose panel over the jump scare once the bot is caught, with no
 #          advertisement to revive with (in 3 s after the catch, 180 frames)
 #   win    the win panel with its times once the bot escapes
-#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|store|browse|hud|radar|vending|teacher|flicker|lose|win
+#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|store|browse|hud|radar|pad|vending|teacher|flicker|lose|win
 set -euo pipefail
 runner="$1"
 out="$2"
@@ -30,6 +31,7 @@ case "$shot" in
   browse) frames=30 pattern='STORE' options=(--autoplay --minutes 0.05 --stay-in-store) ;;
   hud) frames=90 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.1) apis=(desktop gles) ;;
   radar) frames=60 pattern='panel:Radar' options=(--autoplay --minutes 0.25 --use-radar) ;;
+  pad) frames=30 pattern='^(Math|Writing|Art|Match)$' options=(--autoplay --at-pad) ;;
   vending) frames=90 pattern='object:vending_soda' options=(--autoplay --view vending_soda) ;;
   teacher) frames=30 pattern='face:gorvo' options=(--autoplay --accuracy 0 --minutes 8 --world-only) ;;
   flicker) frames=30 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.01) ;;
