@@ -22,10 +22,12 @@ engine::ui::Widget& Build(YouCanThinkPad& pad, engine::ui::Widget& uiRoot) {
     screen.SetActive(false);            // the pad shows it while its object is active
     pad.screen = &screen;
 
+    // The board keeps the reference rectangle's shape, less 80 units at the
+    // sides and 60 above and below, in the middle of any screen: on a tall or
+    // a wide one the extra room lies around it, not between its keys.
     auto& board = screen.AddChild<Image>(kBoardName);
-    auto& r = board.rectTransform();
-    r.Stretch();
-    r.sizeDelta = {-160, -120};  // 80 units free at the sides, 60 above and below
+    const engine::Vector2 reference = engine::ui::Canvas::kReferenceResolution;
+    Pin(board, {0.5f, 0.5f}, {0, 0}, {reference.x - 160, reference.y - 120});
     board.SetSprite(engine::ui::Sprite("panel"));
     board.SetColor({0.13f, 0.19f, 0.16f, 1});
     board.SetRaycastTarget(false);
