@@ -240,13 +240,13 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         window.PumpEvents(s.app.engine().input(), nullptr);
         if (bot) bot->BeforeFrame();
         // The bot only brings the player into a running school; then it lets
-        // go and the player stands before the spot.
-        const bool padOpen =
-            options.atPad && game::YouCanThinkPad::Instance() && game::YouCanThinkPad::Instance()->IsShown();
-        if ((!placed && engine::Time::timeScale() > 0 &&
-             ScreenshotView::StandBefore(s.app.engine(), options.view, kViewDistance)) ||
-            (bot && padOpen)) {
-            // Likewise the bot lets go of a think pad it opened, before answering.
+        // go and the player stands before the spot. With --at-pad it lets go
+        // of the first think pad it opens, before answering.
+        const game::YouCanThinkPad* pad = game::YouCanThinkPad::Instance();
+        const bool atSpot = !placed && engine::Time::timeScale() > 0 &&
+                            ScreenshotView::StandBefore(s.app.engine(), options.view, kViewDistance);
+        const bool atPad = options.atPad && bot && pad && pad->IsShown();
+        if (atSpot || atPad) {
             placed = true;
             bot.reset();
             s.app.engine().input().ReleaseAll();

@@ -1,10 +1,11 @@
 #pragma once
 // A typed reference to another part of the scene, handed over by whoever
-// builds the scene (the scene assembler, a builder, a test bed). When the
-// peer is an engine object, the reference reads as empty once that object is
-// destroyed, so nothing calls into a dead one; any other peer stays until the
-// reference is cleared. Whether every peer was handed over is checked once
-// the scene is built (PeerCheck.h).
+// builds the scene (the scene assembler, a builder, a test bed), or reported
+// at run time (what the player's scans tell the HUD about). When the peer is
+// an engine object, the reference reads as empty once that object is
+// destroyed, so nothing calls into a dead one; any other peer (a catalogue
+// item, say) stays until the reference is cleared. Whether every peer was
+// handed over is checked once the scene is built (PeerCheck.h).
 #include <memory>
 #include <type_traits>
 
@@ -41,6 +42,11 @@ class Peer {
     }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
+    // A peer was held and has died since.
+    bool Gone() const { return peer_ && !Get(); }
+    // Whether `other` is what is held now. A peer that died since counts as a
+    // change, whatever comes next (none, or a new object at its old address).
+    bool Same(const T* other) const { return peer_ == other && (!other || Get()); }
 
   private:
     T* peer_ = nullptr;

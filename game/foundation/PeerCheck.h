@@ -18,10 +18,7 @@ class PeerCheck {
 
     template <class T>
     void Require(const Peer<T>& peer, std::string_view what) {
-        Require(static_cast<bool>(peer), what);
-    }
-    void Require(bool present, std::string_view what) {
-        if (!present) missing_.push_back(owner_ + ": no " + std::string(what));
+        if (!peer) missing_.push_back(owner_ + ": no " + std::string(what));
     }
 
     // "owner: no peer" for each peer nobody handed over, in the order asked.

@@ -56,20 +56,20 @@ void HudInteraction::SetFocusingItem(ItemSlot* slot) {
 
 void HudInteraction::OverrideInteractButton(const IInteractable* interactable) {
     if (interactingObject.Same(interactable)) return;
-    interactingObject = LiveTarget<const IInteractable>(interactable);
+    interactingObject.Set(interactable);
     OnInteractingTargetChange();
 }
 
 void HudInteraction::DectectInteractor(IItemInteractor* interactor) {
     if (itemInteractor.Same(interactor)) return;
-    itemInteractor = LiveTarget<IItemInteractor>(interactor);
+    itemInteractor.Set(interactor);
     OnInteractingTargetChange();
 }
 
 void HudInteraction::DropGoneTargets() {
     if (!interactingObject.Gone() && !itemInteractor.Gone()) return;
-    if (interactingObject.Gone()) interactingObject = {};
-    if (itemInteractor.Gone()) itemInteractor = {};
+    if (interactingObject.Gone()) interactingObject.Clear();
+    if (itemInteractor.Gone()) itemInteractor.Clear();
     OnInteractingTargetChange();
 }
 

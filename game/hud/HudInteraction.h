@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRef.h"
+#include "game/foundation/Peer.h"
 #include "game/hud/ItemSlot.h"
-#include "game/hud/LiveTarget.h"
 #include "game/items/IInteractable.h"
 #include "game/items/IItemInteractor.h"
 
@@ -51,8 +51,8 @@ class HudInteraction {
 
   private:
     WidgetRef<ItemSlot> focusingItem_;
-    LiveTarget<const IInteractable> interactingObject;
-    LiveTarget<IItemInteractor> itemInteractor;
+    Peer<const IInteractable> interactingObject;
+    Peer<IItemInteractor> itemInteractor;
 };
 
 }  // namespace game

@@ -55,6 +55,23 @@ TEST_F(PeerTest, APeerEmptiesWhenItsObjectIsDestroyedEvenWhenHandedOverAsItsInte
     EXPECT_EQ(byInterface.Get(), nullptr);
 }
 
+TEST_F(PeerTest, ADeadPeerIsGoneAndNoLongerTheSameEvenAtItsOldAddress) {
+    engine::GameObject* object = Make("greeter");
+    Greeter* greeter = object->AddComponent<Greeter>();
+    game::Peer<IGreeter> peer;
+    EXPECT_TRUE(peer.Same(nullptr));
+    peer.Set(greeter);
+    EXPECT_TRUE(peer.Same(greeter));
+    EXPECT_FALSE(peer.Gone());
+
+    engine::Destroy(object);
+    Step(1.f / 60);
+    EXPECT_TRUE(peer.Gone());
+    EXPECT_FALSE(peer.Same(greeter)) << "a new object at the dead one's address is a change";
+    peer.Clear();
+    EXPECT_FALSE(peer.Gone());
+}
+
 TEST_F(PeerTest, APeerThatIsNoEngineObjectStaysUntilCleared) {
     PlainGreeter plain;
     game::Peer<IGreeter> peer;
