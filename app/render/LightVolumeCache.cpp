@@ -17,12 +17,26 @@ constexpr engine::CacheFileKind kLightCacheKind{
     (64ull << 20) * 5 + 64,
 };
 constexpr uint64_t kMaxCells = 64ull << 20;
+// Farther from the school's origin than any school reaches: beyond it the
+// light's cell lookups would leave the range of an int.
+constexpr float kMaxOrigin = 1e6f;
 
 struct Grid {
     int32_t size[3];
     float origin[3];
     float cell[3];
 };
+
+// Whether a grid read from disk is one a bake can make: a cell count that
+// never wraps and matches the cells that follow, the bake's own cell size,
+// and an origin in the world.
+bool IsBakedGrid(const Grid& grid, size_t cellBytes) {
+    const std::optional<uint64_t> cells =
+        engine::CountWithin({grid.size[0], grid.size[1], grid.size[2]}, kMaxCells);
+    const LightVolume baked;
+    return cells && *cells * 5 == cellBytes && grid.cell[0] == baked.cell.x && grid.cell[1] == baked.cell.y &&
+           grid.cell[2] == baked.cell.z && engine::AllFiniteWithin(grid.origin, kMaxOrigin);
+}
 }  // namespace
 
 LightVolumeCache::LightVolumeCache(const std::filesystem::path& folder)
@@ -37,17 +51,14 @@ std::optional<LightVolume> LightVolumeCache::Read(uint64_t key, std::string& why
         return std::nullopt;
     }
     std::memcpy(&grid, body->data(), sizeof grid);
+    if (!IsBakedGrid(grid, body->size() - sizeof grid)) {
+        why = engine::CacheFile::kDamaged;
+        return std::nullopt;
+    }
     LightVolume volume;
     volume.size = {grid.size[0], grid.size[1], grid.size[2]};
     volume.origin = {grid.origin[0], grid.origin[1], grid.origin[2]};
     volume.cell = {grid.cell[0], grid.cell[1], grid.cell[2]};
-    const bool sane =
-        volume.size.x > 0 && volume.size.y > 0 && volume.size.z > 0 &&
-        uint64_t(volume.size.x) * uint64_t(volume.size.y) * uint64_t(volume.size.z) <= kMaxCells;
-    if (!sane || body->size() != sizeof grid + volume.CellCount() * 5) {
-        why = engine::CacheFile::kDamaged;
-        return std::nullopt;
-    }
     const uint8_t* cells = body->data() + sizeof grid;
     volume.light.assign(cells, cells + volume.CellCount() * 4);
     volume.lamp.assign(cells + volume.CellCount() * 4, body->data() + body->size());

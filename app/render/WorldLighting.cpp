@@ -97,6 +97,8 @@ LightVolume WorldLighting::Rebuild(const engine::RenderRegistry& registry) {
     std::optional<LightVolume> volume = cacheFolder_.empty() ? std::nullopt : cache.Read(key, why);
     stats_.fromCache = volume.has_value();
     if (!volume) {
+        if (!cacheFolder_.empty() && why != engine::CacheFile::kAbsent)
+            engine::Log::Info("Light: " + cache.path().string() + " not used, baking again: " + why);
         const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
         volume = BakeLightVolume(scene, threads);
         std::string error;

@@ -1,5 +1,6 @@
 #include "engine/storage/CacheFile.h"
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -20,11 +21,26 @@ struct FileHeader {
 };
 }  // namespace
 
+std::optional<uint64_t> CountWithin(std::initializer_list<int64_t> counts, uint64_t limit) {
+    uint64_t product = 1;
+    for (const int64_t count : counts) {
+        if (count < 1 || uint64_t(count) > limit / product) return std::nullopt;
+        product *= uint64_t(count);
+    }
+    return product;
+}
+
+bool AllFiniteWithin(std::span<const float> values, float bound) {
+    for (const float v : values)
+        if (!(std::fabs(v) <= bound)) return false;  // false for NaN too
+    return true;
+}
+
 std::optional<std::vector<uint8_t>> CacheFile::Read(uint64_t key, std::string& why) const {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path_, ec);
     if (ec) {
-        why = "no cache file";
+        why = kAbsent;
         return std::nullopt;
     }
     if (size < sizeof(FileHeader) || size - sizeof(FileHeader) > kind_.maxBodyBytes) {

@@ -6,6 +6,7 @@
 // the caller bakes again and writes the file anew.
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,10 +28,22 @@ struct CacheFileKind {
     uint64_t maxBodyBytes;
 };
 
+// The product of `counts` read from a cache file, if every one is at least 1
+// and the product is at most `limit`; never wraps, so the counts can size a
+// buffer once this says yes.
+std::optional<uint64_t> CountWithin(std::initializer_list<int64_t> counts, uint64_t limit);
+
+// Whether every one of `values` is a finite number no further than `bound`
+// from zero: what a bake can write, where a NaN or a huge value would reach a
+// float-to-int conversion.
+bool AllFiniteWithin(std::span<const float> values, float bound);
+
 class CacheFile {
   public:
     // The reason a damaged file gives, so a caller can tell it from a stale one.
     static constexpr const char* kDamaged = "cache file is damaged";
+    // The reason when there is no file at all: a first start, worth no warning.
+    static constexpr const char* kAbsent = "no cache file";
 
     CacheFile(std::filesystem::path path, const CacheFileKind& kind) : path_(std::move(path)), kind_(kind) {}
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "app/render/LightVolume.h"
 #include "app/render/LightVolumeCache.h"
@@ -76,6 +77,51 @@ TEST(LightBake, TheCacheGivesBackTheBakeAndRefusesAnythingElse) {
     EXPECT_EQ(why, "cache file is damaged");
     std::filesystem::resize_file(cache.path(), 20);
     EXPECT_FALSE(cache.Read(scene.Key(), why));
+}
+
+// Files whose checksum holds but whose grid no bake makes: each is a miss,
+// before the grid sizes a texture or a float becomes a cell index.
+TEST(LightBake, TheCacheRefusesAGridNoBakeMakes) {
+    testing_support::TempFolder folder;
+    const app::LightVolumeCache cache(folder.path());
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        glm::ivec3 size;
+        glm::vec3 origin, cell;
+        size_t cells;  // cells of light written after the grid
+    };
+    const LightVolume baked;
+    const Case cases[] = {
+        {"2^25 cells a side, wrapping to none", glm::ivec3(1 << 25), glm::vec3(0), baked.cell, 0},
+        {"2^21 cells a side, wrapping in 64 bits", glm::ivec3(1 << 21), glm::vec3(0), baked.cell, 0},
+        {"a negative axis", {-2, -3, 1}, glm::vec3(0), baked.cell, 6},
+        {"more cells than the file holds", {2, 2, 2}, glm::vec3(0), baked.cell, 7},
+        {"an origin not a number", {1, 1, 1}, {nan, 0, 0}, baked.cell, 1},
+        {"an origin off the world", {1, 1, 1}, {0, 3e9f, 0}, baked.cell, 1},
+        {"a cell of infinite size", {1, 1, 1}, glm::vec3(0), {inf, 1, 0.5f}, 1},
+        {"a cell of no size", {1, 1, 1}, glm::vec3(0), {0, 1, 0.5f}, 1},
+    };
+    for (const Case& c : cases) {
+        LightVolume v;
+        v.size = c.size;
+        v.origin = c.origin;
+        v.cell = c.cell;
+        v.light.assign(c.cells * 4, 7);
+        v.lamp.assign(c.cells, 0);
+        std::string why, error;
+        ASSERT_TRUE(cache.Write(1, v, error)) << error;
+        EXPECT_FALSE(cache.Read(1, why)) << c.what;
+        EXPECT_EQ(why, "cache file is damaged") << c.what;
+    }
+    // The smallest grid a bake makes still reads.
+    LightVolume one;
+    one.size = {1, 1, 1};
+    one.light.assign(4, 7);
+    one.lamp.assign(1, 0);
+    std::string why, error;
+    ASSERT_TRUE(cache.Write(1, one, error)) << error;
+    EXPECT_TRUE(cache.Read(1, why)) << why;
 }
 
 }  // namespace
