@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/ai/CarriedBy.h"
 #include "game/ai/SightLine.h"
 #include "game/ai/SodaThrow.h"
@@ -33,6 +34,11 @@ constexpr float kWanderDelay = 2;
 constexpr float kAfterPrincipalDelay = 4;
 // Each wrong answer lengthens a beat's walk by this share of its base.
 constexpr float kStepsPerWrong = 0.1f;
+// His walk takes this many steps a second of game time: one a frame at 60
+// frames a second.
+constexpr double kWalkStepsPerSecond = 60;
+// A frame of 1/60 s, rounded as a float, still grants exactly one step.
+constexpr double kOwedSlack = 1e-3;
 
 }  // namespace
 
@@ -156,31 +162,43 @@ void Gorvo::StartWalk(std::vector<Vector3> route) {
     struct Walk {
         std::vector<Vector3> points;
         size_t point = 0;
-        int frame = 0;  // frames already spent on `point`
+        int step = 0;     // steps already taken towards `point`
+        double owed = 0;  // steps the game clock has granted and he has not taken
     };
     auto walk = std::make_shared<Walk>(Walk{std::move(route)});
-    walkRoutine = engine::Engine::Instance().scheduler().Routine(*this, [this, walk] {
-        // Fewer than one frame per point would never let a frame pass.
-        const int frames = std::max(1, devidedStep);
-        if (walk->frame == 0) {
+    // One step of the walk. False when the beat's walk is over.
+    auto stepOnce = [this, walk] {
+        // Fewer than one step per point would never end a point.
+        const int steps = std::max(1, devidedStep);
+        if (walk->step == 0) {
             // Read afresh before every point: a soda or a wrong answer during
             // the walk changes how far it goes.
             const float limit = std::min(stepEachMove * (1 + kStepsPerWrong * GameplayCore::WrongCount()),
                                          static_cast<float>(walk->points.size()));
-            if (static_cast<float>(walk->point) >= limit) {
-                walkRoutine = 0;
-                return false;
-            }
+            if (static_cast<float>(walk->point) >= limit) return false;
             const Vector3 towards = walk->points[walk->point] - Position();
             if (walk->point >= 1 && towards.SqrMagnitude() > 1e-12f) transform().SetForward(towards);
         }
-        // Each frame closes the same share of what is left, so he never quite
+        // Each step closes the same share of what is left, so he never quite
         // reaches a point before he turns to the next but one.
         const Vector3 p = Position();
-        transform().SetPosition(p + (walk->points[walk->point] - p) * (1.f / static_cast<float>(frames)));
-        if (++walk->frame >= frames) {
-            walk->frame = 0;
+        transform().SetPosition(p + (walk->points[walk->point] - p) * (1.f / static_cast<float>(steps)));
+        if (++walk->step >= steps) {
+            walk->step = 0;
             walk->point += 2;
+        }
+        return true;
+    };
+    walkRoutine = engine::Engine::Instance().scheduler().Routine(*this, [this, walk, stepOnce] {
+        // The walk runs on the game clock, so a slow phone meets the same
+        // teacher as a fast one and a frozen world holds him where he is.
+        walk->owed += static_cast<double>(engine::Time::deltaTime()) * kWalkStepsPerSecond;
+        while (walk->owed >= 1 - kOwedSlack) {
+            walk->owed -= 1;
+            if (!stepOnce()) {
+                walkRoutine = 0;
+                return false;
+            }
         }
         return true;
     });

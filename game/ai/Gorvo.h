@@ -48,7 +48,7 @@ class Gorvo : public MovingObject, public IItemInteractor, public INeedsPeers {
     engine::Ref<PatrolNode> startNode;
     // Route points walked per beat before wrong answers lengthen it.
     int stepEachMove = 10;
-    // Frames spent on each route point.
+    // Steps spent on each route point; he takes 60 steps a second of game time.
     int devidedStep = 10;
     // Whom he hunts, and the clock that lures him away while it rings.
     Peer<IPlayer> player;

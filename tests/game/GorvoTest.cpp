@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/nav/PathFinder.h"
 #include "engine/physics/BoxCollider.h"
@@ -123,6 +124,41 @@ TEST_F(GorvoTest, ABeatWalksEverySecondRoutePointUpToTheLimitTenFramesEach) {
             for (int f = 0; f < 10; ++f)
                 expected += (route.waypoints[static_cast<size_t>(i)] - expected) * 0.1f;
         EXPECT_LT(Vector3::Distance(g->Position(), expected), 1e-3f) << k.wrongs << " wrongs";
+        engine::Destroy(&g->gameObject());
+        Step(1.f / 60.f);
+    }
+}
+
+// His walk runs on the game clock, 60 steps a second: a beat takes him to the
+// same spot in the same second at any frame rate, and a frozen world (the
+// think pad, the pause menu) holds him mid-walk.
+TEST_F(GorvoTest, HisWalkKeepsTheGameClockAtAnyFrameRateAndHaltsWhileTheWorldIsFrozen) {
+    player->position = {25, 0, 5};
+    const engine::NavPath route =
+        engine::NavSystem::Of(eng()).mesh()->FindPath(a->Position(), player->position, 1.f);
+    ASSERT_GT(route.waypoints.size(), 12u);
+    Vector3 expected = a->Position();
+    for (int i = 0; i < 12; i += 2)
+        for (int f = 0; f < 10; ++f) expected += (route.waypoints[static_cast<size_t>(i)] - expected) * 0.1f;
+
+    for (float fps : {20.f, 30.f, 60.f, 120.f}) {
+        GameplayCore::Clear();
+        Gorvo* g = MakeHuntingGorvo(a->Position());
+        while (!g->IsWalking()) Step(1.f / fps);
+        const float started = engine::Time::time();
+        if (fps == 60.f) {
+            Step(1.f / 60.f, 30);
+            const Vector3 halfway = g->Position();
+            engine::Time::SetTimeScale(0);
+            Step(1.f / 60.f, 120);
+            EXPECT_EQ(g->Position(), halfway) << "the world is frozen";
+            EXPECT_TRUE(g->IsWalking());
+            engine::Time::SetTimeScale(1);
+        }
+        while (g->IsWalking()) Step(1.f / fps);
+        // Sixty steps, and the one that finds the walk over.
+        EXPECT_NEAR(engine::Time::time() - started, 61.f / 60.f, 1.f / fps) << fps << " fps";
+        EXPECT_LT(Vector3::Distance(g->Position(), expected), 1e-3f) << fps << " fps";
         engine::Destroy(&g->gameObject());
         Step(1.f / 60.f);
     }
