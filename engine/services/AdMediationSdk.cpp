@@ -56,9 +56,8 @@ bool AdMediationSdk::IsAdReady(const std::string& adUnitId) const {
     return it != units_.end() && it->second.state == UnitState::Loaded && IsFullScreen(it->second.format);
 }
 
-void AdMediationSdk::ShowAd(const std::string& adUnitId, const std::string& placement) {
+void AdMediationSdk::ShowAd(AdFormat format, const std::string& adUnitId, const std::string& placement) {
     auto it = units_.find(adUnitId);
-    const AdFormat format = it != units_.end() ? it->second.format : AdFormat::Interstitial;
     AdInfo failedInfo{adUnitId, std::string(AdFormatLabel(format)), "", placement, 0};
     if (showing_) {
         Queue([this, format, failedInfo] {
@@ -67,7 +66,9 @@ void AdMediationSdk::ShowAd(const std::string& adUnitId, const std::string& plac
         });
         return;
     }
-    if (!IsAdReady(adUnitId)) {
+    // A unit never loaded, or loaded as another format, has nothing to show
+    // here; its failure goes to the format asked for, and to no other.
+    if (!IsAdReady(adUnitId) || it->second.format != format) {
         Queue([this, format, failedInfo] {
             if (auto& cb = callbacks(format).onDisplayFailed)
                 cb({AdErrorCode::NotReady, "no advertisement is loaded for this unit"}, failedInfo);

@@ -45,7 +45,9 @@ class AdMediationSdk final : public EngineSystem {
     // Full-screen formats. Loading a unit that is loading or loaded does nothing.
     void LoadAd(AdFormat format, const std::string& adUnitId);
     bool IsAdReady(const std::string& adUnitId) const;
-    void ShowAd(const std::string& adUnitId, const std::string& placement = "");
+    // Shows the unit's advertisement as `format`; every outcome is reported
+    // to that format's callbacks.
+    void ShowAd(AdFormat format, const std::string& adUnitId, const std::string& placement = "");
     bool IsShowingAd() const { return showing_.has_value(); }
     const AdShowing* Showing() const { return showing_ ? &*showing_ : nullptr; }
     void CloseShowingAd();

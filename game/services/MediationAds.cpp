@@ -83,7 +83,7 @@ void MediationAds::ShowInter() {
     auto* sdk = Sdk();
     if (!sdk) return;
     isShowingAds = true;
-    sdk->ShowAd(InterstitialAdUnitId);
+    sdk->ShowAd(AdFormat::Interstitial, InterstitialAdUnitId);
 }
 
 void MediationAds::LoadInterstitial() {
@@ -121,7 +121,7 @@ void MediationAds::ShowReward() {
     auto* sdk = Sdk();
     if (!sdk) return;
     isShowingAds = true;
-    sdk->ShowAd(RewardedAdUnitId);
+    sdk->ShowAd(AdFormat::Rewarded, RewardedAdUnitId);
 }
 
 void MediationAds::LoadRewardedAd() {
@@ -171,7 +171,7 @@ void MediationAds::ShowAppOpenAds() {
     auto* sdk = Sdk();
     if (!sdk) return;
     isShowingAds = true;
-    sdk->ShowAd(AppOpenAdUnitId);
+    sdk->ShowAd(AdFormat::AppOpen, AppOpenAdUnitId);
 }
 
 void MediationAds::LoadAppOpenAd() {

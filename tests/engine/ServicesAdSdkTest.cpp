@@ -21,7 +21,8 @@ class AdSdkTest : public testing_support::EngineTest {
         settings.networks = {"Net"};
         for (AdFormatSettings& f : settings.formats) f = {1, 0.5f, 0.5f, 3, 0.02};
         sdk_ = &eng().AddSystem(std::make_unique<AdMediationSdk>(settings));
-        for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner}) {
+        for (AdFormat format :
+             {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::AppOpen}) {
             const std::string label(AdFormatLabel(format));
             auto log = [this, label](std::string what) { events_.push_back(label + " " + what); };
             sdk_->SetCallbacks(
@@ -114,7 +115,7 @@ TEST_F(AdSdkTest, ARewardedAdWatchedToTheEndRewardsThenHidesOnRealTime) {
     sdk_->SetViewer(ScriptedAdViewer::WatchToEnd());
     LoadReady(AdFormat::Rewarded, "reward");
     Time::SetTimeScale(0);  // the game pauses behind a rewarded ad
-    sdk_->ShowAd("reward", "revive");
+    sdk_->ShowAd(AdFormat::Rewarded, "reward", "revive");
     EXPECT_FALSE(sdk_->IsAdReady("reward")) << "a shown ad is used up";
     ASSERT_NE(sdk_->Showing(), nullptr);
     const AdScreen& screen = sdk_->screen();
@@ -145,7 +146,7 @@ TEST_F(AdSdkTest, ClosingEarlyHidesWithoutRewardAndClicksAreReported) {
     for (int round = 0; round < 2; ++round) {  // the plan replays for every new ad
         SCOPED_TRACE(round);
         LoadReady(AdFormat::Rewarded, "reward");
-        sdk_->ShowAd("reward");
+        sdk_->ShowAd(AdFormat::Rewarded, "reward");
         Run(1.2f);
         EXPECT_EQ(events_, (std::vector<std::string>{"REWARDED displayed", "REWARDED revenue",
                                                      "REWARDED clicked", "REWARDED hidden"}));
@@ -163,7 +164,7 @@ TEST_F(AdSdkTest, ThePlayerClosesAnAdWithTheCloseButtonOfTheTopmostScreen) {
     eng().canvases().Add(hud, 0);
     eng().canvases().SetScreenSize({2340, 1080});  // a phone's shape: the button hangs from the right edge
 
-    sdk_->ShowAd("inter");
+    sdk_->ShowAd(AdFormat::Interstitial, "inter");
     AdScreen& screen = sdk_->screen();
     EXPECT_EQ(screen.countdown(), "Ends in 3 s");
     EXPECT_EQ(screen.closeText(), "Close");
@@ -186,14 +187,14 @@ TEST_F(AdSdkTest, ThePlayerClosesAnAdWithTheCloseButtonOfTheTopmostScreen) {
 
 TEST_F(AdSdkTest, ShowingWithNothingLoadedOrOverAnotherAdFailsToDisplay) {
     StartSdk();
-    sdk_->ShowAd("inter");
+    sdk_->ShowAd(AdFormat::Interstitial, "inter");
     Step(0.016f);
     EXPECT_EQ(events_, std::vector<std::string>{"INTER display failed: not ready"});
 
     LoadReady(AdFormat::Interstitial, "inter");
     LoadReady(AdFormat::Rewarded, "reward");
-    sdk_->ShowAd("inter");
-    sdk_->ShowAd("reward");
+    sdk_->ShowAd(AdFormat::Interstitial, "inter");
+    sdk_->ShowAd(AdFormat::Rewarded, "reward");
     Step(0.016f);
     EXPECT_EQ(events_, (std::vector<std::string>{"INTER displayed", "INTER revenue",
                                                  "REWARDED display failed: already showing"}));
@@ -201,6 +202,21 @@ TEST_F(AdSdkTest, ShowingWithNothingLoadedOrOverAnotherAdFailsToDisplay) {
     sdk_->CloseShowingAd();
     Step(0.016f);
     EXPECT_EQ(events_.back(), "INTER hidden");
+}
+
+// A unit nobody set up, or one shown as a format it was not loaded as, fails
+// as what was asked for: no other format hears of it, and what is loaded
+// stays loaded.
+TEST_F(AdSdkTest, AnUnknownUnitOrAnotherFormatsUnitFailsAsTheFormatAskedFor) {
+    StartSdk();
+    LoadReady(AdFormat::Interstitial, "inter");
+    sdk_->ShowAd(AdFormat::AppOpen, "appopen");
+    sdk_->ShowAd(AdFormat::AppOpen, "inter");
+    Step(0.016f);
+    EXPECT_EQ(events_, (std::vector<std::string>{"APPOPEN display failed: not ready",
+                                                 "APPOPEN display failed: not ready"}));
+    EXPECT_FALSE(sdk_->IsShowingAd());
+    EXPECT_TRUE(sdk_->IsAdReady("inter"));
 }
 
 TEST_F(AdSdkTest, ABannerIsDrawnOnceLoadedAndVisibleAndPaysOncePerLoad) {

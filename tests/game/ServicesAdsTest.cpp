@@ -54,6 +54,23 @@ TEST_F(ServicesAdsTest, InterstitialsAreSpacedBy46SecondsOfRealTime) {
     EXPECT_TRUE(sdk_->IsShowingAd()) << "46 s later one shows again";
 }
 
+// The game never sets up app-open advertisements, so asking for one finds an
+// unknown unit: it must not pass for the interstitial and run its continuation
+// a second time, nor the app-open continuation for an ad never shown.
+TEST_F(ServicesAdsTest, AnAppOpenRequestOnAUnitNeverSetUpRunsNoContinuation) {
+    Start();
+    Run(1.f);
+    int afterInter = 0, afterAppOpen = 0;
+    ServiceManager::ShowInter([&] { ++afterInter; });
+    Run(kAdSeconds + 0.5f);
+    ASSERT_EQ(afterInter, 1);
+    ServiceManager::ShowAppOpen([&] { ++afterAppOpen; });
+    Run(1.f);
+    EXPECT_EQ(afterInter, 1);
+    EXPECT_EQ(afterAppOpen, 0);
+    EXPECT_FALSE(sdk_->IsShowingAd());
+}
+
 struct RewardCase {
     const char* name;
     float fillRate;
