@@ -11,7 +11,8 @@ namespace game {
 
 // Runs `(owner.*method)(args...)` on each click, for as long as `owner` lives.
 template <class T, class... Args>
-void OnClick(engine::ui::Button& button, T& owner, void (T::*method)(Args...), std::type_identity_t<Args>... args) {
+void OnClick(engine::ui::Button& button, T& owner, void (T::*method)(Args...),
+             std::type_identity_t<Args>... args) {
     button.onClick.AddListener([ref = engine::Ref<T>(&owner), method, args...] {
         if (T* target = ref.Get()) (target->*method)(args...);
     });
