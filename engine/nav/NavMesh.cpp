@@ -12,6 +12,7 @@
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavPolyFlags.h"
 #include "engine/nav/NavTileCheck.h"
+#include "engine/storage/CacheFile.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ static_assert(std::is_same_v<dtPolyRef, unsigned int>, "NavMesh.h stores polygon
 // for a far larger level before a search gives up.
 constexpr int kMaxPathPolys = 4096;
 constexpr int kMaxSearchNodes = 16384;
+constexpr float kMaxOrigin = 1e6f, kMinTileSize = 0.01f;
 
 bool Finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -35,9 +37,10 @@ dtQueryFilter WalkFilter() {
 }
 
 std::string CheckGrid(const NavMeshData& data) {
-    for (float f : data.origin)
-        if (!std::isfinite(f)) return "mesh origin is not finite";
-    if (!(std::isfinite(data.tileSize) && data.tileSize > 0)) return "tile size is not positive";
+    if (!AllFiniteWithin(data.origin, kMaxOrigin)) return "mesh origin off the world";
+    // Between these a point anywhere in the world still has a tile number
+    // that fits an int.
+    if (!(data.tileSize >= kMinTileSize && data.tileSize <= kMaxOrigin)) return "tile size out of range";
     int tileBits = 0;
     while (tileBits <= 14 && (1 << tileBits) != data.maxTiles) ++tileBits;
     if (tileBits > 14) return "tile count is not a power of two up to 16384";
@@ -119,6 +122,8 @@ NavMeshLoadResult NavMesh::LoadOrBake(const NavGeometry& geometry, const NavSett
         }
         result.cacheMiss = "cache file is damaged: " + why;
     }
+    if (result.cacheMiss != CacheFile::kAbsent)
+        result.cacheMiss = cache.path().string() + ": " + result.cacheMiss;
     auto baked = NavMeshBuilder::Build(geometry, settings, result.error);
     if (!baked) return result;
     // The bytes go to disk before Detour links them in place.

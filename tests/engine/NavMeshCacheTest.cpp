@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshCache.h"
+#include "engine/nav/NavTileCheck.h"
 #include "tests/engine/NavTestLevels.h"
 
 using namespace engine;
@@ -114,37 +116,74 @@ TEST_F(NavMeshCacheTest, UnwritableCacheFolderStillGivesAMesh) {
     fs::remove(folder);
 }
 
-// A tile whose checksum was made to match but whose insides lie must still be
-// refused before Detour reads through it.
-TEST(NavMeshData, TilesWithLyingCountsOrIndicesAreRefused) {
+// A cache whose checksum was made to match but whose tiles lie must still be
+// refused before Detour reads through it: each lie is a miss naming the file
+// and its reason, and the mesh is baked again.
+TEST_F(NavMeshCacheTest, TilesWithLyingCountsIndicesOrRangesAreRefused) {
+    const NavGeometry level = navtest::Corridor();
     std::string error;
-    const auto baked = NavMeshBuilder::Build(navtest::Corridor(), NavSettings{}, error);
+    const auto baked = NavMeshBuilder::Build(level, NavSettings{}, error);
     ASSERT_TRUE(baked) << error;
     using Lie = std::function<void(NavMeshData&)>;
-    auto header = [](NavMeshData& d) { return reinterpret_cast<dtMeshHeader*>(d.tiles[0].data()); };
-    auto firstPoly = [&](NavMeshData& d) {
-        const size_t polysAt = sizeof(dtMeshHeader) + 12 * static_cast<size_t>(header(d)->vertCount);
-        return reinterpret_cast<dtPoly*>(d.tiles[0].data() + ((polysAt + 3) & ~size_t{3}));
+    auto tile = [](NavMeshData& d) {
+        std::string why;
+        return LayOutNavTile(d.tiles[0], why);
     };
+    auto header = [&](NavMeshData& d) { return const_cast<dtMeshHeader*>(tile(d).header); };
+    auto firstPoly = [&](NavMeshData& d) { return const_cast<dtPoly*>(tile(d).polys); };
+    auto eachDetail = [&](NavMeshData& d, const std::function<void(dtPolyDetail&, uint8_t * tris)>& change) {
+        const NavTileLayout t = tile(d);
+        for (int i = 0; i < t.header->polyCount; ++i) {
+            auto& detail = const_cast<dtPolyDetail&>(t.details[i]);
+            change(detail, const_cast<uint8_t*>(t.detailTris) + size_t{detail.triBase} * 4);
+        }
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::pair<const char*, Lie> lies[] = {
         {"more polygons", [&](auto& d) { header(d)->polyCount += 1; }},
         {"no links", [&](auto& d) { header(d)->maxLinkCount = 0; }},
+        {"fewer links than edges", [&](auto& d) { header(d)->maxLinkCount = 2; }},
         {"negative vertices", [&](auto& d) { header(d)->vertCount = -5; }},
         {"huge detail count", [&](auto& d) { header(d)->detailTriCount = 1 << 30; }},
         {"vertex index", [&](auto& d) { firstPoly(d)->verts[0] = 60000; }},
         {"neighbour index", [&](auto& d) { firstPoly(d)->neis[0] = 30000; }},
+        {"link side", [&](auto& d) { firstPoly(d)->neis[0] = DT_EXT_LINK | 0xff; }},
         {"vertex count", [&](auto& d) { firstPoly(d)->vertCount = 9; }},
+        {"unknown flags", [&](auto& d) { firstPoly(d)->flags = 0x8001; }},
+        {"no detail triangles",
+         [&](auto& d) { eachDetail(d, [](dtPolyDetail& p, uint8_t*) { p.triCount = 0; }); }},
+        {"no boundary edges",
+         [&](auto& d) {
+             eachDetail(d, [](dtPolyDetail& p, uint8_t* tris) {
+                 for (int t = 0; t < p.triCount; ++t) tris[t * 4 + 3] = 0;
+             });
+         }},
+        {"bounds not a number", [&](auto& d) { header(d)->bmin[1] = nan; }},
+        {"bounds off the world", [&](auto& d) { header(d)->bmax[0] = 3e9f; }},
+        {"bounds inside out", [&](auto& d) { std::swap(header(d)->bmin[2], header(d)->bmax[2]); }},
+        {"no quantisation", [&](auto& d) { header(d)->bvQuantFactor = 0; }},
+        {"quantisation past a short", [&](auto& d) { header(d)->bvQuantFactor = 1e5f; }},
         {"short tile", [](auto& d) { d.tiles[0].resize(20); }},
         {"two tiles on one spot", [](auto& d) { d.tiles.push_back(d.tiles[0]); }},
         {"tile limit", [](auto& d) { d.maxTiles = 3; }},
         {"no tiles", [](auto& d) { d.tiles.clear(); }},
+        {"origin off the world", [](auto& d) { d.origin[0] = -1e30f; }},
+        {"tiles too small to number", [](auto& d) { d.tileSize = 1e-30f; }},
     };
+    const NavMeshCache cache(folder);
+    const uint64_t key = NavMeshCache::Key(level, NavSettings{});
     for (const auto& [name, lie] : lies) {
         NavMeshData data = *baked;
         lie(data);
         std::string why;
+        ASSERT_TRUE(cache.Write(key, data, error)) << error;
         EXPECT_EQ(NavMesh::FromData(std::move(data), why), nullptr) << name;
-        EXPECT_FALSE(why.empty()) << name;
+        const NavMeshLoadResult load = NavMesh::LoadOrBake(level, NavSettings{}, folder);
+        ASSERT_TRUE(load.mesh) << name << ": " << load.error;
+        EXPECT_FALSE(load.fromCache) << name;
+        EXPECT_EQ(load.cacheMiss.rfind(CacheFile().string() + ": ", 0), 0u) << name << ": " << load.cacheMiss;
+        EXPECT_NE(load.cacheMiss.find(why), std::string::npos) << name << ": " << load.cacheMiss;
+        EXPECT_TRUE(load.mesh->FindPath({5, 0, 1}, {15, 0, 1}).ok()) << name;
     }
     EXPECT_NE(NavMesh::FromData(*baked, error), nullptr) << error;
 }
