@@ -1,10 +1,13 @@
 #include "app/shared/InputTape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Time.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Hash64.h"
 
 namespace app {
@@ -39,6 +42,68 @@ std::optional<std::string> FromHex(const std::string& hex) {
         out += char(value);
     }
     return out;
+}
+
+constexpr const char* kEndsEarly =
+    "the recording ends early, with no end line (was the game stopped while it wrote?)";
+// Beyond any screen, and any place a finger or a wheel can reach.
+constexpr int kMaxScreen = 16384;
+constexpr float kMaxAmount = 1e6f;
+// A frame's real time: more than none, so the replay moves on, and within
+// what one frame of a paused or dragged window can take.
+constexpr float kMaxFrameSeconds = 3600;
+
+bool IsEventCode(const std::string& code) {
+    return code.size() == 1 && std::string_view("fdmukstln").find(code[0]) != std::string_view::npos;
+}
+
+bool WithinReach(float v) {
+    return std::fabs(v) <= kMaxAmount;
+}
+
+// Reads the rest of an event line (after its code and frame) into `entry`,
+// or a frame's time and size into `frames`; gives the rule it breaks, if any.
+std::string ReadEvent(const std::string& code, std::istringstream& words, InputTape::Entry& entry,
+                      std::vector<std::pair<int64_t, TapeFrame>>& frames) {
+    InputEvent& e = entry.event;
+    std::string word;
+    if (code == "f") {
+        TapeFrame f;
+        if (!(words >> f.seconds >> f.width >> f.height)) return "cannot read";
+        if (!(f.seconds > 0 && f.seconds <= kMaxFrameSeconds))
+            return "a frame's time must be more than 0 and at most " + Real(kMaxFrameSeconds) + " seconds";
+        if (f.width <= 0 || f.height <= 0 || f.width > kMaxScreen || f.height > kMaxScreen)
+            return "a screen size must be from 1 to " + std::to_string(kMaxScreen) + " pixels a side";
+        frames.emplace_back(entry.frame, f);
+        return {};
+    }
+    if (code == "d" || code == "m" || code == "u") {
+        e.kind = code == "d"   ? InputEvent::Kind::TouchDown
+                 : code == "m" ? InputEvent::Kind::TouchMove
+                               : InputEvent::Kind::TouchUp;
+        if (!(words >> e.finger >> e.position.x >> e.position.y)) return "cannot read";
+    } else if (code == "k") {
+        int down = 0;
+        e.kind = InputEvent::Kind::Key;
+        if (!(words >> word >> down) || (e.key = engine::KeyFromName(word)) == engine::Key::Count)
+            return "cannot read";
+        e.down = down != 0;
+    } else if (code == "s") {
+        e.kind = InputEvent::Kind::Scroll;
+        if (!(words >> e.amount)) return "cannot read";
+    } else if (code == "l") {
+        e.kind = InputEvent::Kind::Look;
+        if (!(words >> e.position.x >> e.position.y)) return "cannot read";
+    } else {
+        e.kind = InputEvent::Kind::Text;
+        entry.isNote = code == "n";
+        auto text = words >> word ? FromHex(word) : std::nullopt;
+        if (!text) return "cannot read";
+        e.text = *text;
+    }
+    if (!WithinReach(e.position.x) || !WithinReach(e.position.y) || !WithinReach(e.amount))
+        return "a position or amount must be a number within " + Real(kMaxAmount);
+    return {};
 }
 
 char TouchCode(InputEvent::Kind kind) {
@@ -129,20 +194,31 @@ void InputTape::Finish(engine::Engine& engine) {
 
 bool InputTape::LoadReplay(const std::filesystem::path& file, const std::string& contentChecksum,
                            std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read the recording " + file.string();
+    const std::optional<std::vector<uint8_t>> bytes = engine::ReadWholeFile(file, kMaxFileBytes, error);
+    if (!bytes) {
+        error = "cannot read the recording: " + error;
         return false;
     }
-    std::string line;
+    const std::string text(bytes->begin(), bytes->end());
     int number = 0;
+    bool lastLine = false;
     auto fail = [&](const std::string& why) {
         error = file.string() + ":" + std::to_string(number) + ": " + why;
         return false;
     };
+    // A kill leaves a file without its end line, often in the middle of a
+    // line: whatever that half line says, the recording ends early.
+    auto refuse = [&](const std::string& why) {
+        if (lastLine && text.back() != '\n') return fail(kEndsEarly);
+        return fail(why);
+    };
     bool ended = false, haveSeed = false, haveContent = false;
     int64_t lastFrame = 0;
-    while (std::getline(in, line)) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t newline = std::min(text.find('\n', at), text.size());
+        const std::string line = text.substr(at, newline - at);
+        at = newline + 1;
+        lastLine = at >= text.size();
         ++number;
         if (number == 1) {
             if (line != kMagic)
@@ -155,71 +231,47 @@ bool InputTape::LoadReplay(const std::filesystem::path& file, const std::string&
         std::string code;
         words >> code;
         if (code == "seed") {
-            haveSeed = bool(words >> header_.seed);
+            int64_t seed = -1;
+            if (!(words >> seed) || seed < 0 || seed > int64_t{UINT32_MAX})
+                return refuse("the seed must be a whole number from 0 to " + std::to_string(UINT32_MAX));
+            header_.seed = uint32_t(seed);
+            haveSeed = true;
         } else if (code == "mode") {
-            words >> header_.mode;
-            if (header_.mode != 0 && header_.mode != 1) return fail("mode must be 0 or 1");
+            if (!(words >> header_.mode) || (header_.mode != 0 && header_.mode != 1))
+                return refuse("mode must be 0 or 1");
         } else if (code == "coins") {
             if (!(words >> header_.coins) || header_.coins < 0)
-                return fail("coins must be a whole number, 0 or more");
+                return refuse("coins must be a whole number, 0 or more");
         } else if (code == "ads") {
             if (!(words >> header_.ads) || (header_.ads != "reward" && header_.ads != "none"))
-                return fail("ads must be reward or none");
+                return refuse("ads must be reward or none");
         } else if (code == "file") {
             std::string name, hex;
-            auto bytes = words >> name >> hex ? FromHex(hex) : std::nullopt;
-            if (!bytes) return fail("cannot read '" + line + "'");
-            header_.files.push_back({name, std::move(*bytes)});
+            auto fileBytes = words >> name >> hex ? FromHex(hex) : std::nullopt;
+            if (!fileBytes) return refuse("cannot read '" + line + "'");
+            header_.files.push_back({name, std::move(*fileBytes)});
         } else if (code == "content") {
             haveContent = bool(words >> header_.contentChecksum);
         } else if (code == "end") {
-            if (!(words >> endFrame_) || endFrame_ < lastFrame) return fail("a bad end frame");
+            if (!(words >> endFrame_) || endFrame_ < lastFrame || endFrame_ > kMaxFrames)
+                return refuse("a bad end frame");
             ended = true;
         } else {
+            if (!IsEventCode(code)) return refuse("an unknown line '" + line + "'");
             int64_t frame = -1;
-            words >> frame;
-            if (frame < lastFrame) return fail("frames must not go back");
+            if (!(words >> frame) || frame < 0 || frame > kMaxFrames)
+                return refuse("cannot read '" + line + "'");
+            if (frame < lastFrame) return refuse("frames must not go back");
             lastFrame = frame;
             Entry entry{frame, {}, false};
-            InputEvent& e = entry.event;
-            bool read = false;
-            std::string word;
-            if (code == "f") {
-                TapeFrame f;
-                read = bool(words >> f.seconds >> f.width >> f.height) && f.seconds >= 0 && f.width > 0 &&
-                       f.height > 0;
-                if (read) frames_.emplace_back(frame, f);
-            } else if (code == "d" || code == "m" || code == "u") {
-                e.kind = code == "d"   ? InputEvent::Kind::TouchDown
-                         : code == "m" ? InputEvent::Kind::TouchMove
-                                       : InputEvent::Kind::TouchUp;
-                read = bool(words >> e.finger >> e.position.x >> e.position.y);
-            } else if (code == "k") {
-                int down = 0;
-                e.kind = InputEvent::Kind::Key;
-                read =
-                    bool(words >> word >> down) && (e.key = engine::KeyFromName(word)) != engine::Key::Count;
-                e.down = down != 0;
-            } else if (code == "s") {
-                e.kind = InputEvent::Kind::Scroll;
-                read = bool(words >> e.amount);
-            } else if (code == "l") {
-                e.kind = InputEvent::Kind::Look;
-                read = bool(words >> e.position.x >> e.position.y);
-            } else if (code == "t" || code == "n") {
-                e.kind = InputEvent::Kind::Text;
-                entry.isNote = code == "n";
-                auto text = words >> word ? FromHex(word) : std::nullopt;
-                read = text.has_value();
-                if (read) e.text = *text;
-            }
-            if (!read || frame < 0) return fail("cannot read '" + line + "'");
+            const std::string why = ReadEvent(code, words, entry, frames_);
+            if (!why.empty()) return refuse(why + (why == "cannot read" ? " '" : " in '") + line + "'");
             if (code != "f") entries_.push_back(std::move(entry));
         }
     }
     if (number == 0) return fail("the file is empty");
+    if (!ended) return fail(kEndsEarly);
     if (!haveSeed || !haveContent) return fail("the seed or the content checksum is missing");
-    if (!ended) return fail("the recording has no end line (was the game stopped while it wrote?)");
     if (frames_.empty()) return fail("no frame times");
     if (header_.contentChecksum != contentChecksum) {
         error = file.string() + ": this recording was made with other game files (content " +

@@ -61,6 +61,12 @@ struct TapeFrame {
 
 class InputTape {
   public:
+    // A long recorded run is a few megabytes; a file beyond this
+    // is refused unread.
+    static constexpr uint64_t kMaxFileBytes = 64ull << 20;
+    // About two days at sixty frames a second: a replay always ends.
+    static constexpr int64_t kMaxFrames = 10'000'000;
+
     // Writes the header and then every event `engine` is fed, until Finish.
     bool StartRecording(const std::filesystem::path& file, const TapeHeader& header, engine::Engine& engine,
                         std::string& error);
@@ -88,12 +94,14 @@ class InputTape {
     // Recording: writes the end line and closes the file.
     void Finish(engine::Engine& engine);
 
-  private:
+    // One recorded event, or note, and its frame.
     struct Entry {
         int64_t frame = 0;
         engine::InputEvent event;
         bool isNote = false;
     };
+
+  private:
     void Write(const engine::InputEvent& event);
 
     TapeHeader header_;

@@ -10,9 +10,11 @@ void InputState::NewFrame() {
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
                    touches_.end());
-    for (Touch& t : touches_) {
-        t.deltaPosition = Vector2::zero();
-        t.phase = TouchPhase::Stationary;
+    down_.clear();
+    for (size_t i = 0; i < touches_.size(); ++i) {
+        touches_[i].deltaPosition = Vector2::zero();
+        touches_[i].phase = TouchPhase::Stationary;
+        down_.emplace(touches_[i].fingerId, i);
     }
     scroll_ = 0;
     typed_.clear();
@@ -21,9 +23,8 @@ void InputState::NewFrame() {
 }
 
 Touch* InputState::Find(int fingerId) {
-    for (Touch& t : touches_)
-        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended) return &t;
-    return nullptr;
+    const auto it = down_.find(fingerId);
+    return it == down_.end() ? nullptr : &touches_[it->second];
 }
 
 void InputState::TouchDown(int fingerId, Vector2 position) {
@@ -31,6 +32,7 @@ void InputState::TouchDown(int fingerId, Vector2 position) {
         TouchMove(fingerId, position);
         return;
     }
+    down_.emplace(fingerId, touches_.size());
     touches_.push_back({fingerId, position, Vector2::zero(), TouchPhase::Began});
 }
 
@@ -48,6 +50,7 @@ void InputState::TouchUp(int fingerId, Vector2 position) {
     t->deltaPosition += position - t->position;
     t->position = position;
     t->phase = TouchPhase::Ended;
+    down_.erase(fingerId);
 }
 
 void InputState::SetKey(Key key, bool down) {
@@ -59,6 +62,7 @@ void InputState::SetKey(Key key, bool down) {
 
 void InputState::ReleaseAll() {
     for (Touch& t : touches_) t.phase = TouchPhase::Ended;
+    down_.clear();
     std::fill(std::begin(keys_), std::end(keys_), false);
 }
 

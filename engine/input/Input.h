@@ -4,6 +4,7 @@
 // The app feeds it (the mouse acts as one touch); game code only reads.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -73,6 +74,9 @@ class InputState {
   private:
     Touch* Find(int fingerId);
     std::vector<Touch> touches_;
+    // Where each finger still down is in touches_, so a frame with many
+    // fingers (a hostile recording) costs each one a lookup, not a scan.
+    std::unordered_map<int, size_t> down_;
     float scroll_ = 0;
     std::string typed_;
     Vector2 look_;

@@ -143,6 +143,14 @@ TEST_F(InputTapeTest, AReplayRefusesOtherContentAndDamagedFilesWithTheReason) {
         {text.substr(0, text.rfind("end")) + "k 0 Banana 1\nend 1\n", "cannot read 'k 0 Banana 1'"},
         {text.substr(0, text.rfind("end")) + "d 5 0 1 1\nd 2 0 1 1\nend 9\n", "frames must not go back"},
         {text.substr(0, text.rfind("end")) + "ads some\nend 1\n", "ads must be reward or none"},
+        {"school-recording 2\nseed 99999999999\n", "seed must be a whole number from 0 to 4294967295"},
+        {text.substr(0, text.rfind("end")) + "f 1 0 640 480\nend 2\n", "a frame's time must be"},
+        {text.substr(0, text.rfind("end")) + "f 1 7200 640 480\nend 2\n", "a frame's time must be"},
+        {text.substr(0, text.rfind("end")) + "f 1 0.1 99999 480\nend 2\n", "a screen size must be"},
+        {text.substr(0, text.rfind("end")) + "d 1 0 5e6 4\nend 2\n", "a position or amount must be"},
+        {text.substr(0, text.rfind("end")) + "s 1 1e30\nend 2\n", "a position or amount must be"},
+        {text.substr(0, text.rfind("end")) + "end 99999999999\n", "a bad end frame"},
+        {text.substr(0, text.rfind("end")) + "q 1 2\nend 2\n", "an unknown line"},
     };
     for (const Case& c : cases) {
         std::ofstream(file, std::ios::trunc) << c.content;
@@ -150,4 +158,46 @@ TEST_F(InputTapeTest, AReplayRefusesOtherContentAndDamagedFilesWithTheReason) {
         EXPECT_FALSE(tape.LoadReplay(file, "aaaa", error)) << c.reason;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+}
+
+// A kill can stop the recorder anywhere in the file: every cut says so,
+// whatever half line it leaves.
+TEST_F(InputTapeTest, ARecordingCutShortAnywhereSaysItEndsEarly) {
+    {
+        TapeRun run;
+        app::InputTape tape;
+        std::string error;
+        ASSERT_TRUE(tape.StartRecording(file, {4000000000u, 1, 20, "none", "aaaa", {{"prefs.json", "{}"}}},
+                                        run.eng, error));
+        run.Frame(tape, {InputEvent::Touch(InputEvent::Kind::TouchDown, 1, {640.5f, 360})},
+                  {0.016f, 640, 480});
+        run.Frame(tape, {InputEvent::KeyChange(engine::Key::W, true), InputEvent::Typed("ab")},
+                  {0.033f, 640, 480});
+        tape.Note("walks");
+        run.Frame(tape, {InputEvent::Touch(InputEvent::Kind::TouchUp, 1, {650, 365}), InputEvent::Scroll(-1)},
+                  {0.016f, 800, 600});
+        tape.Finish(run.eng);
+    }
+    std::string text;
+    {
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string error;
+    ASSERT_TRUE(app::InputTape().LoadReplay(file, "aaaa", error)) << error;
+    for (size_t cut = text.find('\n') + 1; cut < text.rfind("end"); ++cut) {
+        std::ofstream(file, std::ios::trunc) << text.substr(0, cut);
+        app::InputTape tape;
+        EXPECT_FALSE(tape.LoadReplay(file, "aaaa", error)) << cut;
+        EXPECT_NE(error.find("the recording ends early"), std::string::npos) << cut << ": " << error;
+    }
+}
+
+TEST_F(InputTapeTest, ARecordingFarLargerThanAnyRunIsRefusedUnread) {
+    std::ofstream(file) << "school-recording 2\n";
+    std::filesystem::resize_file(file, uintmax_t{1} << 32);
+    app::InputTape tape;
+    std::string error;
+    EXPECT_FALSE(tape.LoadReplay(file, "aaaa", error));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
 }
