@@ -11,23 +11,37 @@
 namespace app::StartFiles {
 
 namespace {
-std::vector<std::string> Names() {
+// Each start file's name in the data folder, and the largest its kind can be.
+struct Kept {
+    std::string name;
+    uint64_t maxBytes;
+};
+std::vector<Kept> Kinds() {
     const std::filesystem::path folder = engine::DataFolder::Path();
-    return {engine::Prefs::DefaultPath().lexically_relative(folder).generic_string(),
-            game::DataManager::PathOf(game::PlayerData::FILE_KEY, game::PlayerData::FOLDER_KEY)
-                .lexically_relative(folder)
-                .generic_string()};
+    return {{engine::Prefs::DefaultPath().lexically_relative(folder).generic_string(),
+             engine::Prefs::kMaxFileBytes},
+            {game::DataManager::PathOf(game::PlayerData::FILE_KEY, game::PlayerData::FOLDER_KEY)
+                 .lexically_relative(folder)
+                 .generic_string(),
+             game::DataManager::kMaxFileBytes}};
+}
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const Kept& kept : Kinds()) names.push_back(kept.name);
+    return names;
 }
 }  // namespace
 
+// A file too large for its kind is left out: the run itself sets it aside
+// unread, so the replay starts from the defaults just as the run did.
 std::vector<StartFile> Read(const std::filesystem::path& dataFolder) {
     std::vector<StartFile> files;
-    for (const std::string& name : Names()) {
+    for (const Kept& kept : Kinds()) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(dataFolder / name, ec)) continue;
+        if (!std::filesystem::is_regular_file(dataFolder / kept.name, ec)) continue;
         std::string error;
-        auto bytes = engine::ReadWholeFile(dataFolder / name, error);
-        if (bytes && !bytes->empty()) files.push_back({name, std::string(bytes->begin(), bytes->end())});
+        auto bytes = engine::ReadWholeFile(dataFolder / kept.name, kept.maxBytes, error);
+        if (bytes && !bytes->empty()) files.push_back({kept.name, std::string(bytes->begin(), bytes->end())});
     }
     return files;
 }

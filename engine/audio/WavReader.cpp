@@ -26,12 +26,13 @@ bool IsId(const uint8_t* p, const char* id) {
     return std::memcmp(p, id, 4) == 0;
 }
 
-// "LIST chunk", or where it starts when its id is not readable text.
+// "LIST chunk", or where it starts when its id is not readable text or blank.
 std::string ChunkName(const uint8_t* id, uint64_t offset) {
-    for (int i = 0; i < 4; ++i)
-        if (id[i] < 0x20 || id[i] > 0x7E) return "chunk at byte " + std::to_string(offset);
     std::string name(reinterpret_cast<const char*>(id), 4);
-    while (name.back() == ' ') name.pop_back();  // "fmt " has a space in its id
+    while (!name.empty() && name.back() == ' ') name.pop_back();  // "fmt " has a space in its id
+    for (const char c : name)
+        if (c < 0x20 || c > 0x7E) name.clear();
+    if (name.empty()) return "chunk at byte " + std::to_string(offset);
     return name + " chunk";
 }
 
@@ -124,7 +125,7 @@ ContentResult<WavData> WavReader::ReadFile(const std::filesystem::path& path) {
     if (ec) return ContentError::At(name, "", "cannot be read");
     if (size > kMaximumFileBytes) return ContentError::At(name, "", "is too large for a sound clip");
     std::string error;
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, error);
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, kMaximumFileBytes, error);
     if (!bytes) return ContentError::At(name, "", "cannot be read");
     return Decode(name, *bytes);
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/content/JsonDocument.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -13,12 +14,16 @@ ContentReader::ContentReader(std::string fileName, nlohmann::json document)
 
 ContentResult<ContentReader> ContentReader::OpenFile(const std::filesystem::path& path) {
     std::string name = path.filename().string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ContentError::At(name, "", "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return ContentError::At(name, "", "cannot be read");
-    return FromText(std::move(name), text.str());
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > kMaxFileBytes && !ec)
+        return ContentError::At(
+            name, "",
+            "is larger than the " + std::to_string(kMaxFileBytes >> 20) + " MB a content file can be");
+    std::string error;
+    const auto bytes = ReadWholeFile(path, kMaxFileBytes, error);
+    if (!bytes) return ContentError::At(name, "", "cannot be read");
+    return FromText(std::move(name),
+                    std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 ContentResult<ContentReader> ContentReader::FromText(std::string fileName, std::string_view text) {

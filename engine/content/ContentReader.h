@@ -17,6 +17,7 @@
 // which also refuses any key no read asked about (a typo such as "linkz").
 // Views (ContentObject) point into their reader: keep the reader alive and in
 // place while they are used. Nothing here throws.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -41,6 +42,9 @@ class ContentReader {
     // Refused with "<name>: cannot be read" or "<name>: line L, column C: ..."
     // when the file is missing or is not JSON. Messages use the file's name only.
     static ContentResult<ContentReader> OpenFile(const std::filesystem::path& path);
+    // The school's level is the largest content file, at a few hundred
+    // kilobytes; a file beyond this is refused unread.
+    static constexpr uint64_t kMaxFileBytes = 16u << 20;
     static ContentResult<ContentReader> FromText(std::string fileName, std::string_view text);
 
     // The top level of the file, which must be a JSON object.

@@ -98,13 +98,24 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view tex
                                error);
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string& error) {
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes,
+                                                  std::string& error) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!in || ec) {
         error = "cannot open " + path.string();
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (size > maxBytes) {
+        error = path.string() + " is " + std::to_string(size) + " bytes, larger than the " +
+                std::to_string(maxBytes) + " such a file can be";
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    // A file that grew since its size was taken is cut at that size, never read without bound.
+    bytes.resize(static_cast<size_t>(in.gcount()));
     if (in.bad()) {
         error = "cannot read " + path.string();
         return std::nullopt;
@@ -122,9 +133,6 @@ std::filesystem::path KeepAside(const std::filesystem::path& path) {
         std::error_code ec;
         if (std::filesystem::exists(aside, ec)) continue;
         std::filesystem::rename(path, aside, ec);
-        if (!ec) return aside;
-        // Another device or no rights to rename: copy instead, so nothing is lost.
-        std::filesystem::copy_file(path, aside, ec);
         return ec ? std::filesystem::path() : aside;
     }
     return {};

@@ -14,9 +14,14 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                          std::string& error);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string& error);
+// The whole file, or nothing with the reason in `error`. A file larger than
+// `maxBytes` (each kind of file states its own) is refused before any of it
+// is read, so a huge or hostile file never fills the memory.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes,
+                                                  std::string& error);
 // Moves an unreadable file out of the way under a new, unused name next to it
 // ("<name>.damaged-<stamp>") and returns that name; empty when it could not.
+// It is only ever renamed: a copy of a huge damaged file would fill the disk.
 std::filesystem::path KeepAside(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -51,7 +51,7 @@ void Prefs::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
     std::string error;
-    auto bytes = ReadWholeFile(file_, error);
+    auto bytes = ReadWholeFile(file_, kMaxFileBytes, error);
     auto damaged = [&](const std::string& why) {
         values_.clear();
         std::filesystem::path aside = KeepAside(file_);

@@ -6,6 +6,7 @@
 // A single value the game cannot use (an integer beyond 32 bits, a float
 // beyond float range) is refused on its own and reads as absent; a float that
 // is not finite is never stored, so the file always reads back.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,6 +16,10 @@ namespace engine {
 
 class Prefs {
   public:
+    // The settings are a few dozen short entries; a file beyond this is not
+    // ours, and is set aside unread.
+    static constexpr uint64_t kMaxFileBytes = 1u << 20;
+
     explicit Prefs(std::filesystem::path file);
     static std::filesystem::path DefaultPath();
 

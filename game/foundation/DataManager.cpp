@@ -55,7 +55,7 @@ bool DataManager::LoadGraph(std::string_view fileName, std::string_view location
         return false;
     }
     std::string error;
-    auto bytes = engine::ReadWholeFile(path, error);
+    auto bytes = engine::ReadWholeFile(path, kMaxFileBytes, error);
     if (!bytes) {
         KeepUnusableFile(path, error);
         return false;

@@ -5,6 +5,7 @@
 // under a new name before falling back to the default, so the next save does
 // not destroy the only copy of the player's data.
 #include <concepts>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +26,10 @@ concept SaveFileObject = requires(const T& object, const engine::NrbfGraph& grap
 class DataManager {
   public:
     DataManager() = delete;
+
+    // A save holds a wallet of a few hundred bytes; a file beyond this is
+    // not one, and is set aside unread.
+    static constexpr uint64_t kMaxFileBytes = 1u << 20;
 
     // Writes data to <data folder>/<location><fileName>, creating folders as
     // needed. On failure the old file stays whole and the error is logged;

@@ -126,6 +126,14 @@ TEST(AudioWavTest, RefusesBrokenFilesWithAMessageNamingTheFault) {
         {"chunk past the end",
          edited([](auto& b) { b[40] = 0xFF, b[41] = 0xFF, b[42] = 0xFF, b[43] = 0x7F; }),
          "data chunk: runs past the end of the file"},
+        {"a blank chunk id past the end",
+         [] {
+             std::vector<uint8_t> chunks;
+             WavBytes::Chunk(chunks, "fmt ", WavBytes().Fmt());
+             chunks.insert(chunks.end(), {' ', ' ', ' ', ' ', 0xFF, 0xFF, 0, 0});
+             return WavBytes::Riff(chunks);
+         },
+         "x.wav: chunk at byte 36: runs past the end of the file"},
         {"8-bit", with([](WavBytes& w) { w.bits = 8; }), "fmt chunk: only 16-bit samples"},
         {"float", with([](WavBytes& w) { w.format = 3; }), "only PCM samples are supported (format 3)"},
         {"three channels",

@@ -41,7 +41,8 @@ int ShortTermCount(ItemIdentity id) {
 
 std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
     std::string error;
-    return engine::ReadWholeFile(path, error).value_or(std::vector<uint8_t>{});
+    return engine::ReadWholeFile(path, game::DataManager::kMaxFileBytes, error)
+        .value_or(std::vector<uint8_t>{});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <limits>
@@ -205,4 +206,25 @@ TEST_F(PlayerDataTest, UnusableFilesAreKeptAsideBeforeAFreshWalletIsUsed) {
         EXPECT_EQ(WalletOnDisk(file_), (PlayerDataModel{3, {}})) << c.name;
         EXPECT_EQ(FileBytes(files[0]), c.bytes) << c.name;
     }
+}
+
+// A save far larger than any wallet is refused before it is read, and moved
+// aside whole: the same file under its new name, never a second copy of it.
+TEST_F(PlayerDataTest, AHugeSaveIsMovedAsideUnread) {
+    std::filesystem::create_directories(file_.parent_path());
+    std::ofstream(file_) << "x";
+    std::filesystem::resize_file(file_, uintmax_t{1} << 30);
+    struct stat before {};
+    ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+    engine::Log::Capture log;
+    PlayerData::Load();
+    EXPECT_EQ(PlayerData::Data(), PlayerDataModel{});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "larger than the " + std::to_string(DataManager::kMaxFileBytes)));
+    const std::vector<std::filesystem::path> files = FilesInSaveFolder();
+    ASSERT_EQ(files.size(), 1u);
+    struct stat after {};
+    ASSERT_EQ(::stat(files[0].c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
 }
