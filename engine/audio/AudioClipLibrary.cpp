@@ -47,6 +47,12 @@ std::string Seconds(double s) {
     return text;
 }
 
+// What a clip is, which sets the loudness band it is made to
+// (tools/sound_levels.py checks the bands); the mixer plays every kind alike.
+bool IsClipKind(std::string_view kind) {
+    return kind == "voice" || kind == "warning" || kind == "music" || kind == "effect";
+}
+
 }  // namespace
 
 ContentResult<AudioClipLibrary> AudioClipLibrary::Load(const std::filesystem::path& folder) {
@@ -61,6 +67,7 @@ ContentResult<AudioClipLibrary> AudioClipLibrary::Load(const std::filesystem::pa
         const double length = entry.Number("length");
         const bool loop = entry.Bool("loop");
         const std::string caption = entry.String("caption", "");
+        const std::string kind = entry.String("kind", "");
         if (reader.failed()) break;
         if (!IsClipName(name))
             entry.Fail("name", "must be lower case letters, digits and underscores");
@@ -70,6 +77,8 @@ ContentResult<AudioClipLibrary> AudioClipLibrary::Load(const std::filesystem::pa
             entry.Fail("file", "must be the name of a .wav file in the sounds folder");
         else if (!files.insert(file).second)
             entry.Fail("file", "\"" + file + "\" is used by two clips");
+        else if (entry.Has("kind") && !IsClipKind(kind))
+            entry.Fail("kind", "must be voice, warning, music or effect");
         else if (entry.Has("caption") && !IsCaption(caption))
             entry.Fail("caption", "must be one line of 1 to " + std::to_string(kCaptionLength) +
                                       " characters, not only spaces");

@@ -91,6 +91,7 @@ TEST_F(AudioCatalogueTest, RefusesEntriesThatBreakARule) {
         {kDoor + ", \"caption\": \"two\\nlines\"", "clips[0].caption: must be one line"},
         {kDoor + ", \"caption\": \"" + std::string(91, 'a') + "\"", "clips[0].caption: must be one line"},
         {kDoor + ", \"caption\": 3", "clips[0].caption"},
+        {kDoor + ", \"kind\": \"noise\"", "clips[0].kind: must be voice, warning, music or effect"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder_.path());
