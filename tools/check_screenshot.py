@@ -9,10 +9,11 @@ the school it reported in view ("object "NAME" at x y w h") shows there. With
 h") is drawn up close: large, wholly inside the picture and not a flat patch.
 With "lamp:off" and a picture of the same moment with every lamp lit, it
 checks that the lamp the runner switched off ("lamp "off" at x y w h") shows
-dark where it was lit.
+dark where it was lit; with "sparks:lamp" and that lit picture, that the
+sparks the runner reported flying ("sparks "lamp" at x y w h") glow there.
 
     check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt TEXT_PATTERN|panel:NAME|object:NAME|face:NAME
-    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt lamp:off LIT_IMAGE.png
+    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt lamp:off|sparks:lamp LIT_IMAGE.png
 """
 import re
 import struct
@@ -71,7 +72,7 @@ def main():
     spread = (sum((v - mean) ** 2 for v in flat) / len(flat)) ** 0.5
     if spread < 4:
         sys.exit(f"FAIL: the picture is blank (mean {mean:.1f}, spread {spread:.1f})")
-    kind, _, wanted = (pattern.partition(":") if pattern.startswith(("panel:", "object:", "face:", "lamp:"))
+    kind, _, wanted = (pattern.partition(":") if pattern.startswith(("panel:", "object:", "face:", "lamp:", "sparks:"))
                        else ("text", "", pattern))
     boxes = [m for m in re.finditer('^' + kind + r' "(.*)" at (-?\d+) (-?\d+) (\d+) (\d+)$', open(output).read(), re.M)
              if (re.fullmatch(wanted, m.group(1)) if kind == "text" else m.group(1) == wanted)]
@@ -95,6 +96,16 @@ def main():
         if off_mean > lit_mean - 40:
             sys.exit(f"FAIL: the lamp at {x},{y} {w}x{h} is not dark (brightness {off_mean:.0f}, lit {lit_mean:.0f})")
         print(f"ok: picture spread {spread:.1f}; the lamp at {x},{y} {w}x{h} went from {lit_mean:.0f} to {off_mean:.0f}")
+        return
+    if kind == "sparks":
+        lit_width, lit_height, lit = read_png(sys.argv[4])
+        if (lit_width, lit_height) != (width, height):
+            sys.exit("FAIL: the lit picture has another size")
+        # A spark is a dot far brighter than what was there without it.
+        glowing = sum(1 for now, before in zip(region, region_of(lit)) if now > before + 60)
+        if glowing < 12:
+            sys.exit(f"FAIL: no sparks glow at {x},{y} {w}x{h} ({glowing} bright pixels)")
+        print(f"ok: picture spread {spread:.1f}; {glowing} pixels of sparks glow at {x},{y} {w}x{h}")
         return
     bright = max(region) - min(region)
     # A bare wall in the lamp light and the fog already spans 60 to 80; a

@@ -314,9 +314,9 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         std::printf("%s", stats.Report().c_str());
         const LightingStats& light = presenter.world().lighting();
         std::printf(
-            "world: %d boxes, %d figures, %d sprites drawn, %d lamps off; lamp light %s in %.1f ms; "
-            "screens: %d widgets drawn\n",
-            world.boxesDrawn, world.figuresDrawn, world.spritesDrawn, world.lampsOff,
+            "world: %d boxes, %d figures, %d sprites, %d particles drawn, %d lamps off; lamp light %s in "
+            "%.1f ms; screens: %d widgets drawn\n",
+            world.boxesDrawn, world.figuresDrawn, world.spritesDrawn, world.particlesDrawn, world.lampsOff,
             light.fromCache ? "loaded" : "baked", light.bakeMs, presenter.widgetsDrawn());
     }
     return 0;

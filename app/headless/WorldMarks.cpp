@@ -6,6 +6,7 @@
 #include "app/render/WorldLighting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderRegistry.h"
 
 namespace app {
@@ -13,6 +14,8 @@ namespace app {
 namespace {
 constexpr const char* kLampOff = "light_off";
 constexpr float kFaceHalf = 0.1f;  // from the middle of a face to its brows, near enough
+constexpr int kSparksFrames = 12;  // a fifth of a second at the game's 60 frames a second
+constexpr float kFrameSeconds = 1.f / 60.f;
 
 // Lamps are the boxes that carry a Light (lit or not) beside them.
 engine::Light* LightOf(const engine::MeshRenderer& box) {
@@ -55,6 +58,11 @@ bool SwitchOffLampInView(engine::Engine& eng, const WorldRenderer& world, int wi
     if (!best) return false;
     best->material = kLampOff;
     LightOf(*best)->SetEnabled(false);
+    // A fifth of a second into the flicker: its sparks are on their way down.
+    if (auto* sparks = best->gameObject().GetComponent<engine::ParticleEmitter>()) {
+        sparks->Play();
+        for (int frame = 0; frame < kSparksFrames; ++frame) sparks->Advance(kFrameSeconds);
+    }
     return true;
 }
 
@@ -65,6 +73,16 @@ void PrintWorldMarks(engine::Engine& eng, const WorldRenderer& world) {
         const engine::Light* light = box->isVisible ? LightOf(*box) : nullptr;
         if (!light) continue;
         PrintBox("lamp", WorldLighting::IsLit(*light) ? "lit" : "off", BoxOf(*box, world));
+    }
+    for (const engine::ParticleEmitter* emitter : engine::RenderRegistry::Of(eng).particleEmitters()) {
+        if (emitter->particles().empty()) continue;
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const engine::Particle& p : emitter->particles()) {
+            lo = glm::min(lo, glm::vec3(p.position));
+            hi = glm::max(hi, glm::vec3(p.position));
+        }
+        const bool fromLamp = emitter->gameObject().GetComponent<engine::Light>() != nullptr;
+        PrintBox("sparks", fromLamp ? "lamp" : emitter->gameObject().name(), world.Project(lo, hi));
     }
 }
 

@@ -25,7 +25,8 @@ bool WorldRenderer::Init(const SpriteAtlas& atlas, std::string& error) {
     if (!spriteShader_.Build(shaders::VertexSource(shaders::kSpriteVertex).c_str(),
                              shaders::FragmentSource(shaders::kSpriteFragment).c_str(), error))
         return false;
-    if (!static_.Init(error) || !boxes_.Init(error) || !figures_.Init(error)) return false;
+    if (!static_.Init(error) || !boxes_.Init(error) || !figures_.Init(error) || !particles_.Init(error))
+        return false;
     materials_.Upload();
     lighting_.Init();
 
@@ -118,6 +119,7 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
     boxes_.Collect(registry, materials_, camPos, visible);
     figures_.Collect(registry.figures(), visible);
     CollectSprites(registry, visible);
+    particles_.Collect(registry.particleEmitters(), visible);
     stats.lampsOff = lighting_.stats().lampsOff;
     stats.listsMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - listsStart).count();
@@ -150,6 +152,8 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
         glDrawArraysInstanced(GL_TRIANGLES, 0, 6, stats.spritesDrawn);
     }
     glBindVertexArray(0);
+    // Glowing particles last: they add light to whatever the solid world left.
+    stats.particlesDrawn = particles_.Draw(viewProj, camRight, ct.up());
     // Leave the state as the next pass expects it, whatever was drawn.
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

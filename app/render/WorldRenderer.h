@@ -17,6 +17,7 @@
 #include "app/render/FigurePass.h"
 #include "app/render/GlShader.h"
 #include "app/render/MaterialAtlas.h"
+#include "app/render/ParticlePass.h"
 #include "app/render/ScreenBox.h"
 #include "app/render/SpriteAtlas.h"
 #include "app/render/StaticWorldPass.h"
@@ -29,6 +30,7 @@ struct WorldStats {
     int boxesDrawn = 0;
     int spritesDrawn = 0;
     int figuresDrawn = 0;
+    int particlesDrawn = 0;
     int lampsOff = 0;
     // Our own CPU time deciding what to draw (lights, culling, ordering,
     // instance data), without what the driver spends on the draws.
@@ -59,6 +61,7 @@ class WorldRenderer {
     StaticWorldPass static_;
     BoxPass boxes_;
     FigurePass figures_;
+    ParticlePass particles_;
     WorldLighting lighting_;
     GLuint spriteVao_ = 0, spriteQuad_ = 0, spriteInstances_ = 0;
     const SpriteAtlas* atlas_ = nullptr;

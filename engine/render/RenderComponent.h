@@ -11,7 +11,7 @@ namespace engine {
 
 class RenderComponent : public Component {
   public:
-    enum class Kind : std::uint8_t { Mesh, StaticMesh, Sprite, Figure, Light, Camera };
+    enum class Kind : std::uint8_t { Mesh, StaticMesh, Sprite, Figure, Light, Camera, Particles };
     void OnEnable() override;
     void OnDisable() override;
 

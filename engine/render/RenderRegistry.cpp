@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Figure.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderers.h"
 
 namespace engine {
@@ -74,6 +75,9 @@ void RenderRegistry::Add(RenderComponent& c) {
         case RenderComponent::Kind::Camera:
             cameras_.push_back(static_cast<Camera*>(&c));
             break;
+        case RenderComponent::Kind::Particles:
+            Insert(emitters_, static_cast<ParticleEmitter*>(&c), c.slot_);
+            break;
     }
 }
 
@@ -102,6 +106,9 @@ void RenderRegistry::Remove(RenderComponent& c) {
         case RenderComponent::Kind::Camera:
             cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), static_cast<Camera*>(&c)),
                            cameras_.end());
+            break;
+        case RenderComponent::Kind::Particles:
+            Erase(emitters_, c.slot_, slotOf);
             break;
     }
 }

@@ -17,6 +17,7 @@ class SpriteRenderer;
 class FigureRenderer;
 class Light;
 class Camera;
+class ParticleEmitter;
 
 class RenderRegistry : public EngineSystem {
   public:
@@ -31,6 +32,7 @@ class RenderRegistry : public EngineSystem {
     const std::vector<SpriteRenderer*>& sprites() const { return sprites_; }
     const std::vector<FigureRenderer*>& figures() const { return figures_; }
     const std::vector<Light*>& lights() const { return lights_; }
+    const std::vector<ParticleEmitter*>& particleEmitters() const { return emitters_; }
     // The first camera switched on that is still on, or null.
     Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
 
@@ -49,6 +51,7 @@ class RenderRegistry : public EngineSystem {
     std::vector<FigureRenderer*> figures_;
     std::vector<Light*> lights_;
     std::vector<Camera*> cameras_;
+    std::vector<ParticleEmitter*> emitters_;
     std::uint64_t staticVersion_ = 1, version_ = 1;
 };
 

@@ -1,8 +1,12 @@
 #include "game/scenes/SchoolMachineBuilder.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderers.h"
 #include "game/player/Alarm.h"
 #include "game/scenes/MachineLooks.h"
@@ -36,6 +40,26 @@ engine::AudioSource* Sound(engine::GameObject& on, const engine::AudioClipLibrar
     source->SetSpatialBlend(1);
     source->SetMaxDistance(reach);
     return source;
+}
+
+// A shower of hot sparks from under a lamp as it shorts: white-yellow as they
+// leave it, orange and gone as they fall, each lamp its own shower.
+engine::ParticleEmitter* Sparks(engine::GameObject& lamp) {
+    auto* sparks = lamp.AddComponent<engine::ParticleEmitter>();
+    sparks->spawnRate = 160;
+    sparks->duration = 0.35f;
+    sparks->shortestLife = 0.35f;
+    sparks->longestLife = 0.8f;
+    sparks->velocity = {0, -0.6f, 0};
+    sparks->spread = 2.4f;
+    sparks->startColor = {1, 0.95f, 0.7f, 1};
+    sparks->endColor = {1, 0.4f, 0.05f, 0};
+    sparks->startSize = 0.08f;
+    sparks->endSize = 0.025f;
+    sparks->maxParticles = 64;
+    const Vector3 at = lamp.transform().position();
+    sparks->seed = 1u + static_cast<std::uint32_t>(std::abs(at.x * 73.f + at.z * 131.f + at.y * 17.f));
+    return sparks;
 }
 
 // What the player's rays hit. The view never pitches, so a box on a table or
@@ -108,6 +132,7 @@ void AddAutoLight(const engine::AudioClipLibrary& clips, engine::GameObject& fix
     auto* flicker = fixture.AddComponent<AutoLight>();
     flicker->meshRenderer = fixture.GetComponent<engine::MeshRenderer>();
     flicker->light = fixture.GetComponent<engine::Light>();
+    flicker->buzz = Sparks(fixture);
     flicker->audioSource = Sound(fixture, clips, "lamp_buzz", kBuzzReach, false);
     flicker->player.Set(&player);
 }

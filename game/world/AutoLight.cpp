@@ -46,7 +46,10 @@ void AutoLight::Check() {
 
 void AutoLight::Flicker() {
     flicker_.Cancel();
-    if (engine::AudioSource* buzz = audioSource.Get()) buzz->Play();
+    if (engine::ParticleEmitter* sparks = buzz.Get()) {
+        sparks->Play();
+        if (engine::AudioSource* sound = audioSource.Get()) sound->Play();
+    }
     FlickerStep(0);
 }
 

@@ -7,12 +7,13 @@
 // casts stutter on and off for a moment and the lamp buzzes.
 //
 // What the renderer sees of a flicker: the lamp's MeshRenderer switches its
-// material between `lightOn` and `lightOff`, and the Light component is
-// enabled and disabled with it.
+// material between `lightOn` and `lightOff`, the Light component is enabled
+// and disabled with it, and the lamp's sparks (`buzz`) fly.
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderers.h"
 #include "game/foundation/IPlayer.h"
 #include "game/foundation/Peer.h"
@@ -28,7 +29,8 @@ class AutoLight final : public engine::Component, public INeedsPeers {
     engine::Ref<engine::Light> light;                // the light it casts
     std::string lightOn = "light";
     std::string lightOff = "light_off";
-    engine::Ref<engine::AudioSource> audioSource;  // the buzz
+    engine::Ref<engine::ParticleEmitter> buzz;     // the sparks; without them the lamp flickers silently
+    engine::Ref<engine::AudioSource> audioSource;  // the buzzing sound
     // Whose view the lamp comes into.
     Peer<IPlayer> player;
 

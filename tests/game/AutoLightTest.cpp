@@ -45,6 +45,7 @@ class AutoLightTest : public testing_support::EngineTest {
         light->meshRenderer = lamp;
         light->player.Set(player);
         light->light = glow;
+        light->buzz = fixture->AddComponent<engine::ParticleEmitter>();
         light->audioSource = fixture->AddComponent<engine::AudioSource>();
         light->audioSource->SetClip(engine::AudioClip::Silence("lamp_buzz", 1.4));
         Step(kFrame);
@@ -116,6 +117,7 @@ TEST_F(AutoLightTest, ALampComingIntoViewFlickersAboutEveryOtherTimeThreeTenthsO
         ++flickers;
         EXPECT_NEAR(after, AutoLight::kFlickerDelay, 1.5f * kFrame);
         EXPECT_TRUE(light->audioSource->isPlaying()) << "it buzzes";
+        EXPECT_TRUE(light->buzz->IsAlive()) << "its sparks fly";
         // The lamp and the light it casts go off and on together, and end on.
         for (int i = 0; i < 90 && light->IsFlickering(); ++i) {
             ASSERT_EQ(glow->enabled(), lamp->material == light->lightOn);

@@ -14,7 +14,8 @@
 #   teacher  the head teacher's catch up close, the school drawn without the
 #          jump scare over it: his face framed whole
 #   flicker  a lit hallway, then the same moment with the nearest lamp gone
-#          out as in a flicker: the lamp shows dark where it was lit
+#          out as in a flicker: the lamp shows dark where it was lit, and
+#          its sparks glow below it
 #   lose   the lose panel over the jump scare once the bot is caught, with no
 #          advertisement to revive with (in 3 s after the catch, 180 frames)
 #   win    the win panel with its times once the bot escapes
@@ -56,4 +57,5 @@ if [ "$shot" = flicker ]; then
     "$runner" --screenshot "$out/off.png" --frames "$frames" --size 1280x720 --data-dir "$out/data-off" \
     --seed 3 "${options[@]}" --lamp-off >"$out/off.txt"
   python3 "$here/tools/check_screenshot.py" "$out/off.png" "$out/off.txt" lamp:off "$out/desktop.png"
+  python3 "$here/tools/check_screenshot.py" "$out/off.png" "$out/off.txt" sparks:lamp "$out/desktop.png"
 fi
