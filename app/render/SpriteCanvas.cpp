@@ -79,18 +79,32 @@ void SpriteCanvas::Line(float x0, float y0, float x1, float y1, float thickness,
 }
 
 void SpriteCanvas::Triangle(float ax, float ay, float bx, float by, float cx, float cy, engine::Color c) {
-    auto edge = [](float px, float py, float qx, float qy, float x, float y) {
-        return (qx - px) * (y - py) - (qy - py) * (x - px);
-    };
+    Polygon({{ax, ay}, {bx, by}, {cx, cy}}, c);
+}
+
+void SpriteCanvas::Polygon(const std::vector<Point>& corners, engine::Color c) {
+    if (corners.size() < 3) return;
+    // Even-odd crossings of a ray to the right: inside once, or three times
+    // for the point of a star folded over itself.
     auto inside = [&](float px, float py) {
-        const float e0 = edge(ax, ay, bx, by, px, py), e1 = edge(bx, by, cx, cy, px, py),
-                    e2 = edge(cx, cy, ax, ay, px, py);
-        return (e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0);
+        bool in = false;
+        for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const Point& a = corners[i];
+            const Point& b = corners[j];
+            if ((a.y > py) != (b.y > py) && px < a.x + (py - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
+        }
+        return in;
     };
-    int minX = int(std::min({ax, bx, cx}) * width_) - 1, maxX = int(std::max({ax, bx, cx}) * width_) + 1;
-    int minY = int(std::min({ay, by, cy}) * height_) - 1, maxY = int(std::max({ay, by, cy}) * height_) + 1;
-    for (int y = minY; y <= maxY; ++y)
-        for (int x = minX; x <= maxX; ++x) Put(x, y, c, Coverage(x, y, width_, height_, inside));
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const Point& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    for (int y = int(minY * height_) - 1; y <= int(maxY * height_) + 1; ++y)
+        for (int x = int(minX * width_) - 1; x <= int(maxX * width_) + 1; ++x)
+            Put(x, y, c, Coverage(x, y, width_, height_, inside));
 }
 
 void SpriteCanvas::Shade(const std::function<engine::Color(float u, float v)>& colour) {

@@ -4,6 +4,7 @@
 // so they stay smooth when the screens scale them up.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -23,6 +24,13 @@ class SpriteCanvas {
     void Ellipse(float cx, float cy, float rx, float ry, engine::Color c);
     void Line(float x0, float y0, float x1, float y1, float thickness, engine::Color c);
     void Triangle(float ax, float ay, float bx, float by, float cx, float cy, engine::Color c);
+    struct Point {
+        float x, y;
+    };
+    // A filled polygon, convex or not, its corners in order: its coverage is
+    // found for the whole outline at once, so a shape that would be laid from
+    // several triangles shows no seam where they would meet.
+    void Polygon(const std::vector<Point>& corners, engine::Color c);
     // Every pixel from a function of its centre (u, v in [0, 1], origin top
     // left), for pictures shaded rather than drawn from shapes.
     void Shade(const std::function<engine::Color(float u, float v)>& colour);

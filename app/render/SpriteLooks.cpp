@@ -164,20 +164,16 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& U
         {"triangle", [](SpriteCanvas& c) { c.Triangle(0.5f, 0.06f, 0.04f, 0.92f, 0.96f, 0.92f, w); }},
         {"diamond",
          [](SpriteCanvas& c) {
-             c.Triangle(0.5f, 0.03f, 0.1f, 0.5f, 0.9f, 0.5f, w);
-             c.Triangle(0.5f, 0.97f, 0.1f, 0.5f, 0.9f, 0.5f, w);
+             c.Polygon({{0.5f, 0.03f}, {0.9f, 0.5f}, {0.5f, 0.97f}, {0.1f, 0.5f}}, w);
          }},
         {"star",
          [](SpriteCanvas& c) {
-             const float cx = 0.5f, cy = 0.53f;
-             float px[10], py[10];
+             std::vector<SpriteCanvas::Point> corners;
              for (int i = 0; i < 10; ++i) {
-                 float a = -1.5708f + i * 0.6283f, r = (i % 2 == 0) ? 0.47f : 0.2f;
-                 px[i] = cx + r * std::cos(a);
-                 py[i] = cy + r * std::sin(a);
+                 const float a = -1.5708f + i * 0.6283f, r = (i % 2 == 0) ? 0.47f : 0.2f;
+                 corners.push_back({0.5f + r * std::cos(a), 0.53f + r * std::sin(a)});
              }
-             for (int i = 0; i < 10; ++i)
-                 c.Triangle(cx, cy, px[i], py[i], px[(i + 1) % 10], py[(i + 1) % 10], w);
+             c.Polygon(corners, w);
          }},
         {"heart",
          [](SpriteCanvas& c) {
@@ -187,11 +183,11 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& U
          }},
         {"hexagon",
          [](SpriteCanvas& c) {
-             for (int i = 0; i < 6; ++i) {
-                 float a0 = i * 1.0472f, a1 = (i + 1) * 1.0472f;
-                 c.Triangle(0.5f, 0.5f, 0.5f + 0.46f * std::cos(a0), 0.5f + 0.46f * std::sin(a0),
-                            0.5f + 0.46f * std::cos(a1), 0.5f + 0.46f * std::sin(a1), w);
-             }
+             std::vector<SpriteCanvas::Point> corners;
+             for (int i = 0; i < 6; ++i)
+                 corners.push_back(
+                     {0.5f + 0.46f * std::cos(i * 1.0472f), 0.5f + 0.46f * std::sin(i * 1.0472f)});
+             c.Polygon(corners, w);
          }},
         {"panel",
          [](SpriteCanvas& c) {
