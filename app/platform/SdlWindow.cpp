@@ -1,6 +1,6 @@
 #include "app/platform/SdlWindow.h"
 
-#include <epoxy/gl.h>
+#include "app/platform/Gl.h"
 
 namespace app {
 

@@ -2,14 +2,13 @@
 // Draws the boxes that move or switch (doors, lamps, machines, items) as
 // instances of one cube, culled and ordered nearest first each frame, lit
 // from the baked light volume.
-#include <epoxy/gl.h>
-
 #include <functional>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
+#include "app/platform/Gl.h"
 #include "app/render/GlShader.h"
 #include "app/render/MaterialAtlas.h"
 #include "app/render/StaticWorldPass.h"

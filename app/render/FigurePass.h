@@ -1,8 +1,6 @@
 #pragma once
 // Draws the characters' figures: every part of every visible figure, posed by
 // its animator, as instances of the few low-poly shapes (one draw per shape).
-#include <epoxy/gl.h>
-
 #include <array>
 #include <functional>
 #include <glm/mat4x4.hpp>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/Gl.h"
 #include "app/render/FigureMeshes.h"
 #include "app/render/GlShader.h"
 #include "engine/render/Figure.h"

@@ -11,7 +11,7 @@ namespace {
 std::string ForContext(const char* source) {
     std::string text = source;
     static constexpr std::string_view kDesktop = "#version 330 core\n";
-    if (epoxy_is_desktop_gl() || text.compare(0, kDesktop.size(), kDesktop) != 0) return text;
+    if (GlIsDesktop() || text.compare(0, kDesktop.size(), kDesktop) != 0) return text;
     return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp "
            "sampler3D;\nprecision highp sampler2DArray;\n" +
            text.substr(kDesktop.size());

@@ -1,9 +1,9 @@
 #pragma once
 // A compiled and linked GLSL program. Sources are written for GLSL 3.30 core
 // and stay within what OpenGL ES 3.0 offers, so phones can use them too.
-#include <epoxy/gl.h>
-
 #include <string>
+
+#include "app/platform/Gl.h"
 
 namespace app {
 

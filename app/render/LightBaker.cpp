@@ -6,9 +6,9 @@
 #include <atomic>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <thread>
 
 #include "app/render/LightVolume.h"
+#include "engine/core/Workers.h"
 #include "engine/storage/Hash64.h"
 
 namespace app {
@@ -203,10 +203,7 @@ LightVolume BakeLightVolume(const LightScene& scene, int threads) {
                         bestLamp < LightVolume::kNoLamp ? uint8_t(bestLamp) : LightVolume::kNoLamp;
                 }
     };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < std::max(1, threads); ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
+    engine::RunOnWorkers(std::max(1, threads), work);
 
     // Solid cells borrow from their open neighbours.
     const glm::ivec3 steps[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};

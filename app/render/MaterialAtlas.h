@@ -4,13 +4,12 @@
 // paper), so a box's pixel costs one fetch instead of a pattern computed in
 // the shader. A MeshRenderer's material name picks the layer and how it is
 // laid on the faces.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
+#include "app/platform/Gl.h"
 #include "app/render/GlShader.h"
 
 namespace app {

@@ -1,9 +1,10 @@
 #include "app/render/Screenshot.h"
 
-#include <epoxy/gl.h>
 #include <stb/stb_image_write.h>
 
 #include <vector>
+
+#include "app/platform/Gl.h"
 
 namespace app {
 

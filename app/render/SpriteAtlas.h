@@ -1,8 +1,7 @@
 #pragma once
 // The painted looks uploaded once as a texture, shared by the 3D pass and the
 // screens.
-#include <epoxy/gl.h>
-
+#include "app/platform/Gl.h"
 #include "app/render/SpriteLooks.h"
 
 namespace app {

@@ -5,14 +5,13 @@
 // floor plan, and in a chunk by the way the faces turn. Each frame only the
 // chunks in view are drawn, nearest first, and of them only the faces that
 // are on screen and turned to the camera.
-#include <epoxy/gl.h>
-
 #include <functional>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
+#include "app/platform/Gl.h"
 #include "app/render/GlShader.h"
 #include "app/render/LightVolume.h"
 #include "app/render/MaterialAtlas.h"

@@ -3,11 +3,10 @@
 // shared atlas, text from the signed-distance font, all canvases in one
 // batch, back to front. What is off screen, or hidden under an opaque panel
 // over the whole screen, is left out.
-#include <epoxy/gl.h>
-
 #include <string>
 #include <vector>
 
+#include "app/platform/Gl.h"
 #include "app/render/FontAtlas.h"
 #include "app/render/GlShader.h"
 #include "app/render/SpriteAtlas.h"

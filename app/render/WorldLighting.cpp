@@ -4,12 +4,12 @@
 #include <chrono>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <thread>
 
 #include "app/render/LightVolumeCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Workers.h"
 
 namespace app {
 
@@ -99,7 +99,7 @@ LightVolume WorldLighting::Rebuild(const engine::RenderRegistry& registry) {
     if (!volume) {
         if (!cacheFolder_.empty() && why != engine::CacheFile::kAbsent)
             engine::Log::Info("Light: " + cache.path().string() + " not used, baking again: " + why);
-        const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+        const int threads = engine::WorkerCount(8);
         volume = BakeLightVolume(scene, threads);
         std::string error;
         if (!cacheFolder_.empty() && !cache.Write(key, *volume, error))

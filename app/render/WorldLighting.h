@@ -4,14 +4,13 @@
 // world changed), which of those lamps are switched off this frame (a
 // flicker turns its share of the baked light off), and the few lights that
 // are not baked.
-#include <epoxy/gl.h>
-
 #include <filesystem>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 #include <vector>
 
+#include "app/platform/Gl.h"
 #include "app/render/GlShader.h"
 #include "app/render/LightVolume.h"
 #include "engine/core/Object.h"

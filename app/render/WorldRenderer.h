@@ -4,8 +4,6 @@
 // the camera-facing sprites, all lit by the baked lamps, the torch and fog.
 // What it draws is kept in lists rebuilt when the scene changes; a frame only
 // culls and orders them.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <glm/mat4x4.hpp>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/Gl.h"
 #include "app/render/BoxPass.h"
 #include "app/render/FigurePass.h"
 #include "app/render/GlShader.h"

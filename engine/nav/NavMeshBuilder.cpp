@@ -10,8 +10,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <thread>
 
+#include "engine/core/Workers.h"
 #include "engine/nav/NavPolyFlags.h"
 
 namespace engine {
@@ -308,11 +308,7 @@ std::optional<NavMeshData> NavMeshBuilder::Build(const NavGeometry& geometry, co
             }
         }
     };
-    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, tileCount);
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
-    worker();
-    for (auto& th : pool) th.join();
+    RunOnWorkers(WorkerCount(tileCount), worker);
     if (!firstError.empty()) {
         error = firstError;
         return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 
@@ -61,6 +62,13 @@ AnalyticsSdk::CheckResult AnalyticsSdk::CheckFolder(const std::filesystem::path&
 void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     waiting_.push_back(std::move(done));
     if (worker_.joinable()) return;  // the running check answers this caller too
+    if (!HasThreads()) {
+        // Answered on the next frame all the same, as a thread's check would be.
+        CheckResult result = CheckFolder(folder_);
+        std::lock_guard lock(mutex_);
+        finished_ = std::move(result);
+        return;
+    }
     worker_ = std::thread([this, folder = folder_] {
         CheckResult result = CheckFolder(folder);
         std::lock_guard lock(mutex_);
@@ -98,7 +106,7 @@ void AnalyticsSdk::Frame() {
         result.swap(finished_);
     }
     if (!result) return;
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
     available_ = result->status == DependencyStatus::Available;
     unavailableReason_ = std::move(result->reason);
     std::vector<std::function<void(DependencyStatus)>> callers;

@@ -17,6 +17,10 @@ namespace {
 std::string Errno(const std::string& what, const std::filesystem::path& p) {
     return what + " " + p.string() + ": " + std::strerror(errno);
 }
+std::function<void()>& AfterWrite() {
+    static std::function<void()> hook;
+    return hook;
+}
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -90,7 +94,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
         ::fsync(dir);
         ::close(dir);
     }
+    if (AfterWrite()) AfterWrite()();
     return true;
+}
+
+void SetAfterWriteHook(std::function<void()> hook) {
+    AfterWrite() = std::move(hook);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error) {

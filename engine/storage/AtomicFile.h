@@ -4,6 +4,7 @@
 // renamed over the old one. On any failure the old file stays as it was.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,10 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                          std::string& error);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);
+// Called after each file WriteFileAtomically put in place (empty: none). The
+// browser build keeps its files in memory and copies them to IndexedDB from
+// here, so the rename is the last step there too.
+void SetAfterWriteHook(std::function<void()> hook);
 // The whole file, or nothing with the reason in `error`. A file larger than
 // `maxBytes` (each kind of file states its own) is refused before any of it
 // is read, so a huge or hostile file never fills the memory.

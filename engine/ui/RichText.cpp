@@ -1,7 +1,7 @@
 #include "engine/ui/RichText.h"
 
 #include <cctype>
-#include <charconv>
+#include <cstdlib>
 #include <cmath>
 
 namespace engine::ui {
@@ -27,11 +27,17 @@ std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view n
     return value;
 }
 
+// A plain decimal number ("12", "0.5", "1e2"): no sign, spaces, hex, inf or
+// nan. Read with strtof, as not every standard library reads floats with
+// from_chars yet.
 std::optional<float> ParseSize(std::string_view value) {
-    float size = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (error != std::errc{} || end != value.data() + value.size() || !std::isfinite(size) || size <= 0)
+    if (value.find_first_not_of("0123456789.eE+-") != std::string_view::npos ||
+        value.find_first_of("0123456789.") != 0)
         return std::nullopt;
+    const std::string text(value);
+    char* end = nullptr;
+    const float size = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(size) || size <= 0) return std::nullopt;
     return size;
 }
 

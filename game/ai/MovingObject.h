@@ -22,7 +22,8 @@ class DebuffSource {
   public:
     DebuffSource(const engine::Object* object) : key_(object) {}
     DebuffSource(ItemIdentity kind) : key_(kind) {}
-    auto operator<=>(const DebuffSource&) const = default;
+    bool operator==(const DebuffSource&) const = default;
+    bool operator<(const DebuffSource& other) const { return key_ < other.key_; }
 
   private:
     std::variant<const engine::Object*, ItemIdentity> key_;

@@ -1,0 +1,106 @@
+// The game in a phone's browser: the same content, frame and renderer as the
+// desktop game, on WebGL 2 (OpenGL ES 3.0) in the page's canvas, with touch
+// as the fingers and Web Audio as the speakers. The browser owns the loop:
+// each animation frame runs the one frame function. Saves, settings and
+// caches live in /data, which the page keeps in IndexedDB (web/pre.js).
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "app/platform/SdlAudioDevice.h"
+#include "app/platform/SdlWindow.h"
+#include "app/render/Presenter.h"
+#include "app/shared/GameApp.h"
+#include "app/shared/GameFrame.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace {
+
+// Where the page's files are: the game's content packed beside the
+// WebAssembly, the player's folder kept in IndexedDB.
+constexpr const char* kContentFolder = "/content";
+constexpr const char* kDataFolder = "/data";
+
+void ShowError(const std::string& message) {
+    EM_ASM({ Module.gameFailed(UTF8ToString($0)); }, message.c_str());
+}
+
+class WebGame {
+  public:
+    bool Start(std::string& error) {
+        app::AppOptions options;
+        options.contentFolder = kContentFolder;
+        options.dataFolder = kDataFolder;
+        options.graphics = app::GraphicsApi::Es3;
+        if (!game_.Start(options, error)) return false;
+        // The page gives the canvas its size; the window follows it.
+        if (!window_.Open("School", 1280, 720, true, options.graphics, error)) {
+            error = "cannot draw in this browser: " + error;
+            return false;
+        }
+        presenter_ = std::make_unique<app::Presenter>();
+        if (!presenter_->Init(game_.fontAtlas(), error)) {
+            error = "cannot start the renderer: " + error;
+            return false;
+        }
+        auto speakers = std::make_unique<app::SdlAudioDevice>();
+        if (speakers->Open(error))
+            engine::AudioSystem::Current().SetDevice(std::move(speakers));
+        else
+            engine::Log::Warning("No sound: " + error);
+        error.clear();
+        // Every file written is copied to IndexedDB once the frame is over.
+        engine::SetAfterWriteHook([this] { written_ = true; });
+        frame_ = std::make_unique<app::GameFrame>(
+            game_.engine(), game_.tape(), window_,
+            app::GameFrame::Steps{
+                [this](engine::InputFeed* feed) { return window_.PumpEvents(game_.engine().input(), feed); },
+                [this] { presenter_->Draw(game_.engine(), window_.width(), window_.height()); }});
+        return true;
+    }
+
+    // One animation frame; the browser swaps the canvas when it returns.
+    void Frame() {
+        const double now = emscripten_get_now();
+        const float seconds = last_ > 0 ? float((now - last_) / 1000.0) : 0.f;
+        last_ = now;
+        frame_->Run(seconds);
+        if (!shown_) {
+            shown_ = true;
+            EM_ASM({ Module.gameShown(); });
+        }
+        if (written_) {
+            written_ = false;
+            EM_ASM({ Module.persistData(); });
+        }
+    }
+
+  private:
+    app::GameApp game_;
+    app::SdlWindow window_;
+    std::unique_ptr<app::Presenter> presenter_;
+    std::unique_ptr<app::GameFrame> frame_;
+    double last_ = 0;
+    bool shown_ = false;
+    bool written_ = false;
+};
+
+// The page's game: it lives as long as the page does.
+std::unique_ptr<WebGame> page;
+
+}  // namespace
+
+int main() {
+    page = std::make_unique<WebGame>();
+    std::string error;
+    if (!page->Start(error)) {
+        ShowError(error);
+        return 1;
+    }
+    // 0: at the display's rate, from requestAnimationFrame.
+    emscripten_set_main_loop([] { page->Frame(); }, 0, false);
+    return 0;
+}
