@@ -70,6 +70,11 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool visib
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+#ifdef __EMSCRIPTEN__
+    // In the page the canvas takes the size the page's style gives it, in the
+    // screen's own pixels (the device pixel ratio), not CSS pixels.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     window_ =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
