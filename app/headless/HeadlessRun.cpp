@@ -14,6 +14,7 @@
 #include "app/render/Screenshot.h"
 #include "app/shared/FrameStats.h"
 #include "app/shared/GameFrame.h"
+#include "app/shared/ScreenEntries.h"
 #include "app/shared/StopRequest.h"
 #include "engine/core/Time.h"
 #include "engine/services/AdMediationSdk.h"
@@ -104,34 +105,11 @@ void PrintWalletFile() {
     std::printf("wallet file: %d coins; items:%s\n", wallet.coin, items.empty() ? " none" : items.c_str());
 }
 
-// Every text on screen, and every panel shown at the top of a screen, with
-// its box in image pixels (top left origin), so a check of the picture knows
-// where to look.
+// Every panel and text on screen with its box, for the picture's check.
 void PrintScreenText(engine::Engine& eng, int height) {
-    for (engine::ui::Canvas* canvas : eng.canvases().Ordered()) {
-        canvas->UpdateLayout();
-        for (size_t i = 0; i < canvas->root().childCount(); ++i) {
-            const engine::ui::Widget& panel = *canvas->root().GetChild(i);
-            if (!panel.activeInHierarchy()) continue;
-            const engine::ui::Rect r = panel.ScreenRect();
-            std::printf("panel \"%s\" at %d %d %d %d\n", panel.name().c_str(), int(r.x),
-                        int(float(height) - r.yMax()), int(r.width), int(r.height));
-        }
-        for (const engine::ui::DrawCommand& cmd : canvas->BuildDrawList()) {
-            if (cmd.kind != engine::ui::DrawCommand::Kind::Text || cmd.runs.empty()) continue;
-            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-            std::string text;
-            for (const engine::ui::DrawTextRun& run : cmd.runs) {
-                text += (text.empty() ? "" : " ") + run.text;
-                x0 = std::min(x0, run.origin.x);
-                x1 = std::max(x1, run.origin.x + run.width);
-                y0 = std::min(y0, run.origin.y - run.fontSize * 0.3f);
-                y1 = std::max(y1, run.origin.y + run.fontSize * 0.8f);
-            }
-            std::printf("text \"%s\" at %d %d %d %d\n", text.c_str(), int(x0), int(float(height) - y1),
-                        int(x1 - x0), int(y1 - y0));
-        }
-    }
+    for (const ScreenEntry& e : ScreenEntries(eng, height))
+        std::printf("%s \"%s\" at %d %d %d %d\n", e.kind == ScreenEntry::Kind::Panel ? "panel" : "text",
+                    e.name.c_str(), e.box.x, e.box.y, e.box.width, e.box.height);
 }
 
 // The screenshot's picture: the window's size, which the app's keys leave

@@ -5,7 +5,7 @@
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
 #else
-#include "app/platform/Gl.h"
+#include <epoxy/gl.h>
 #endif
 
 namespace app {

@@ -13,6 +13,7 @@
 #include "app/render/Presenter.h"
 #include "app/shared/GameApp.h"
 #include "app/shared/GameFrame.h"
+#include "app/web/PageProbe.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -62,6 +63,8 @@ class WebGame {
         return true;
     }
 
+    std::string Probe() { return app::PageProbe(game_.engine(), window_.height()); }
+
     // One animation frame; the browser swaps the canvas when it returns.
     void Frame() {
         const double now = emscripten_get_now();
@@ -92,6 +95,13 @@ class WebGame {
 std::unique_ptr<WebGame> page;
 
 }  // namespace
+
+// For the browser test: the page's JSON probe (PageProbe.h), valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* school_probe() {
+    static std::string answer;
+    answer = page ? page->Probe() : "null";
+    return answer.c_str();
+}
 
 int main() {
     page = std::make_unique<WebGame>();
