@@ -11,6 +11,7 @@
 #include "app/platform/SdlAudioDevice.h"
 #include "app/platform/SdlWindow.h"
 #include "app/render/Presenter.h"
+#include "app/shared/ArgReader.h"
 #include "app/shared/GameApp.h"
 #include "app/shared/GameFrame.h"
 #include "app/web/PageProbe.h"
@@ -29,10 +30,28 @@ void ShowError(const std::string& message) {
     EM_ASM({ Module.gameFailed(UTF8ToString($0)); }, message.c_str());
 }
 
+// The page's address may carry the options a bug report or a test needs,
+// ?seed=N&coins=N, which the loader hands over as --seed N --coins N.
+bool Parse(int argc, char** argv, app::AppOptions& options, std::string& error) {
+    app::ArgReader args(argc, argv);
+    while (!args.Done()) {
+        const std::string flag = args.NextFlag();
+        if (flag == "--seed") {
+            if (auto seed = args.WholeNumber(0, 4294967295LL)) options.seed = static_cast<uint32_t>(*seed);
+        } else if (flag == "--coins") {
+            if (auto coins = args.WholeNumber(0, 1000000000)) options.coins = int(*coins);
+        } else
+            args.FailUnknown();
+    }
+    error = args.error().empty()
+                ? ""
+                : "The page's address asks for " + args.error() + " (known: ?seed=N, ?coins=N)";
+    return error.empty();
+}
+
 class WebGame {
   public:
-    bool Start(std::string& error) {
-        app::AppOptions options;
+    bool Start(app::AppOptions options, std::string& error) {
         options.contentFolder = kContentFolder;
         options.dataFolder = kDataFolder;
         options.graphics = app::GraphicsApi::Es3;
@@ -103,10 +122,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* school_probe() {
     return answer.c_str();
 }
 
-int main() {
-    page = std::make_unique<WebGame>();
+int main(int argc, char** argv) {
+    app::AppOptions options;
     std::string error;
-    if (!page->Start(error)) {
+    if (!Parse(argc, argv, options, error)) {
+        ShowError(error);
+        return 2;
+    }
+    page = std::make_unique<WebGame>();
+    if (!page->Start(options, error)) {
         ShowError(error);
         return 1;
     }

@@ -1,8 +1,8 @@
 #include "engine/ui/RichText.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine::ui {
 namespace {

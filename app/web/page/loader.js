@@ -102,6 +102,8 @@
 
     window.Module = {
       canvas: $('canvas'),
+      // ?seed=11&coins=25 becomes --seed 11 --coins 25.
+      arguments: [...new URLSearchParams(location.search)].flatMap(([key, value]) => ['--' + key, value]),
       wasmBinary: wasm,
       getPreloadedPackage: () => data,
       gameShown() {
