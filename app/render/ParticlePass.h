@@ -1,14 +1,13 @@
 #pragma once
 // Draws every particle emitter's particles as camera-facing quads, glowing
 // (added to what is behind them), in one instanced draw for the whole world.
-#include <epoxy/gl.h>
-
 #include <functional>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
+#include "app/platform/Gl.h"
 #include "app/render/GlShader.h"
 #include "engine/render/ParticleEmitter.h"
 

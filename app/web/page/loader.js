@@ -5,7 +5,6 @@
 
 (function () {
   const $ = (id) => document.getElementById(id);
-  const started = performance.now();
 
   function fail(message) {
     $('loading').hidden = true;
@@ -108,7 +107,7 @@
       getPreloadedPackage: () => data,
       gameShown() {
         $('loading').hidden = true;
-        window.schoolShownMs = performance.now() - started;
+        window.schoolShownMs = performance.now();  // since the page was asked for
         offerFullscreen();
         $('canvas').focus();
       },
