@@ -133,6 +133,7 @@ void PrintSummary(const RunTimeline& t, double gameSeconds, bool capped) {
         : capped ? "time cap reached"
                  : "stopped",
         gameSeconds, t.notebooks, t.wrongAnswers, t.catches, t.revives, t.detentions);
+    std::printf("acted on the player: %s\n", t.ActedLine().c_str());
 }
 }  // namespace
 

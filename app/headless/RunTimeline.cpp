@@ -3,11 +3,17 @@
 #include "engine/core/Time.h"
 #include "game/foundation/PlayerData.h"
 #include "game/foundation/SignalHub.h"
+#include "game/player/PlayerController.h"
 #include "game/run/GameplayCore.h"
 
 namespace app {
 
 using game::SignalHub;
+
+namespace {
+// The characters that act on the player, in the order the summary names them.
+constexpr const char* kActors[] = {"principal", "playtime", "firstprize", "sweeper", "bully", "bean"};
+}  // namespace
 
 void RunTimeline::Start() {
     SignalHub::OnNotebookCollected.AddListener(this, &RunTimeline::OnNotebook);
@@ -17,6 +23,17 @@ void RunTimeline::Start() {
     SignalHub::OnDetentionTimeChange.AddListener(this, &RunTimeline::OnDetention);
     SignalHub::OnPlayerRevive.AddListener(this, &RunTimeline::OnRevive);
     SignalHub::OnCoinChanged.AddListener(this, &RunTimeline::OnCoinChanged);
+    SignalHub::OnPlaytimeTimesChange.AddListener(this, &RunTimeline::OnPlaytimeTimesChange);
+    SignalHub::OnKabedoned.AddListener(this, &RunTimeline::OnKabedoned);
+    SignalHub::OnPlayerGotGumed.AddListener(this, &RunTimeline::OnGumed);
+}
+
+void RunTimeline::Update() {
+    // The sweeper carries the player off like any walker in his way.
+    const game::Character* body = game::PlayerController::Player();
+    const bool carried = body && body->IsLocked();
+    if (carried && !carried_) ActedOnPlayer("sweeper");
+    carried_ = carried;
 }
 
 void RunTimeline::OnDestroy() {
@@ -27,6 +44,38 @@ void RunTimeline::OnDestroy() {
     SignalHub::OnDetentionTimeChange.RemoveListener(this, &RunTimeline::OnDetention);
     SignalHub::OnPlayerRevive.RemoveListener(this, &RunTimeline::OnRevive);
     SignalHub::OnCoinChanged.RemoveListener(this, &RunTimeline::OnCoinChanged);
+    SignalHub::OnPlaytimeTimesChange.RemoveListener(this, &RunTimeline::OnPlaytimeTimesChange);
+    SignalHub::OnKabedoned.RemoveListener(this, &RunTimeline::OnKabedoned);
+    SignalHub::OnPlayerGotGumed.RemoveListener(this, &RunTimeline::OnGumed);
+}
+
+void RunTimeline::ActedOnPlayer(const std::string& who) {
+    ++acted_[who];
+}
+
+std::string RunTimeline::ActedLine() const {
+    std::string line;
+    for (const char* who : kActors) {
+        auto it = acted_.find(who);
+        line += (line.empty() ? "" : ", ") + std::string(who) + " " +
+                std::to_string(it == acted_.end() ? 0 : it->second);
+    }
+    return line;
+}
+
+void RunTimeline::OnPlaytimeTimesChange() {
+    const int times = game::GameplayCore::PlaytimeTimes();
+    if (times > 0 && lastPlaytimeTimes_ == 0) ActedOnPlayer("playtime");
+    lastPlaytimeTimes_ = times;
+}
+
+void RunTimeline::OnKabedoned() {
+    if (game::GameplayCore::IsKabedoned()) ActedOnPlayer("firstprize");
+}
+
+void RunTimeline::OnGumed() {
+    ActedOnPlayer("bean");
+    Write("hit by Bean's gum");
 }
 
 void RunTimeline::Note(const std::string& line) {
@@ -81,6 +130,7 @@ void RunTimeline::OnDetention() {
     int left = game::GameplayCore::LeftDetentionTime();
     if (left > 0 && lastDetention_ == 0) {
         ++detentions;
+        ActedOnPlayer("principal");
         Write("sent to detention for " + std::to_string(left) + " s");
     } else if (left == 0 && lastDetention_ > 0) {
         Write("detention over");

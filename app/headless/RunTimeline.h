@@ -3,6 +3,7 @@
 // for the runner's timeline and summary.
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -12,11 +13,18 @@ namespace app {
 class RunTimeline : public engine::Component {
   public:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     // A line of whoever plays (the bot's moves, the teacher's distance as it
     // sees it); each is also handed to `onNote`, so a recording keeps it.
     void Note(const std::string& line);
     std::function<void(const std::string&)> onNote;
+    // A character got in the player's way (the bully blocking it, as the
+    // player meets him); the others the timeline sees for itself.
+    void ActedOnPlayer(const std::string& who);
+    // "principal 1, playtime 0, ...": how often each character acted on the
+    // player (detention, rope game, pin, carried off, blocked, gum).
+    std::string ActedLine() const;
     int notebooks = 0, wrongAnswers = 0, catches = 0, revives = 0, detentions = 0;
     bool won = false, lost = false;
     // The player is back in the main menu after the run.
@@ -32,7 +40,13 @@ class RunTimeline : public engine::Component {
     void OnDetention();
     void OnRevive();
     void OnCoinChanged(int change);
+    void OnPlaytimeTimesChange();
+    void OnKabedoned();
+    void OnGumed();
     int lastDetention_ = 0;
+    int lastPlaytimeTimes_ = 0;
+    bool carried_ = false;
+    std::map<std::string, int> acted_;
 };
 
 }  // namespace app
