@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/headless/BotBodyMesh.h"
-#include "app/headless/BotEvasion.h"
+#include "app/headless/BotRefuge.h"
 #include "app/headless/BotSenses.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -14,6 +14,7 @@
 #include "game/quiz/NoteBook.h"
 #include "game/quiz/YouCanThinkPad.h"
 #include "game/run/GameplayCore.h"
+#include "game/world/Door.h"
 
 namespace app {
 
@@ -26,8 +27,6 @@ constexpr float kOpenDistance = 2.3f;
 // A route to the exit ends this near it; the last steps are straight on, as
 // the exit only counts within a unit.
 constexpr float kExitReach = 1.5f;
-// Walking on while the view still turns: within this of the way ahead.
-constexpr float kWalkConeDegrees = 40;
 constexpr float kFacingDegrees = 4;
 // Facing a notebook whose button does not light up: step in a little, and
 // in the end leave it for later.
@@ -38,6 +37,17 @@ constexpr float kPassOverSeconds = 20;
 constexpr int kStuckTimesBeforeGivingUp = 3;
 constexpr float kSidestepSeconds = 0.5f;
 constexpr float kGoalSearchSeconds = 1;
+// While he hunts, goals and routes are weighed again this often.
+constexpr float kReconsiderSeconds = 1;
+// A new goal must be this much cheaper than the one followed, so the bot
+// does not swing between two of a kind.
+constexpr float kSwitchMargin = 0.85f;
+// Hidden, the bot waits while he keeps his distance and does not come its
+// way, no longer than the cap; unheard this long, he is far off.
+constexpr float kHideNearest = 30;
+constexpr float kHideClosing = 0.5f;
+constexpr float kHideCapSeconds = 8;
+constexpr float kUnheardSeconds = 4;
 constexpr float kTeacherNoteSeconds = 10;
 // A thumb does not flick the run toggle twice in a second.
 constexpr float kToggleSeconds = 1;
@@ -63,6 +73,9 @@ AutoplayBot::AutoplayBot(engine::Engine& engine, const game::GameContent& conten
       quiz_(screen_, timeline, random_, accuracy),
       menu_(engine, screen_, timeline, menuPlan),
       radar_(screen_, timeline),
+      awareness_(content),
+      evasion_(awareness_),
+      items_(screen_, look_, timeline),
       endScreens_(screen_, timeline),
       useRadar_(menuPlan.useRadar),
       held_(screen_, timeline),
@@ -96,6 +109,8 @@ void AutoplayBot::BeforeFrame() {
     if (!ReadyToPlay()) return;
     const engine::Vector3 position = *BotSenses::PlayerPosition();
     const float now = engine::Time::time();
+    awareness_.Update(now);
+    NoteWrongAnswers(position, now);
     NoteTeacher(now);
     if (useRadar_) radar_.Act();
 
@@ -113,10 +128,11 @@ void AutoplayBot::BeforeFrame() {
         stuck_.Reset(position, now);
     }
     if (game::GameplayCore::IsInDetentionTime()) {
-        Idle();
+        HoldKeys(false);
         if (!wasInDetention_) Note("in detention: waiting it out");
         wasInDetention_ = true;
         DropGoal();
+        items_.InDetention(position, now);
         return;
     }
     wasInDetention_ = false;
@@ -146,8 +162,21 @@ void AutoplayBot::BeforeFrame() {
         stuck_.Reset(position, now);
         Replan(position);
     }
+    if (items_.Act(position, awareness_, evasion_, now)) {
+        HoldKeys(false);
+        stuck_.Reset(position, now);  // standing to use an item
+        return;
+    }
+    GetAway(position, now);
+    if (goal_ == Goal::Refuge && route_.Finished()) {
+        Hide(position, now);
+        return;
+    }
     if (!GoalStillThere()) DropGoal();
-    if (goal_ == Goal::None) ChooseGoal(position, now);
+    if (goal_ == Goal::None)
+        ChooseGoal(position, now);
+    else
+        Reconsider(position, now);
     if (goal_ == Goal::None) {
         Idle();
         return;
@@ -193,11 +222,19 @@ void AutoplayBot::Idle() {
     look_.Release();
 }
 
-void AutoplayBot::HoldKeys(bool forward, Side side) {
+void AutoplayBot::HoldKeys(bool forward, Side side, bool back) {
     engine::InputFeed& keys = engine_.inputFeed();
     keys.Apply(engine::InputEvent::KeyChange(engine::Key::W, forward));
+    keys.Apply(engine::InputEvent::KeyChange(engine::Key::S, back));
     keys.Apply(engine::InputEvent::KeyChange(engine::Key::A, side == Side::Left));
     keys.Apply(engine::InputEvent::KeyChange(engine::Key::D, side == Side::Right));
+}
+
+void AutoplayBot::Move(float relativeYaw) {
+    // Eight ways: ahead, ahead and right, right, ... a key or two each.
+    const long way = std::lround(relativeYaw / 45);
+    const Side side = way > 0 && way < 4 ? Side::Right : way < 0 && way > -4 ? Side::Left : Side::None;
+    HoldKeys(std::abs(way) <= 1, side, std::abs(way) >= 3);
 }
 
 void AutoplayBot::ChooseGoal(engine::Vector3 position, float now) {
@@ -208,7 +245,7 @@ void AutoplayBot::ChooseGoal(engine::Vector3 position, float now) {
     if (found) stuck_.Reset(position, now);
 }
 
-bool AutoplayBot::ChooseNotebook(engine::Vector3 position) {
+bool AutoplayBot::ChooseNotebook(engine::Vector3 position, float costBelow) {
     const float now = engine::Time::time();
     game::NoteBook* best = nullptr;
     std::vector<engine::Vector3> bestRoute;
@@ -221,6 +258,7 @@ bool AutoplayBot::ChooseNotebook(engine::Vector3 position) {
             bestRoute = std::move(*route);
         }
     }
+    if (best && costBelow > 0 && RouteCost(bestRoute) >= costBelow) return false;
     if (!best) {
         if (!nothingToDoNoted_) Note("no notebook in play that can be reached: waiting");
         nothingToDoNoted_ = true;
@@ -237,7 +275,7 @@ bool AutoplayBot::ChooseNotebook(engine::Vector3 position) {
     return true;
 }
 
-bool AutoplayBot::ChooseExit(engine::Vector3 position) {
+bool AutoplayBot::ChooseExit(engine::Vector3 position, float costBelow) {
     std::optional<engine::Vector3> best;
     std::vector<engine::Vector3> bestRoute;
     for (engine::Vector3 exit : BotSenses::Exits(engine_)) {
@@ -247,6 +285,7 @@ bool AutoplayBot::ChooseExit(engine::Vector3 position) {
             bestRoute = std::move(*route);
         }
     }
+    if (best && costBelow > 0 && RouteCost(bestRoute) >= costBelow) return false;
     if (!best) {
         if (!nothingToDoNoted_) Note("every notebook is in but no exit can be reached: waiting");
         nothingToDoNoted_ = true;
@@ -293,16 +332,11 @@ void AutoplayBot::DropGoal() {
 
 void AutoplayBot::WalkTo(engine::Vector3 position, engine::Vector3 point, float now) {
     openingSince_ = -1;
-    KeepPace(engine::Time::unscaledTime());
+    KeepPace(position, now);
     const float wanted = BotSenses::YawTowards(position, point);
     const float view = BotSenses::ViewYaw();
     look_.TurnTowards(wanted, view, now);
-    const bool walk = std::fabs(engine::Mathf::DeltaAngle(view, wanted)) < kWalkConeDegrees;
-    HoldKeys(walk);
-    if (!walk) {
-        stuck_.Reset(position, now);  // standing to turn is no lack of headway
-        return;
-    }
+    Move(engine::Mathf::DeltaAngle(view, wanted));
     if (stuck_.IsStuck(position, now)) OnStuck(position, now);
 }
 
@@ -361,7 +395,10 @@ void AutoplayBot::Replan(engine::Vector3 position) {
 }
 
 bool AutoplayBot::DealWithTheBully(engine::Vector3 position, float now) {
-    switch (bully_.Handle(position, route_.Ahead(BotBully::kLookAhead), now)) {
+    const BotBully::Step step = bully_.Handle(position, route_.Ahead(BotBully::kLookAhead), now);
+    if (step != BotBully::Step::Clear && !bullyMet_) timeline_.ActedOnPlayer("bully");
+    bullyMet_ = step != BotBully::Step::Clear;
+    switch (step) {
         case BotBully::Step::Clear:
             givingNoted_ = false;
             return false;
@@ -406,13 +443,13 @@ void AutoplayBot::FetchForTheBully(BotBully::Fetch fetch) {
 }
 
 float AutoplayBot::RouteCost(const std::vector<engine::Vector3>& route) {
-    return BotEvasion::RouteCost(route) + bully_.RouteCost(route);
+    return evasion_.RouteCost(route, engine::Time::time()) + bully_.RouteCost(route);
 }
 
-void AutoplayBot::KeepPace(float now) {
+void AutoplayBot::KeepPace(engine::Vector3 position, float now) {
     engine::ui::Toggle* run = BotSenses::RunToggle();
     if (!run) return;
-    const bool wanted = BotEvasion::ShouldRun(run->isOn());
+    const bool wanted = evasion_.ShouldRun(position, run->isOn(), now);
     if (run->isOn() == wanted || !run->IsInteractable() || now < nextToggleAt_) return;
     screen_.Tap(kTapFinger, BotTouchScreen::CentreOf(*run));
     nextToggleAt_ = now + kToggleSeconds;
@@ -422,9 +459,92 @@ void AutoplayBot::KeepPace(float now) {
 void AutoplayBot::NoteTeacher(float now) {
     if (now < nextTeacherNote_) return;
     nextTeacherNote_ = now + kTeacherNoteSeconds;
-    if (const std::optional<float> distance = BotSenses::TeacherDistance())
-        Note(Format("the head teacher is %.1f m away (%s)", *distance,
-                    BotSenses::TeacherIsHunting() ? "hunting" : "waiting"));
+    const std::optional<BotAwareness::Estimate>& teacher = awareness_.teacher();
+    const std::optional<engine::Vector3> position = BotSenses::PlayerPosition();
+    if (!teacher || !position) return;
+    static constexpr const char* kCues[] = {"seen", "heard", "on the radar"};
+    Note(Format("the head teacher was %s %.0f s ago, %s%.0f m away (%s)",
+                kCues[static_cast<int>(teacher->cue)], now - teacher->time, teacher->far ? "at least " : "",
+                BotRoute::FlatDistance(*position, teacher->position),
+                BotSenses::TeacherIsHunting() ? "hunting" : "waiting"));
+}
+
+void AutoplayBot::NoteWrongAnswers(engine::Vector3 position, float now) {
+    const int wrong = game::GameplayCore::WrongCount();
+    if (wrong > wrongAnswersSeen_) evasion_.NoteWrongAnswer(position, now);
+    wrongAnswersSeen_ = wrong;
+    if (wrong == 0 || doorsKnown_) return;
+    // Where the doors stand is plain to see; he hears every one the player opens.
+    std::vector<engine::Vector3> doors;
+    for (const game::Door* door : engine_.FindObjectsOfType<game::Door>())
+        doors.push_back(door->transform().position());
+    evasion_.SetDoors(std::move(doors));
+    doorsKnown_ = true;
+}
+
+void AutoplayBot::Reconsider(engine::Vector3 position, float now) {
+    if (!BotSenses::TeacherIsHunting() || now < nextReconsiderAt_ || goal_ == Goal::Refuge ||
+        goal_ == Goal::Item)
+        return;
+    // Reaching for the notebook already: nothing to weigh.
+    if (BotRoute::FlatDistance(position, goalPoint_) < 2 * kOpenDistance) return;
+    nextReconsiderAt_ = now + kReconsiderSeconds;
+    auto current = BotRoute::Find(*Mesh(), position, goalPoint_, GoalReach());
+    const float currentCost = current ? RouteCost(*current) : 1e9f;
+    const Goal goal = goal_;
+    const engine::Ref<game::NoteBook> notebook = notebook_;
+    const std::string name = goalName_;
+    // The cheapest goal as things stand; kept only when clearly cheaper.
+    DropGoal();
+    const float below = currentCost * kSwitchMargin;
+    const bool found = goal == Goal::Exit ? ChooseExit(position, below) : ChooseNotebook(position, below);
+    if (found) return;
+    goal_ = goal;
+    notebook_ = notebook;
+    goalName_ = name;
+    if (current) route_.Follow(std::move(*current));
+}
+
+void AutoplayBot::GetAway(engine::Vector3 position, float now) {
+    if (!evasion_.InDanger(position, now)) return;
+    // At the refuge, hiding decides.
+    if ((goal_ == Goal::Refuge && route_.Finished()) || now < nextGetAwayAt_) return;
+    const std::optional<engine::Vector3> threat = evasion_.Threat(now);
+    nextGetAwayAt_ = now + kReconsiderSeconds;
+    auto spot = BotRefuge::Choose(*Mesh(), position, *threat, evasion_, now);
+    if (!spot) return;
+    if (goal_ != Goal::Refuge)
+        Note(Format("the head teacher may be %.0f m away: getting away to (%.1f, %.1f)%s",
+                    *evasion_.NearestHeMayBe(position, now), spot->point.x, spot->point.z,
+                    spot->hidden ? ", out of his sight" : ""));
+    DropGoal();
+    goal_ = Goal::Refuge;
+    goalPoint_ = spot->point;
+    goalName_ = "a refuge";
+    hidingSince_ = -1;
+    route_.Follow(std::move(spot->route));
+    stuck_.Reset(position, now);
+}
+
+void AutoplayBot::Hide(engine::Vector3 position, float now) {
+    HoldKeys(false);
+    const std::optional<engine::Vector3> threat = evasion_.Threat(now);
+    const std::optional<float> age = awareness_.TeacherAge(now);
+    const bool safe = threat && !awareness_.SeesTeacher() && !BotRefuge::SeenFrom(*threat, position) &&
+                      *evasion_.NearestHeMayBe(position, now) > kHideNearest &&
+                      evasion_.ClosingSpeed(position, now) < kHideClosing;
+    const bool gone = !age || *age > kUnheardSeconds;
+    if (hidingSince_ < 0) hidingSince_ = now;
+    if (safe && !gone && now - hidingSince_ <= kHideCapSeconds) {
+        if (hidingSince_ == now) Note("out of his sight: hiding while he keeps away");
+        // Watching his way, to see him coming.
+        look_.TurnTowards(BotSenses::YawTowards(position, *threat), BotSenses::ViewYaw(), now);
+        return;
+    }
+    Note(safe || gone ? "the head teacher keeps away: going on"
+                      : "the head teacher comes this way: going on");
+    DropGoal();
+    stuck_.Reset(position, now);
 }
 
 }  // namespace app

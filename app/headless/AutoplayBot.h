@@ -1,13 +1,19 @@
 #pragma once
 // The autoplay bot: a stand-in player for the headless runner. It plays only
-// through a player's inputs — drags on the look-around area to turn, the
-// keyboard's W A S D to walk, taps on the HUD and the think pad — and takes in
-// only what a player sees. It walks the navigation mesh to the nearest
-// notebook still in play, opens it with the interact button, answers the
-// questions (wrong with the chance 1 - accuracy), and once every notebook of a
-// story run is in, heads for the nearest exit. Held by a classmate it plays
-// along (BotHeld). Caught, it takes the revive on offer. It writes its moves,
-// and what the end screens say, into the run's timeline.
+// through a player's inputs (drags on the look-around area to turn, the
+// keyboard's W A S D to walk, taps on the HUD and the think pad) and knows
+// only what a player can know (BotAwareness): the head teacher seen on
+// screen, heard, shown on the radar or on the pad's gauge, never through a
+// wall. It walks the navigation mesh to the cheapest notebook still in play,
+// opens it with the interact button, answers the questions (wrong with the
+// chance 1 - accuracy), and once every notebook of a story run is in, heads
+// for the cheapest exit. Once the teacher hunts it plans again every second:
+// routes near where he may be, through doors or by recent wrong answers cost
+// more (BotEvasion); near him it gets away to a spot he cannot see and waits
+// there (BotRefuge), turns while it walks, runs where the principal cannot
+// see, and uses what it carries where it helps (BotItems). Held by a
+// classmate it plays along (BotHeld). Caught, it takes the revive on offer.
+// It writes its moves, and what the end screens say, into the run's timeline.
 //
 // Call BeforeFrame once a frame, after the frame's input was begun and before
 // the engine ticks, as a real device's events come in.
@@ -18,9 +24,12 @@
 #include <random>
 #include <string>
 
+#include "app/headless/BotAwareness.h"
 #include "app/headless/BotBully.h"
 #include "app/headless/BotEndScreens.h"
+#include "app/headless/BotEvasion.h"
 #include "app/headless/BotHeld.h"
+#include "app/headless/BotItems.h"
 #include "app/headless/BotLook.h"
 #include "app/headless/BotMenu.h"
 #include "app/headless/BotQuiz.h"
@@ -52,19 +61,32 @@ class AutoplayBot {
     void BeforeFrame();
 
   private:
-    // Item: something lying in the school to give the bully.
-    enum class Goal { None, Notebook, Exit, Item };
+    // Item: something lying in the school to give the bully. Refuge: a spot
+    // away from the head teacher, to wait at.
+    enum class Goal { None, Notebook, Exit, Item, Refuge };
     enum class Side { None, Left, Right };
 
     bool ReadyToPlay();
     // The bot's own mesh, or the scene's when that could not be baked.
     engine::NavMesh* Mesh() const;
     void Idle();
-    void HoldKeys(bool forward, Side side = Side::None);
+    void HoldKeys(bool forward, Side side = Side::None, bool back = false);
+    // Walks towards `relativeYaw` degrees off the view (positive: to the
+    // right) with the keys nearest that way, so the walk goes on while the
+    // view turns.
+    void Move(float relativeYaw);
 
     void ChooseGoal(engine::Vector3 position, float now);
-    bool ChooseNotebook(engine::Vector3 position);
-    bool ChooseExit(engine::Vector3 position);
+    // While he hunts: a cheaper goal or route than the one followed now.
+    void Reconsider(engine::Vector3 position, float now);
+    // Near him: off to a refuge, or on to a better one.
+    void GetAway(engine::Vector3 position, float now);
+    // At the refuge: stands watching his way until he is gone.
+    void Hide(engine::Vector3 position, float now);
+    void NoteWrongAnswers(engine::Vector3 position, float now);
+    // The cheapest notebook to go for; with `costBelow`, only one cheaper than that.
+    bool ChooseNotebook(engine::Vector3 position, float costBelow = 0);
+    bool ChooseExit(engine::Vector3 position, float costBelow = 0);
     bool GoalStillThere() const;
     // How near the goal's point a route has to end.
     float GoalReach() const;
@@ -84,7 +106,7 @@ class AutoplayBot {
     float RouteCost(const std::vector<engine::Vector3>& route);
     // Runs from the head teacher, walks otherwise (running past the
     // principal is against the rules).
-    void KeepPace(float now);
+    void KeepPace(engine::Vector3 position, float now);
 
     void NoteTeacher(float now);
     void Note(const std::string& line) { timeline_.Note("bot: " + line); }
@@ -97,6 +119,9 @@ class AutoplayBot {
     BotQuiz quiz_;
     BotMenu menu_;
     BotRadar radar_;
+    BotAwareness awareness_;
+    BotEvasion evasion_;
+    BotItems items_;
     BotEndScreens endScreens_;
     bool useRadar_;
     BotHeld held_;
@@ -112,6 +137,11 @@ class AutoplayBot {
     engine::Vector3 goalPoint_;
     std::string goalName_;
     float nextGoalSearch_ = 0;
+    float nextReconsiderAt_ = 0;
+    float nextGetAwayAt_ = 0;
+    float hidingSince_ = -1;
+    int wrongAnswersSeen_ = 0;
+    bool doorsKnown_ = false;
     float openingSince_ = -1;
     int stuckCount_ = 0;
     Side sidestep_ = Side::None;
@@ -122,6 +152,7 @@ class AutoplayBot {
     bool waitingNoted_ = false;
     bool nothingToDoNoted_ = false;
     bool givingNoted_ = false;
+    bool bullyMet_ = false;
     bool wasAtPad_ = false;
     bool wasInDetention_ = false;
     bool endNoted_ = false;

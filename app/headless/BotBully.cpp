@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/headless/BotItemUse.h"
+#include "app/headless/BotItems.h"
 #include "app/headless/BotRoute.h"
 #include "app/headless/BotSenses.h"
 #include "engine/core/Engine.h"
@@ -69,7 +70,7 @@ bool BotBully::Give(engine::Vector3 position, engine::Vector3 bully, float now) 
     const float view = BotSenses::ViewYaw();
     look_.TurnTowards(wanted, view, now);
     if (std::fabs(engine::Mathf::DeltaAngle(view, wanted)) > kFacingDegrees || now < nextTapAt_) return true;
-    game::ItemSlot* slot = BotSenses::AnyHeldSlot();
+    game::ItemSlot* slot = BotItems::SpareSlot();
     if (!slot) return false;
     nextTapAt_ = now + BotItemUse::kThumbSeconds;
     look_.Release();

@@ -1,8 +1,8 @@
 #pragma once
 // The bot's way with the bully, who blocks a hallway until he is given
 // something. When his obstacle lies across the route ahead and the bot holds
-// an item, it turns to him and gives him one as a player would: a tap on the
-// item's slot, then on the interact button. Holding nothing, it goes round
+// an item, it turns to him and gives him the one it can best spare as a
+// player would: a tap on the item's slot, then on the interact button. Holding nothing, it goes round
 // him by another hallway, or fetches something lying in the school to give
 // him; routes through him cost more than their length, so it picks goals
 // that do not lead through him.

@@ -1,24 +1,93 @@
 #include "app/headless/BotEvasion.h"
 
-#include <optional>
+#include <algorithm>
+#include <cmath>
 
 #include "app/headless/BotRoute.h"
 #include "app/headless/BotSenses.h"
 
-namespace app::BotEvasion {
+namespace app {
 
-float RouteCost(const std::vector<engine::Vector3>& route) {
+namespace {
+// A waypoint this near a door goes through it.
+constexpr float kThroughDoor = 1.2f;
+constexpr float kWrongSpotReach = 8;
+constexpr float kWrongSpotSeconds = 40;
+// What was seen or heard longer ago than this says little about where he is now.
+constexpr float kDangerSeconds = 8;
+constexpr float kRunSeconds = 10;
+constexpr float kPrincipalSeconds = 3;
+}  // namespace
+
+void BotEvasion::NoteWrongAnswer(engine::Vector3 spot, float now) {
+    std::erase_if(wrongSpots_, [now](const WrongSpot& s) { return now - s.time > kWrongSpotSeconds; });
+    wrongSpots_.push_back({spot, now});
+}
+
+std::optional<engine::Vector3> BotEvasion::Threat(float now) const {
+    const std::optional<BotAwareness::Estimate>& teacher = awareness_.teacher();
+    if (!BotSenses::TeacherIsHunting() || !teacher || now - teacher->time > kForgetSeconds)
+        return std::nullopt;
+    return teacher->position;
+}
+
+std::optional<float> BotEvasion::NearestHeMayBe(engine::Vector3 position, float now) const {
+    const std::optional<engine::Vector3> threat = Threat(now);
+    if (!threat) return std::nullopt;
+    const float pace = std::max(kTeacherPace, awareness_.teacherVelocity().Magnitude());
+    const float walked = (now - awareness_.teacher()->time) * pace;
+    return std::max(0.f, BotRoute::FlatDistance(position, *threat) - walked);
+}
+
+bool BotEvasion::InDanger(engine::Vector3 position, float now) const {
+    const std::optional<engine::Vector3> threat = Threat(now);
+    if (!threat) return false;
+    if (awareness_.SeesTeacher()) return BotRoute::FlatDistance(position, *threat) < kSeenDangerWithin;
+    if (now - awareness_.teacher()->time > kDangerSeconds || awareness_.teacher()->far) return false;
+    const float near = *NearestHeMayBe(position, now);
+    return near < kDangerWithin ||
+           (near < kClosingDangerWithin && ClosingSpeed(position, now) > kClosingFast);
+}
+
+float BotEvasion::ClosingSpeed(engine::Vector3 position, float now) const {
+    const std::optional<engine::Vector3> threat = Threat(now);
+    if (!threat) return 0;
+    engine::Vector3 towards = position - *threat;
+    towards.y = 0;
+    const float distance = towards.Magnitude();
+    return distance > 1e-3f ? engine::Vector3::Dot(awareness_.teacherVelocity(), towards / distance) : 0;
+}
+
+float BotEvasion::RouteCost(const std::vector<engine::Vector3>& route, float now) const {
     float cost = BotRoute::Length(route);
-    const std::optional<engine::Vector3> teacher = BotSenses::TeacherPosition();
-    if (!teacher || !BotSenses::TeacherIsHunting()) return cost;
-    for (const engine::Vector3& point : route)
-        if (BotRoute::FlatDistance(point, *teacher) < kClearance) cost += kRiskCost;
+    if (!BotSenses::TeacherIsHunting()) return cost;
+    if (const std::optional<engine::Vector3> threat = Threat(now)) {
+        // An old estimate still counts, for less.
+        const float weight = std::clamp(1 - (now - awareness_.teacher()->time) / kForgetSeconds, 0.3f, 1.f);
+        for (const engine::Vector3& point : route) {
+            const float d = BotRoute::FlatDistance(point, *threat);
+            if (d < kClearance) cost += weight * kNearCost * (kClearance - d) / kClearance;
+        }
+    }
+    for (const engine::Vector3& door : doors_)
+        if (std::any_of(route.begin(), route.end(), [&](const engine::Vector3& p) {
+                return BotRoute::FlatDistance(p, door) < kThroughDoor;
+            }))
+            cost += kDoorCost;
+    for (const WrongSpot& spot : wrongSpots_) {
+        if (now - spot.time > kWrongSpotSeconds) continue;
+        for (const engine::Vector3& point : route)
+            if (BotRoute::FlatDistance(point, spot.at) < kWrongSpotReach) cost += kWrongSpotCost;
+    }
     return cost;
 }
 
-bool ShouldRun(bool running) {
-    const std::optional<float> distance = BotSenses::TeacherDistance();
-    return BotSenses::TeacherIsHunting() && distance && *distance < (running ? kWalkBeyond : kRunWithin);
+bool BotEvasion::ShouldRun(engine::Vector3 position, bool running, float now) const {
+    // Running where the principal can see means detention.
+    if (awareness_.SawPrincipalWithin(kPrincipalSeconds, now)) return false;
+    const std::optional<float> near = NearestHeMayBe(position, now);
+    if (!near || now - awareness_.teacher()->time > kRunSeconds) return false;
+    return *near < (running ? kWalkBeyond : kRunWithin);
 }
 
-}  // namespace app::BotEvasion
+}  // namespace app

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
-#include "game/ai/Gorvo.h"
 #include "game/hud/HudScreenBuilder.h"
 #include "game/hud/ItemSlot.h"
 #include "game/hud/UIManager.h"
+#include "game/items/Inventory.h"
 #include "game/player/CameraController.h"
 #include "game/player/PlayerController.h"
 #include "game/quiz/NoteBook.h"
@@ -94,6 +94,14 @@ game::ItemSlot* SlotHolding(game::ItemIdentity kind) {
         [kind](const game::ItemSlot& slot) { return slot.GetItem() && slot.GetItem()->Id() == kind; });
 }
 
+int HeldCount(game::ItemIdentity kind) {
+    int held = 0;
+    game::Inventory::ForeachItem([&](const game::Item& item, int count) {
+        if (item.Id() == kind) held += count;
+    });
+    return held;
+}
+
 game::ItemSlot* AnyHeldSlot() {
     return FirstSlot([](const game::ItemSlot& slot) { return !slot.IsEmpty(); });
 }
@@ -106,19 +114,6 @@ bool IsSelected(const game::ItemSlot& slot) {
 bool PlayerIsPinned() {
     const game::PlayerController* controller = game::PlayerController::Instance();
     return controller && controller->IsLocking();
-}
-
-std::optional<engine::Vector3> TeacherPosition() {
-    const game::Gorvo* teacher = game::Gorvo::Instance();
-    if (!teacher) return std::nullopt;
-    return teacher->Position();
-}
-
-std::optional<float> TeacherDistance() {
-    const std::optional<engine::Vector3> teacher = TeacherPosition();
-    const std::optional<engine::Vector3> player = PlayerPosition();
-    if (!teacher || !player) return std::nullopt;
-    return engine::Vector3::Distance(*teacher, *player);
 }
 
 bool TeacherIsHunting() {

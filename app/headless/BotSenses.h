@@ -1,7 +1,8 @@
 #pragma once
 // What the bot takes in of the game, as a player would: where it stands and
-// looks, the notebooks and exits about the school, the buttons on screen, and
-// how far away the head teacher is.
+// looks, the notebooks and exits about the school, the buttons on screen and
+// what its slots hold. Where the head teacher is, it learns only as a player
+// does (BotAwareness).
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,8 @@ engine::ui::Toggle* RunToggle();
 engine::ui::Widget* LookPanel();
 // The HUD's slot showing an item of `kind`, or null when none is carried.
 game::ItemSlot* SlotHolding(game::ItemIdentity kind);
+// How many of `kind` the slots hold.
+int HeldCount(game::ItemIdentity kind);
 // The first of the HUD's slots that holds an item, or null when none does.
 game::ItemSlot* AnyHeldSlot();
 // The slot wears the highlight of the selected one.
@@ -48,8 +51,7 @@ bool IsSelected(const game::ItemSlot& slot);
 // Something holds the player's body in place (a classmate's pin).
 bool PlayerIsPinned();
 
-std::optional<engine::Vector3> TeacherPosition();
-std::optional<float> TeacherDistance();
+// The bot has answered wrong: from then on he hunts.
 bool TeacherIsHunting();
 
 }  // namespace app::BotSenses

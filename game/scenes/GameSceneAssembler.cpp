@@ -166,7 +166,7 @@ Gorvo* AddHeadTeacher(const GameContent& content, SchoolScene& school) {
     animator->AddState({"move", 0.5f, false});
     auto* gorvo = go->AddComponent<Gorvo>();
     gorvo->animator = animator;
-    gorvo->audioSource = SchoolCharacters::AddVoice(*go, 90);
+    gorvo->audioSource = SchoolCharacters::AddVoice(*go, SchoolCharacters::kHeadTeacherVoiceReach);
     gorvo->greetingClip = clips.Get("gorvo_greeting");
     gorvo->slapClip = clips.Get("gorvo_slap");
     gorvo->ruler = engine::CreateGameObject("Ruler", &go->transform());

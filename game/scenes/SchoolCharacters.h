@@ -30,6 +30,9 @@ void PlaceOnStartNode(NpcPatrol& walker, const GameContent& content, const Schoo
 // level lets an expulsion remove this character.
 void OfferForExpulsion(const GameContent& content, GameplayCore& run, CharacterName name,
                        engine::GameObject& go);
+// How far the head teacher's voice and ruler carry.
+inline constexpr float kHeadTeacherVoiceReach = 90;
+
 // A voice that fades out `maxDistance` units away.
 engine::AudioSource* AddVoice(engine::GameObject& go, float maxDistance);
 
