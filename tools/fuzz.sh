@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each on its committed seed
-# corpus (fuzz/corpus/<name>): the save-file reader, every content reader and
-# the preference store. The targets share one time budget.
+# corpus (fuzz/corpus/<name>): the save-file reader, every content reader,
+# the preference store and the lightmap cache. The targets share one time
+# budget.
 #
 #   bash tools/fuzz.sh [seconds] [target ...]   (default: 60 s over all targets)
 #
@@ -16,7 +17,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 all=(nrbf_reader_fuzz tuning_content_fuzz items_content_fuzz placement_content_fuzz quiz_content_fuzz
-     level_content_fuzz ads_content_fuzz clips_content_fuzz prefs_fuzz)
+     level_content_fuzz ads_content_fuzz clips_content_fuzz prefs_fuzz lightmap_cache_fuzz)
 targets=("${@:-${all[@]}}")
 
 # The shipped content file a reader's corpus starts from, if it has one.

@@ -247,7 +247,9 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         auto t2 = Clock::now();
         glFinish();
         auto t3 = Clock::now();
-        if (!options.worldOnly) presenter.DrawScreens(s.app.engine(), window.width(), window.height());
+        DrawCount drawnNow = world.drawn;
+        if (!options.worldOnly)
+            drawnNow += presenter.DrawScreens(s.app.engine(), window.width(), window.height());
         glFinish();
         auto t4 = Clock::now();
         last = ++drawn == options.frames || stopping;
@@ -266,6 +268,7 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         }
         stats.AddFrame(Ms(t6 - t0 - (t5 - t4)), Ms(t1 - t0));
         stats.AddSplit(Ms(t3 - t1), Ms(t2 - t1), world.listsMs, Ms(t4 - t3), Ms(t6 - t5));
+        stats.AddDrawn(drawnNow.triangles, drawnNow.calls);
     };
     PictureScreen picture(window);
     GameFrame frame(s.app.engine(), s.app.tape(), picture, {events, draw});
@@ -294,9 +297,10 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
         const LightingStats& light = presenter.world().lighting();
         std::printf(
             "world: %d boxes, %d figures, %d sprites, %d particles drawn, %d lamps off; lamp light %s in "
-            "%.1f ms; screens: %d widgets drawn\n",
+            "%.1f ms, lightmap %s in %.1f ms; screens: %d widgets drawn\n",
             world.boxesDrawn, world.figuresDrawn, world.spritesDrawn, world.particlesDrawn, world.lampsOff,
-            light.fromCache ? "loaded" : "baked", light.bakeMs, presenter.widgetsDrawn());
+            light.fromCache ? "loaded" : "baked", light.bakeMs, light.lightmapFromCache ? "loaded" : "baked",
+            light.lightmapMs, presenter.widgetsDrawn());
     }
     return 0;
 }

@@ -102,7 +102,7 @@ void BoxPass::Collect(const engine::RenderRegistry& registry, const MaterialAtla
 }
 
 int BoxPass::Draw(const glm::mat4& viewProj, const MaterialAtlas& materials,
-                  const std::function<void(const GlShader&)>& setLighting) {
+                  const std::function<void(const GlShader&)>& setLighting, DrawCount& count) {
     if (order_.empty()) return 0;
     shader_.Use();
     glUniformMatrix4fv(shader_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -112,6 +112,7 @@ int BoxPass::Draw(const glm::mat4& viewProj, const MaterialAtlas& materials,
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data_.size() * sizeof(float)), data_.data(), GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, GLsizei(order_.size()));
+    count.Add(12 * int64_t(order_.size()));
     glBindVertexArray(0);
     return int(order_.size());
 }

@@ -24,8 +24,9 @@ class BoxPass {
     // Picks what is in view this frame (and tells each box whether it is).
     void Collect(const engine::RenderRegistry& registry, const MaterialAtlas& materials, glm::vec3 camera,
                  const VisibleTest& visible);
+    // Draws into `count`; answers how many boxes were drawn.
     int Draw(const glm::mat4& viewProj, const MaterialAtlas& materials,
-             const std::function<void(const GlShader&)>& setLighting);
+             const std::function<void(const GlShader&)>& setLighting, DrawCount& count);
 
   private:
     GlShader shader_;

@@ -83,7 +83,8 @@ void FigurePass::Collect(const std::vector<engine::FigureRenderer*>& figures,
     }
 }
 
-int FigurePass::Draw(const glm::mat4& viewProj, const std::function<void(const GlShader&)>& setLighting) {
+int FigurePass::Draw(const glm::mat4& viewProj, const std::function<void(const GlShader&)>& setLighting,
+                     DrawCount& count) {
     if (drawn_.empty()) return 0;
     // Closed shapes, but wound either way after the mirror into view space:
     // draw both faces and let depth sort them.
@@ -101,6 +102,7 @@ int FigurePass::Draw(const glm::mat4& viewProj, const std::function<void(const G
         // Each shape's instances start at the buffer's beginning again.
         glDrawArraysInstanced(GL_TRIANGLES, ranges_[shape].first, ranges_[shape].count,
                               static_cast<GLsizei>(list.size() / kInstanceFloats));
+        count.Add(int64_t(ranges_[shape].count / 3) * int64_t(list.size() / kInstanceFloats));
     }
     glBindVertexArray(0);
     return int(drawn_.size());

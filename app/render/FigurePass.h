@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/platform/Gl.h"
+#include "app/render/DrawCount.h"
 #include "app/render/FigureMeshes.h"
 #include "app/render/GlShader.h"
 #include "engine/render/Figure.h"
@@ -28,8 +29,9 @@ class FigurePass {
     // Poses and collects the parts of `figures` that `visible` keeps.
     void Collect(const std::vector<engine::FigureRenderer*>& figures,
                  const std::function<bool(glm::vec3 centre, float radius)>& visible);
-    // Draws what was collected; `setLighting` sets the shader's light uniforms.
-    int Draw(const glm::mat4& viewProj, const std::function<void(const GlShader&)>& setLighting);
+    // Draws what was collected into `count`; `setLighting` sets the shader's light uniforms.
+    int Draw(const glm::mat4& viewProj, const std::function<void(const GlShader&)>& setLighting,
+             DrawCount& count);
     const std::vector<DrawnFigure>& drawn() const { return drawn_; }
 
   private:

@@ -13,7 +13,7 @@ std::string ForContext(const char* source) {
     static constexpr std::string_view kDesktop = "#version 330 core\n";
     if (GlIsDesktop() || text.compare(0, kDesktop.size(), kDesktop) != 0) return text;
     return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp "
-           "sampler3D;\nprecision highp sampler2DArray;\n" +
+           "sampler2D;\nprecision highp sampler3D;\nprecision highp sampler2DArray;\n" +
            text.substr(kDesktop.size());
 }
 }  // namespace

@@ -17,10 +17,10 @@ WorldStats Presenter::DrawWorld(engine::Engine& eng, int width, int height) {
     return world_.Draw(eng, width, height);
 }
 
-void Presenter::DrawScreens(engine::Engine& eng, int width, int height) {
+DrawCount Presenter::DrawScreens(engine::Engine& eng, int width, int height) {
     ui_.Begin(width, height);
     for (engine::ui::Canvas* canvas : eng.canvases().Ordered()) ui_.Add(canvas->BuildDrawList());
-    ui_.Flush();
+    return ui_.Flush();
 }
 
 }  // namespace app

@@ -18,7 +18,7 @@ class Presenter {
     WorldStats Draw(engine::Engine& eng, int width, int height);
     // The two halves of Draw, for timing them apart.
     WorldStats DrawWorld(engine::Engine& eng, int width, int height);
-    void DrawScreens(engine::Engine& eng, int width, int height);
+    DrawCount DrawScreens(engine::Engine& eng, int width, int height);
     const WorldRenderer& world() const { return world_; }
     int widgetsDrawn() const { return ui_.widgetsDrawn(); }
 

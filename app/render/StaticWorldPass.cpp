@@ -7,8 +7,10 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 
+#include "app/render/LightRays.h"
 #include "app/render/ViewCull.h"
 #include "app/render/WorldShaders.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace app {
@@ -17,31 +19,42 @@ using engine::MeshRenderer;
 
 namespace {
 constexpr float kChunkSize = 16.f;  // world units of floor plan per chunk
-// Largest quad a face is cut into: light changes faster up a wall than
-// across a floor.
-constexpr float kStepAcross = 4.f, kStepUp = 2.f;
-constexpr int kVertexFloats = 17;  // position 3, normal 3, uv + layer 3, colour 3, light 4, lamp 1
+constexpr int kVertexFloats = 14;   // position 3, normal 3, uv + layer 3, colour 3, lightmap uv 2
+// How far outside a face another box must reach to count as covering it.
+constexpr float kCoverLift = 0.01f;
 
-// The baked light at a point, filtered between the eight cells around it as
-// the GPU would.
-glm::vec4 SampleLight(const LightVolume& v, glm::vec3 p, float& lamp) {
-    lamp = LightVolume::kNoLamp;
-    if (v.light.empty()) return glm::vec4(0);
-    const glm::vec3 f = (p - v.origin) / v.cell - 0.5f;
-    const glm::ivec3 base = glm::ivec3(glm::floor(f));
-    const glm::vec3 t = f - glm::vec3(base);
-    glm::vec4 sum(0);
-    for (int k = 0; k < 8; ++k) {
-        const glm::ivec3 c =
-            glm::clamp(base + glm::ivec3(k & 1, (k >> 1) & 1, (k >> 2) & 1), glm::ivec3(0), v.size - 1);
-        const float w = ((k & 1) ? t.x : 1 - t.x) * ((k & 2) ? t.y : 1 - t.y) * ((k & 4) ? t.z : 1 - t.z);
-        const uint8_t* s = &v.light[v.Index(c.x, c.y, c.z) * 4];
-        sum += w * glm::vec4(s[0], s[1], s[2], s[3]) / 255.f;
-    }
-    const glm::ivec3 near =
-        glm::clamp(glm::ivec3(glm::floor((p - v.origin) / v.cell)), glm::ivec3(0), v.size - 1);
-    lamp = v.lamp[v.Index(near.x, near.y, near.z)];
-    return sum;
+// A face of a static box while the mesh is written.
+struct FaceBuild {
+    LightmapFace shape;
+    glm::vec3 colour{1};
+    const MaterialLook* look = nullptr;
+};
+
+// The six faces of a box, each from a corner along two edges whose cross
+// product points out, so every face winds the same way.
+void FacesOf(const MeshRenderer& box, const MaterialLook& look, std::vector<FaceBuild>& faces) {
+    const engine::Transform& t = box.transform();
+    const glm::vec3 centre = t.TransformPoint(box.offset);
+    const glm::vec3 size = glm::abs(glm::vec3(engine::Vector3::Scale(t.lossyScale(), box.size)));
+    const glm::mat3 r = glm::mat3_cast(glm::quat(t.rotation().q));
+    const glm::vec3 colour(box.color.r, box.color.g, box.color.b);
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-1.f, 1.f}) {
+            const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
+            const glm::vec3 n = r[axis] * side;
+            glm::vec3 u = r[ua] * size[ua], v = r[va] * size[va];
+            if (side < 0) std::swap(u, v);
+            const glm::vec3 corner = centre + n * (size[axis] * 0.5f) - (u + v) * 0.5f;
+            faces.push_back({{corner, u, v, n, look.emissive > 0}, colour, &look});
+        }
+}
+
+// Whether one other box holds the whole face, just off its front.
+bool Covered(const LightmapFace& f, const LightRays& rays) {
+    const glm::vec3 lift = f.normal * kCoverLift;
+    const glm::vec3 corners[] = {f.corner + lift, f.corner + f.u + lift, f.corner + f.v + lift,
+                                 f.corner + f.u + f.v + lift};
+    return rays.OneBoxHolds(corners);
 }
 
 // The faces of one chunk turned one way, while the mesh is written.
@@ -65,41 +78,34 @@ ChunkKey KeyOf(glm::vec3 p) {
 struct MeshWriter {
     std::vector<float>& vertices;
     std::map<ChunkKey, ChunkBuild>& chunks;
-    const LightVolume& light;
-    glm::vec3 At(uint32_t vertex) const {
-        const float* v = &vertices[size_t(vertex) * kVertexFloats];
-        return {v[0], v[1], v[2]};
-    }
+    const Lightmap& map;
 
-    void Face(glm::vec3 centre, glm::vec3 n, glm::vec3 u, glm::vec3 v, float sizeU, float sizeV,
-              glm::vec3 colour, const MaterialLook& look) {
-        // Up a wall the quads are short; along floors and ceilings they are wide.
-        const float stepU = std::abs(u.y) > 0.5f ? kStepUp : kStepAcross;
-        const float stepV = std::abs(v.y) > 0.5f ? kStepUp : kStepAcross;
-        const int nu = std::max(1, int(std::ceil(sizeU / stepU))),
-                  nv = std::max(1, int(std::ceil(sizeV / stepV)));
+    // Writes face `index` as one quad, or, where it crosses chunks, a few:
+    // a long floor is drawn only where it is in view.
+    void Face(size_t index, const FaceBuild& face) {
+        const LightmapFace& f = face.shape;
+        const MaterialLook& look = *face.look;
+        const int nu = std::max(1, int(std::ceil(glm::length(f.u) / kChunkSize))),
+                  nv = std::max(1, int(std::ceil(glm::length(f.v) / kChunkSize)));
         const uint32_t first = uint32_t(vertices.size() / kVertexFloats);
+        const glm::vec3 n = f.normal;
         for (int j = 0; j <= nv; ++j)
             for (int i = 0; i <= nu; ++i) {
-                const float a = float(i) / float(nu) - 0.5f, b = float(j) / float(nv) - 0.5f;
-                const glm::vec3 p = centre + u * (a * sizeU) + v * (b * sizeV);
+                const float s = float(i) / float(nu), t = float(j) / float(nv);
+                const glm::vec3 p = f.corner + f.u * s + f.v * t;
                 glm::vec2 uv;
                 if (look.stretched) {
-                    uv = {a + 0.5f, b + 0.5f};
+                    uv = {s, t};
                 } else {
                     const glm::vec2 plane = std::abs(n.y) > 0.5f   ? glm::vec2(p.x, p.z)
                                             : std::abs(n.x) > 0.5f ? glm::vec2(p.z, p.y)
                                                                    : glm::vec2(p.x, p.y);
                     uv = plane / look.repeat;
                 }
-                float lamp = LightVolume::kNoLamp;
-                glm::vec4 l = look.emissive > 0 ? glm::vec4(0.5f, 0.5f, 0.5f, 0)
-                                                : SampleLight(light, p + n * 0.25f, lamp);
+                const glm::vec2 lm = map.Uv(index, s, t);
                 vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, float(look.layer),
-                                                 colour.x, colour.y, colour.z, l.x, l.y, l.z, l.w, lamp});
+                                                 face.colour.x, face.colour.y, face.colour.z, lm.x, lm.y});
             }
-        // Each quad goes to the chunk it stands in, so a long floor is drawn
-        // only where it is in view.
         for (int j = 0; j < nv; ++j)
             for (int i = 0; i < nu; ++i) {
                 const uint32_t a = first + uint32_t(j * (nu + 1) + i), b = a + 1,
@@ -114,35 +120,37 @@ struct MeshWriter {
                     batch.lo = glm::min(batch.lo, p);
                     batch.hi = glm::max(batch.hi, p);
                     batch.plane = std::min(batch.plane, glm::dot(n, p));
+                    chunk.lo = glm::min(chunk.lo, p);
+                    chunk.hi = glm::max(chunk.hi, p);
                 }
-                chunk.lo = glm::min(chunk.lo, glm::min(pa, pc));
-                chunk.hi = glm::max(chunk.hi, glm::max(pa, pc));
             }
     }
 
-    void Box(const MeshRenderer& box, const MaterialLook& look) {
-        const engine::Transform& t = box.transform();
-        const glm::vec3 centre = t.TransformPoint(box.offset);
-        const glm::vec3 size = glm::abs(glm::vec3(engine::Vector3::Scale(t.lossyScale(), box.size)));
-        const glm::mat3 r = glm::mat3_cast(glm::quat(t.rotation().q));
-        const glm::vec3 colour(box.color.r, box.color.g, box.color.b);
-        for (int axis = 0; axis < 3; ++axis)
-            for (float side : {-1.f, 1.f}) {
-                const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
-                const glm::vec3 n = r[axis] * side;
-                // u x v points along n, so every face winds the same way.
-                glm::vec3 u = r[ua], v = r[va];
-                if (side < 0) std::swap(u, v);
-                const float su = side < 0 ? size[va] : size[ua], sv = side < 0 ? size[ua] : size[va];
-                Face(centre + n * (size[axis] * 0.5f), n, u, v, su, sv, colour, look);
-            }
+  private:
+    glm::vec3 At(uint32_t vertex) const {
+        const float* v = &vertices[size_t(vertex) * kVertexFloats];
+        return {v[0], v[1], v[2]};
     }
 };
+
+GLuint Texture2D(GLenum internal, GLenum format, int width, int height, const void* data, GLint filter) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), width, height, 0, format, GL_UNSIGNED_BYTE, data);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return t;
+}
 }  // namespace
 
 bool StaticWorldPass::Init(std::string& error) {
-    if (!shader_.Build(shaders::VertexSource(shaders::kStaticVertex).c_str(),
-                       shaders::FragmentSource(shaders::kStaticFragment).c_str(), error))
+    if (!shader_.Build(shaders::StaticVertexSource().c_str(), shaders::StaticFragmentSource(false).c_str(),
+                       error))
         return false;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -150,9 +158,9 @@ bool StaticWorldPass::Init(std::string& error) {
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const int sizes[] = {3, 3, 3, 3, 4, 1};
+    const int sizes[] = {3, 3, 3, 3, 2};
     size_t offset = 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, kVertexFloats * sizeof(float),
                               reinterpret_cast<void*>(offset * sizeof(float)));
@@ -165,20 +173,55 @@ bool StaticWorldPass::Init(std::string& error) {
 StaticWorldPass::~StaticWorldPass() {
     GLuint buffers[] = {vertexBuffer_, indexBuffer_};
     glDeleteBuffers(2, buffers);
+    GLuint textures[] = {lightmap_, lampmap_};
+    glDeleteTextures(2, textures);
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-void StaticWorldPass::Rebuild(const engine::RenderRegistry& registry, const MaterialAtlas& materials,
-                              const LightVolume& light) {
-    std::vector<float> vertices;
-    std::map<ChunkKey, ChunkBuild> builds;
-    MeshWriter writer{vertices, builds, light};
-    for (MeshRenderer* box : registry.staticMeshes()) {
-        box->isVisible = false;
-        writer.Box(*box, materials.Look(box->material));
-        // On screen is answered by the chunk its centre stands in.
-        builds[KeyOf(box->transform().TransformPoint(box->offset))].boxes.push_back(box);
+const GlShader* StaticWorldPass::LampsOffShader() {
+    if (lampsOffBuild_ == Build::NotYet) {
+        std::string error;
+        const bool built = lampsOffShader_.Build(shaders::StaticVertexSource().c_str(),
+                                                 shaders::StaticFragmentSource(true).c_str(), error);
+        lampsOffBuild_ = built ? Build::Done : Build::Failed;
+        // The school is still drawn, with the switched-off lamps' light left on.
+        if (!built) engine::Log::Error("Renderer: the lamps-off program does not build: " + error);
     }
+    return lampsOffBuild_ == Build::Done ? &lampsOffShader_ : nullptr;
+}
+
+void StaticWorldPass::UploadLightmap(const Lightmap& map) {
+    GLuint textures[] = {lightmap_, lampmap_};
+    glDeleteTextures(2, textures);
+    lightmap_ = Texture2D(GL_RGBA8, GL_RGBA, map.width, map.height, map.light.data(), GL_LINEAR);
+    lampmap_ = Texture2D(GL_R8, GL_RED, map.width, map.height, map.lamp.data(), GL_NEAREST);
+}
+
+void StaticWorldPass::Rebuild(const engine::RenderRegistry& registry, const MaterialAtlas& materials,
+                              WorldLighting& lighting) {
+    std::map<ChunkKey, ChunkBuild> builds;
+    std::vector<FaceBuild> faces;
+    {
+        const LightRays rays(lighting.scene());
+        std::vector<FaceBuild> all;
+        for (MeshRenderer* box : registry.staticMeshes()) {
+            box->isVisible = false;
+            FacesOf(*box, materials.Look(box->material), all);
+            // On screen is answered by the chunk its centre stands in.
+            builds[KeyOf(box->transform().TransformPoint(box->offset))].boxes.push_back(box);
+        }
+        for (const FaceBuild& face : all)
+            if (!Covered(face.shape, rays)) faces.push_back(face);
+    }
+    std::vector<LightmapFace> shapes;
+    shapes.reserve(faces.size());
+    for (const FaceBuild& face : faces) shapes.push_back(face.shape);
+    // The texels live on the GPU only; nothing reads them back.
+    const Lightmap map = lighting.LightmapOf(shapes);
+    UploadLightmap(map);
+    std::vector<float> vertices;
+    MeshWriter writer{vertices, builds, map};
+    for (size_t i = 0; i < faces.size(); ++i) writer.Face(i, faces[i]);
     std::vector<uint32_t> indices;
     chunks_.clear();
     batches_.clear();
@@ -239,16 +282,27 @@ void StaticWorldPass::Collect(glm::vec3 camera, const glm::mat4& viewProj, const
 }
 
 int StaticWorldPass::Draw(const glm::mat4& viewProj, const MaterialAtlas& materials,
-                          const std::function<void(const GlShader&)>& setLighting) {
+                          const std::function<void(const GlShader&)>& setLighting, bool lampsOff,
+                          DrawCount& drawn) {
     if (drawn_.empty()) return boxesInView_;
-    shader_.Use();
-    glUniformMatrix4fv(shader_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    materials.Bind(shader_);
-    setLighting(shader_);
+    const GlShader* lampsOffShader = lampsOff ? LampsOffShader() : nullptr;
+    const GlShader& shader = lampsOffShader ? *lampsOffShader : shader_;
+    shader.Use();
+    glUniformMatrix4fv(shader.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    materials.Bind(shader);
+    setLighting(shader);
+    glActiveTexture(GL_TEXTURE4);
+    glBindTexture(GL_TEXTURE_2D, lightmap_);
+    glActiveTexture(GL_TEXTURE5);
+    glBindTexture(GL_TEXTURE_2D, lampmap_);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(shader.Uniform("uLightmap"), 4);
+    glUniform1i(shader.Uniform("uLampmap"), 5);
     glBindVertexArray(vao_);
-    auto draw = [](int first, int count) {
+    auto draw = [&drawn](int first, int count) {
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(first) * sizeof(uint32_t)));
+        drawn.Add(count / 3);
     };
     int first = 0, count = 0;
     for (auto& [distance, b] : drawn_) {

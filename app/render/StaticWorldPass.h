@@ -1,8 +1,9 @@
 #pragma once
 // Draws the static school (walls, floors, ceilings, furniture) as one mesh
-// built when the static world changes: every face cut into a grid of small
-// quads whose vertices carry the baked lamp light, grouped in chunks of the
-// floor plan, and in a chunk by the way the faces turn. Each frame only the
+// built when the static world changes: every face that can show is one quad
+// (cut only where it crosses a chunk of the floor plan) lit by its rectangle
+// of the lightmap, grouped in chunks, and in a chunk by the way the faces
+// turn. Faces another box covers whole are left out. Each frame only the
 // chunks in view are drawn, nearest first, and of them only the faces that
 // are on screen and turned to the camera.
 #include <functional>
@@ -12,9 +13,10 @@
 #include <vector>
 
 #include "app/platform/Gl.h"
+#include "app/render/DrawCount.h"
 #include "app/render/GlShader.h"
-#include "app/render/LightVolume.h"
 #include "app/render/MaterialAtlas.h"
+#include "app/render/WorldLighting.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderers.h"
 
@@ -26,15 +28,18 @@ class StaticWorldPass {
   public:
     bool Init(std::string& error);
     ~StaticWorldPass();
-    // Rebuilds the mesh of the registry's static boxes, lit by `light`.
+    // Rebuilds the mesh of the registry's static boxes and their lightmap
+    // (after `lighting` was rebuilt for the same registry).
     void Rebuild(const engine::RenderRegistry& registry, const MaterialAtlas& materials,
-                 const LightVolume& light);
+                 WorldLighting& lighting);
     // Picks the chunks in view (and tells their boxes whether they are), and
     // of those the faces that can show on screen.
     void Collect(glm::vec3 camera, const glm::mat4& viewProj, const VisibleTest& visible);
-    // Draws what was picked; answers how many boxes stand in the chunks in view.
+    // Draws what was picked into `count`, with the program that takes
+    // switched-off lamps out where `lampsOff`; answers how many boxes stand
+    // in the chunks in view.
     int Draw(const glm::mat4& viewProj, const MaterialAtlas& materials,
-             const std::function<void(const GlShader&)>& setLighting);
+             const std::function<void(const GlShader&)>& setLighting, bool lampsOff, DrawCount& count);
     size_t vertexCount() const { return vertices_; }
 
   private:
@@ -53,8 +58,13 @@ class StaticWorldPass {
         bool visible = false;
         std::vector<engine::MeshRenderer*> boxes;
     };
-    GlShader shader_;
-    GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    GlShader shader_, lampsOffShader_;
+    enum class Build { NotYet, Done, Failed } lampsOffBuild_ = Build::NotYet;
+    void UploadLightmap(const Lightmap& map);
+    // The program for frames with lamps off, built when first needed (most
+    // runs start with every lamp lit); null when it would not build.
+    const GlShader* LampsOffShader();
+    GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, lightmap_ = 0, lampmap_ = 0;
     std::vector<Chunk> chunks_;
     std::vector<Batch> batches_;
     // The batches to draw, with their chunk's distance.

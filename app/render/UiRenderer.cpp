@@ -182,8 +182,9 @@ void UiRenderer::Add(const engine::ui::DrawList& list) {
     }
 }
 
-void UiRenderer::Flush() {
-    if (vertices_.empty()) return;
+DrawCount UiRenderer::Flush() {
+    DrawCount drawn;
+    if (vertices_.empty()) return drawn;
     glViewport(0, 0, width_, height_);
     // Screens are flat and wound either way: no depth, no culling.
     glDisable(GL_DEPTH_TEST);
@@ -204,9 +205,11 @@ void UiRenderer::Flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
+    drawn.Add(int64_t(vertices_.size() / kFloatsPerVertex / 3));
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_BLEND);
+    return drawn;
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/platform/Gl.h"
+#include "app/render/DrawCount.h"
 #include "app/render/FontAtlas.h"
 #include "app/render/GlShader.h"
 #include "app/render/SpriteAtlas.h"
@@ -22,8 +23,8 @@ class UiRenderer {
     void Begin(int width, int height);
     // Adds a canvas's list, drawn over what was added before.
     void Add(const engine::ui::DrawList& list);
-    // Draws the batch.
-    void Flush();
+    // Draws the batch; answers what it handed the GPU.
+    DrawCount Flush();
     int widgetsDrawn() const { return widgetsDrawn_; }
 
   private:

@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/render/LightVolumeCache.h"
+#include "app/render/LightmapCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -81,17 +82,26 @@ LightScene WorldLighting::SceneOf(const engine::RenderRegistry& registry) {
     return scene;
 }
 
-LightVolume WorldLighting::Rebuild(const engine::RenderRegistry& registry) {
+namespace {
+double MsSince(std::chrono::steady_clock::time_point started) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+int BakeThreads() {
+    return engine::WorkerCount(8);
+}
+}  // namespace
+
+void WorldLighting::Rebuild(const engine::RenderRegistry& registry) {
     const auto started = std::chrono::steady_clock::now();
-    const LightScene scene = SceneOf(registry);
+    scene_ = SceneOf(registry);
     baked_.clear();
     for (engine::Light* light : registry.lights())
         if (light->isStatic && baked_.size() < LightVolume::kNoLamp) baked_.emplace_back(light);
-    if (scene.lamps.empty()) {
+    if (scene_.lamps.empty()) {
         Init();
-        return {};
+        return;
     }
-    const uint64_t key = scene.Key();
+    const uint64_t key = scene_.Key();
     const LightVolumeCache cache(cacheFolder_);
     std::string why;
     std::optional<LightVolume> volume = cacheFolder_.empty() ? std::nullopt : cache.Read(key, why);
@@ -99,16 +109,32 @@ LightVolume WorldLighting::Rebuild(const engine::RenderRegistry& registry) {
     if (!volume) {
         if (!cacheFolder_.empty() && why != engine::CacheFile::kAbsent)
             engine::Log::Info("Light: " + cache.path().string() + " not used, baking again: " + why);
-        const int threads = engine::WorkerCount(8);
-        volume = BakeLightVolume(scene, threads);
+        volume = BakeLightVolume(scene_, BakeThreads());
         std::string error;
         if (!cacheFolder_.empty() && !cache.Write(key, *volume, error))
             engine::Log::Warning("The baked light could not be kept for the next start: " + error);
     }
     Upload(*volume);
-    stats_.bakeMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    return std::move(*volume);
+    stats_.bakeMs = MsSince(started);
+}
+
+Lightmap WorldLighting::LightmapOf(std::span<const LightmapFace> faces) {
+    const auto started = std::chrono::steady_clock::now();
+    Lightmap map = LayOutLightmap(faces);
+    const uint64_t key = LightmapKey(scene_, faces);
+    const LightmapCache cache(cacheFolder_);
+    std::string why;
+    stats_.lightmapFromCache = !cacheFolder_.empty() && cache.Read(key, scene_.lamps.size(), map, why);
+    if (!stats_.lightmapFromCache) {
+        if (!cacheFolder_.empty() && why != engine::CacheFile::kAbsent)
+            engine::Log::Info("Light: " + cache.path().string() + " not used, baking again: " + why);
+        BakeLightmap(scene_, faces, map, BakeThreads());
+        std::string error;
+        if (!cacheFolder_.empty() && !cache.Write(key, map, error))
+            engine::Log::Warning("The baked lightmap could not be kept for the next start: " + error);
+    }
+    stats_.lightmapMs = MsSince(started);
+    return map;
 }
 
 void WorldLighting::Update(const engine::RenderRegistry& registry, glm::vec3 camera) {

@@ -1,18 +1,21 @@
 #pragma once
 // The light the 3D pass shades with: the static school's lamps baked into a
-// light volume (loaded from the cache, or baked and cached when the static
-// world changed), which of those lamps are switched off this frame (a
+// light volume for what moves and a lightmap for the static faces (each
+// loaded from its cache, or baked and cached when the static world changed),
+// which of those lamps are switched off this frame (a
 // flicker turns its share of the baked light off), and the few lights that
 // are not baked.
 #include <filesystem>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/platform/Gl.h"
 #include "app/render/GlShader.h"
 #include "app/render/LightVolume.h"
+#include "app/render/Lightmap.h"
 #include "engine/core/Object.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderers.h"
@@ -20,8 +23,8 @@
 namespace app {
 
 struct LightingStats {
-    bool fromCache = false;
-    double bakeMs = 0;  // the last bake or load
+    bool fromCache = false, lightmapFromCache = false;
+    double bakeMs = 0, lightmapMs = 0;  // the last bake or load of each
     int lampsOff = 0;
 };
 
@@ -31,14 +34,18 @@ class WorldLighting {
     explicit WorldLighting(std::filesystem::path cacheFolder) : cacheFolder_(std::move(cacheFolder)) {}
     ~WorldLighting();
     void Init();
-    // Bakes or loads the light of the registry's static world; gives it back
-    // for the static mesh to take its vertices' light from.
-    LightVolume Rebuild(const engine::RenderRegistry& registry);
+    // Bakes or loads the light volume of the registry's static world.
+    void Rebuild(const engine::RenderRegistry& registry);
+    // The lightmap of the static world's `faces`, laid out, baked or loaded
+    // (after Rebuild, on the same lamps).
+    Lightmap LightmapOf(std::span<const LightmapFace> faces);
     // This frame's switched-off lamps and unbaked lights near `camera`.
     void Update(const engine::RenderRegistry& registry, glm::vec3 camera);
     // Sets the shader's light uniforms and binds the volumes to texture units 1 and 2.
     void Bind(const GlShader& shader, glm::vec3 cameraPos, glm::vec3 cameraForward) const;
     const LightingStats& stats() const { return stats_; }
+    // What the last Rebuild lit.
+    const LightScene& scene() const { return scene_; }
 
     // What a bake of this registry's static world reads.
     static LightScene SceneOf(const engine::RenderRegistry& registry);
@@ -49,6 +56,7 @@ class WorldLighting {
   private:
     void Upload(const LightVolume& volume);
     std::filesystem::path cacheFolder_;
+    LightScene scene_;
     GLuint lightTexture_ = 0, lampTexture_ = 0;
     glm::ivec3 size_{1};
     glm::vec3 origin_{0}, extent_{1}, cell_{1};

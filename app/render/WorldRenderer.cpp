@@ -77,7 +77,8 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
     RenderRegistry& registry = RenderRegistry::Of(eng);
     if (registry.staticVersion() != staticVersion_) {
         staticVersion_ = registry.staticVersion();
-        static_.Rebuild(registry, materials_, lighting_.Rebuild(registry));
+        lighting_.Rebuild(registry);
+        static_.Rebuild(registry, materials_, lighting_);
     }
     glViewport(0, 0, width, height);
     Camera* cam = registry.mainCamera();
@@ -131,9 +132,9 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    stats.boxesDrawn =
-        static_.Draw(viewProj, materials_, setLighting) + boxes_.Draw(viewProj, materials_, setLighting);
-    stats.figuresDrawn = figures_.Draw(viewProj, setLighting);
+    stats.boxesDrawn = static_.Draw(viewProj, materials_, setLighting, stats.lampsOff > 0, stats.drawn) +
+                       boxes_.Draw(viewProj, materials_, setLighting, stats.drawn);
+    stats.figuresDrawn = figures_.Draw(viewProj, setLighting, stats.drawn);
 
     stats.spritesDrawn = static_cast<int>(spriteData_.size() / kSpriteFloats);
     if (stats.spritesDrawn > 0) {
@@ -150,10 +151,13 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteData_.size() * sizeof(float)),
                      spriteData_.data(), GL_STREAM_DRAW);
         glDrawArraysInstanced(GL_TRIANGLES, 0, 6, stats.spritesDrawn);
+        stats.drawn.Add(2 * int64_t(stats.spritesDrawn));
     }
     glBindVertexArray(0);
     // Glowing particles last: they add light to whatever the solid world left.
     stats.particlesDrawn = particles_.Draw(viewProj, camRight, ct.up());
+    // One instanced draw of two triangles a particle.
+    if (stats.particlesDrawn > 0) stats.drawn.Add(2 * int64_t(stats.particlesDrawn));
     // Leave the state as the next pass expects it, whatever was drawn.
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

@@ -31,6 +31,7 @@ struct WorldStats {
     int figuresDrawn = 0;
     int particlesDrawn = 0;
     int lampsOff = 0;
+    DrawCount drawn;
     // Our own CPU time deciding what to draw (lights, culling, ordering,
     // instance data), without what the driver spends on the draws.
     double listsMs = 0;

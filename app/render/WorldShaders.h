@@ -1,22 +1,16 @@
 #pragma once
-// Shaders of the 3D pass. Light is found per vertex: the static school's
-// vertices carry their baked lamp light, everything else reads it from the
-// baked light volume in the vertex shader (with the few unbaked lights), so a
-// pixel costs one material fetch, the player's torch and fog.
+// Shaders of the 3D pass. The static school reads its baked lamp light from
+// the lightmap per pixel; everything else reads it from the baked light
+// volume in the vertex shader (with the few unbaked lights), so a pixel costs
+// a material fetch (and a lightmap fetch), the player's torch and fog.
 #include <string>
 
 namespace app::shaders {
 
 inline constexpr const char* kHeader = "#version 330 core\n";
 
-// Vertex shaders: the light that reaches a point.
-inline constexpr const char* kVertexLighting = R"(
-uniform sampler3D uLightVolume;   // rgb light / 2, a the main lamp's share
-uniform sampler3D uLampVolume;    // the main lamp's index / 255
-uniform vec3 uVolumeOrigin;
-uniform vec3 uVolumeExtent;
-uniform vec3 uVolumeCell;
-uniform ivec3 uVolumeSize;
+// The lamps switched off and the lights that are not baked.
+inline constexpr const char* kLightRules = R"(
 uniform int uOffCount;            // baked lamps switched off just now (a flicker)
 uniform float uOffLamps[8];
 uniform int uLightCount;          // lights that are not baked
@@ -40,6 +34,16 @@ vec3 Unbaked(vec3 world, vec3 n) {
     }
     return light;
 }
+)";
+
+// Vertex shaders: the light that reaches a point.
+inline constexpr const char* kVertexLighting = R"(
+uniform sampler3D uLightVolume;   // rgb light / 2, a the main lamp's share
+uniform sampler3D uLampVolume;    // the main lamp's index / 255
+uniform vec3 uVolumeOrigin;
+uniform vec3 uVolumeExtent;
+uniform vec3 uVolumeCell;
+uniform ivec3 uVolumeSize;
 // Baked light read from the volume, half a cell off the surface so it is
 // read on the open side.
 vec3 VolumeLight(vec3 world, vec3 n) {
@@ -74,50 +78,89 @@ vec3 Finish(vec3 albedo, vec3 light, vec3 world, vec3 n) {
 )";
 
 inline std::string VertexSource(const char* body) {
-    return std::string(kHeader) + kVertexLighting + body;
+    return std::string(kHeader) + kLightRules + kVertexLighting + body;
 }
 inline std::string FragmentSource(const char* body) {
     return std::string(kHeader) + kFragmentLighting + body;
 }
 
-// The static school: light baked into every vertex.
+// The static school: light baked into the lightmap, read per pixel. The
+// program comes in two builds, with and without lamps switched off, so the
+// usual frame pays for no branch: the software renderer runs both sides of
+// one.
 inline constexpr const char* kStaticVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aUv;      // xy along the face, z material layer
 layout(location = 3) in vec3 aColor;
-layout(location = 4) in vec4 aLight;   // rgb baked light / 2, a the main lamp's share
-layout(location = 5) in float aLamp;   // the main lamp's index
+layout(location = 4) in vec2 aLightUv; // where the face's light lies in the lightmap
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vUv;
 out vec3 vColor;
+out vec2 vLightUv;
 out vec3 vLight;
 void main() {
     vWorld = aPos;
     vNormal = aNormal;
     vUv = aUv;
     vColor = aColor;
-    float keep = uOffCount > 0 ? Kept(aLamp, aLight.a) : 1.0;
-    vLight = vec3(uAmbient) + aLight.rgb * (2.0 * keep) * (0.85 + 0.15 * aNormal.y) + Unbaked(aPos, aNormal);
+    vLightUv = aLightUv;
+    vLight = vec3(uAmbient) + Unbaked(aPos, aNormal);
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
 inline constexpr const char* kStaticFragment = R"(
 uniform sampler2DArray uMaterials;
+uniform sampler2D uLightmap;  // rgb light / 2, a the main lamp's share
+uniform sampler2D uLampmap;   // the main lamp's index / 255
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vUv;
 in vec3 vColor;
+in vec2 vLightUv;
 in vec3 vLight;
 out vec4 fragColor;
+#ifdef LAMPS_OFF
+// With a lamp off, each of the four texels around the point loses that
+// lamp's share before they are blended, so the dark spreads as smoothly as
+// the light did.
+vec3 BakedLight(vec2 uv) {
+    ivec2 size = textureSize(uLightmap, 0);
+    vec2 f = uv * vec2(size) - 0.5;
+    ivec2 base = ivec2(floor(f));
+    vec2 t = f - vec2(base);
+    vec3 sum = vec3(0.0);
+    for (int k = 0; k < 4; ++k) {
+        ivec2 step = ivec2(k & 1, k >> 1);
+        ivec2 c = clamp(base + step, ivec2(0), size - 1);
+        vec4 texel = texelFetch(uLightmap, c, 0);
+        vec2 w = mix(1.0 - t, t, vec2(step));
+        sum += w.x * w.y * texel.rgb * Kept(texelFetch(uLampmap, c, 0).r * 255.0, texel.a);
+    }
+    return sum;
+}
+#else
+vec3 BakedLight(vec2 uv) {
+    return texture(uLightmap, uv).rgb;
+}
+#endif
 void main() {
+    vec3 light = vLight + BakedLight(vLightUv) * 2.0 * (0.85 + 0.15 * vNormal.y);
     vec3 albedo = texture(uMaterials, vUv).rgb * vColor;
-    fragColor = vec4(Finish(albedo, vLight, vWorld, vNormal), 1.0);
+    fragColor = vec4(Finish(albedo, light, vWorld, vNormal), 1.0);
 }
 )";
+
+inline std::string StaticVertexSource() {
+    return std::string(kHeader) + kLightRules + kStaticVertex;
+}
+inline std::string StaticFragmentSource(bool lampsOff) {
+    return std::string(kHeader) + (lampsOff ? "#define LAMPS_OFF\n" : "") + kLightRules + kFragmentLighting +
+           kStaticFragment;
+}
 
 // Boxes that move: instances of one cube, lit from the volume.
 inline constexpr const char* kBoxVertex = R"(

@@ -43,6 +43,14 @@ std::string FrameStats::Report() const {
                       screen_.Percentile(50), swap_.Percentile(50), simulation_.Percentile(50));
         report += buf;
     }
+    if (drawnFrames_ > 0) {
+        const double frames = double(drawnFrames_);
+        std::snprintf(buf, sizeof buf,
+                      "per frame: triangles mean %.0f  max %lld, draw calls mean %.1f  max %d\n",
+                      double(triangles_) / frames, static_cast<long long>(maxTriangles_),
+                      double(drawCalls_) / frames, maxDrawCalls_);
+        report += buf;
+    }
     return report;
 }
 

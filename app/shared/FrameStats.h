@@ -3,6 +3,7 @@
 // and of the simulation alone, start-up time to the first frame, peak memory,
 // and where a drawn frame's time goes. Kept in histograms, so a run of a day
 // costs no more memory than a minute.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,14 @@ class FrameStats {
         screen_.Add(screenMs);
         swap_.Add(swapMs);
     }
+    // What one drawn frame handed the GPU.
+    void AddDrawn(int64_t triangles, int drawCalls) {
+        drawnFrames_ += 1;
+        triangles_ += triangles;
+        drawCalls_ += drawCalls;
+        maxTriangles_ = std::max(maxTriangles_, triangles);
+        maxDrawCalls_ = std::max(maxDrawCalls_, drawCalls);
+    }
     void SetStartupMs(double ms) { startupMs_ = ms; }
     std::uint64_t count() const { return frames_.count(); }
     // Human-readable lines for the report.
@@ -37,6 +46,9 @@ class FrameStats {
   private:
     TimeHistogram frames_, simulation_, world_, worldCpu_, worldLists_, screen_, swap_;
     double startupMs_ = 0;
+    int64_t drawnFrames_ = 0, triangles_ = 0, maxTriangles_ = 0;
+    int64_t drawCalls_ = 0;
+    int maxDrawCalls_ = 0;
 };
 
 }  // namespace app

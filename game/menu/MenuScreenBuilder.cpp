@@ -6,7 +6,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "game/foundation/ClickBinding.h"
 #include "game/hud/HudWidgets.h"
 #include "game/menu/MenuPaths.h"
 
@@ -35,6 +34,11 @@ constexpr float kModeCardX = 280;
 std::string Leaf(const char* path) {
     const std::string p = path;
     return p.substr(p.rfind('/') + 1);
+}
+
+template <class Owner>
+void OnClick(ui::Button& button, Owner& owner, void (Owner::*method)()) {
+    button.onClick.AddListener([&owner, method] { (owner.*method)(); });
 }
 
 void BuildBackdrop(ui::Widget& root) {
@@ -83,10 +87,10 @@ ui::Widget& BuildModes(ui::Widget& root, MainMenu& menu) {
     Pin(modes, kCentre, kCentre, {0, 20}, {2 * kModeCardX + kModeCard.x, kModeCard.y});
     auto& story =
         BuildModeButton(modes, MenuPaths::kStory, -kModeCardX, "Story", "7 notebooks, then the exit");
-    OnClick(story, menu, &MainMenu::GameModeClick, 0);
+    story.onClick.AddListener([&menu] { menu.GameModeClick(0); });
     auto& endless =
         BuildModeButton(modes, MenuPaths::kEndless, kModeCardX, "Endless", "The notebooks never run out");
-    OnClick(endless, menu, &MainMenu::GameModeClick, 1);
+    endless.onClick.AddListener([&menu] { menu.GameModeClick(1); });
     // Over the endless button, taking its presses while it is shown.
     auto& lock = modes.AddChild<ui::Image>(Leaf(MenuPaths::kEndlessLock));
     Pin(lock, kCentre, kCentre, {kModeCardX, 0}, kModeCard);

@@ -4,7 +4,6 @@
 
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "game/foundation/ClickBinding.h"
 #include "game/quiz/Math.h"
 #include "game/quiz/QuizWidgets.h"
 #include "game/quiz/SubjectPanelBuilder.h"
@@ -50,11 +49,11 @@ engine::ui::Widget& Build(Math& math, engine::ui::Widget& board) {
     for (int key : kKeyOrder) {
         if (key == -1) {
             auto& clear = QuizWidgets::AddButton(keypad, "Clear", "C");
-            OnClick(clear, math, &Math::ClearAll);
+            QuizWidgets::OnClick(clear, math, &Math::ClearAll);
             math.clearButton = &clear;
         } else if (key == -2) {
             auto& erase = QuizWidgets::AddButton(keypad, "Delete", "DEL");
-            OnClick(erase, math, &Math::Del);
+            QuizWidgets::OnClick(erase, math, &Math::Del);
             math.deleteButton = &erase;
         } else {
             // The keypad's own clicks are wired by Math when it wakes.

@@ -1,7 +1,6 @@
 #include "game/quiz/WritingPanelBuilder.h"
 
 #include "engine/ui/GridLayoutGroup.h"
-#include "game/foundation/ClickBinding.h"
 #include "game/quiz/QuizWidgets.h"
 #include "game/quiz/SubjectPanelBuilder.h"
 #include "game/quiz/TextButton.h"
@@ -46,7 +45,7 @@ engine::ui::Widget& Build(Writing& writing, engine::ui::Widget& board) {
 
     auto& erase = QuizWidgets::AddButton(panel, "Delete", "DEL");
     Pin(erase, {1, 0}, {-400, 40}, {240, 120});
-    OnClick(erase, writing, &Writing::Delete);
+    QuizWidgets::OnClick(erase, writing, &Writing::Delete);
     writing.deleteButton = &erase;
     return panel;
 }

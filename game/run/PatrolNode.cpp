@@ -42,36 +42,33 @@ PatrolNode* PatrolNode::GetNextNode(const PatrolNode* lastNode) {
     }
 }
 
-template <class Pick>
-PatrolNode* PatrolNode::PickOnward(const PatrolNode& lastNode, Pick pick) {
-    CommonCollection::Shuffle(nearbyNode);
-    const engine::Vector3 travel = Direction(lastNode, *this);
-    for (const auto& ref : nearbyNode) {
-        PatrolNode* way = ref.Get();
-        if (!way || way == &lastNode) continue;
-        if (pick(way, engine::Vector3::Dot(Direction(*this, *way), travel))) return way;
-    }
-    return nullptr;
-}
-
 PatrolNode* PatrolNode::GetTurningNode(const PatrolNode* lastNode, PatrolNode*& any) {
     any = nullptr;
     if (nearbyNode.size() == 1 || !lastNode) return First();
-    return PickOnward(*lastNode, [&any](PatrolNode* way, float bend) {
-        if (bend < kStraightDot) return true;
+    CommonCollection::Shuffle(nearbyNode);
+    const engine::Vector3 travel = Direction(*lastNode, *this);
+    for (const auto& ref : nearbyNode) {
+        PatrolNode* way = ref.Get();
+        if (!way || way == lastNode) continue;
+        if (engine::Vector3::Dot(Direction(*this, *way), travel) < kStraightDot) return way;
         any = way;
-        return false;
-    });
+    }
+    return nullptr;
 }
 
 PatrolNode* PatrolNode::GetStraightNode(const PatrolNode* lastNode, PatrolNode*& any) {
     any = nullptr;
     if (nearbyNode.size() == 1 || !lastNode) return First();
-    return PickOnward(*lastNode, [&any](PatrolNode* way, float bend) {
-        if (bend > kStraightDot) return true;
+    CommonCollection::Shuffle(nearbyNode);
+    const engine::Vector3 travel = Direction(*lastNode, *this);
+    for (const auto& ref : nearbyNode) {
+        PatrolNode* way = ref.Get();
+        if (!way || way == lastNode) continue;
+        const float bend = engine::Vector3::Dot(Direction(*this, *way), travel);
+        if (bend > kStraightDot) return way;
         if (bend > kBackDot) any = way;
-        return false;
-    });
+    }
+    return nullptr;
 }
 
 PatrolNode* PatrolNode::GetRunnawayNode(engine::Vector3 runnawayFrom) const {

@@ -1,0 +1,1 @@
+// Game library: subsystems land in their folders.
