@@ -124,19 +124,22 @@ void AssignTrianglesToTiles(const NavGeometry& geometry, BakeJob& job) {
     }
 }
 
-// One tile through the Recast pipeline. Returns false with `error` set when
-// Recast fails; true with empty bytes when nothing in the tile is walkable.
-bool BakeTile(const BakeJob& job, int tx, int tz, std::vector<uint8_t>& bytes, std::string& error) {
-    const std::vector<int>& triangles = job.trianglesPerTile[static_cast<size_t>(tz) * job.tilesX + tx];
-    if (triangles.empty()) return true;
-
+// The Recast configuration of one tile: the shared one with the tile's own
+// bounds, widened by the border that lets neighbouring tiles meet.
+rcConfig TileConfig(const BakeJob& job, int tx, int tz) {
     rcConfig cfg = job.config;
     const float border = cfg.borderSize * cfg.cs;
     cfg.bmin[0] = job.config.bmin[0] + tx * job.tileWorld - border;
     cfg.bmin[2] = job.config.bmin[2] + tz * job.tileWorld - border;
     cfg.bmax[0] = job.config.bmin[0] + (tx + 1) * job.tileWorld + border;
     cfg.bmax[2] = job.config.bmin[2] + (tz + 1) * job.tileWorld + border;
+    return cfg;
+}
 
+// The walkable cells of one tile's triangles: rasterised, with the spans a
+// walker cannot step onto or stand under filtered out, then compacted.
+RecastPtr<rcCompactHeightfield> WalkableCells(rcContext& ctx, const BakeJob& job, const rcConfig& cfg,
+                                              const std::vector<int>& triangles, std::string& error) {
     std::vector<int> tris;
     std::vector<unsigned char> areas;
     tris.reserve(triangles.size() * 3);
@@ -145,36 +148,44 @@ bool BakeTile(const BakeJob& job, int tx, int tz, std::vector<uint8_t>& bytes, s
         tris.insert(tris.end(), job.indices + t * 3, job.indices + t * 3 + 3);
         areas.push_back(job.areas[t]);
     }
-
-    rcContext ctx(false);
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
     if (!solid ||
         !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         error = "out of memory for the height field";
-        return false;
+        return nullptr;
     }
     if (!rcRasterizeTriangles(&ctx, job.vertices, job.vertexCount, tris.data(), areas.data(),
                               static_cast<int>(areas.size()), *solid, cfg.walkableClimb)) {
         error = "could not rasterise the geometry";
-        return false;
+        return nullptr;
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-
-    RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
+    RecastPtr<rcCompactHeightfield> cells(rcAllocCompactHeightfield());
+    if (!cells || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *cells)) {
         error = "could not compact the height field";
-        return false;
+        return nullptr;
     }
-    solid.reset();
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
-        !rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    return cells;
+}
+
+// A tile's polygons and the height detail over them; no polygons when the
+// tile has nothing walkable.
+struct TilePolygons {
+    RecastPtr<rcPolyMesh> poly;
+    RecastPtr<rcPolyMeshDetail> detail;
+};
+
+bool BuildPolygons(rcContext& ctx, const BakeJob& job, const rcConfig& cfg, rcCompactHeightfield& cells,
+                   TilePolygons& out, std::string& error) {
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, cells) || !rcBuildDistanceField(&ctx, cells) ||
+        !rcBuildRegions(&ctx, cells, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "could not split the walkable area into regions";
         return false;
     }
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
+    if (!contours || !rcBuildContours(&ctx, cells, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
         error = "could not trace the region outlines";
         return false;
     }
@@ -191,30 +202,39 @@ bool BakeTile(const BakeJob& job, int tx, int tz, std::vector<uint8_t>& bytes, s
     }
     RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
     if (!detail ||
-        !rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
+        !rcBuildPolyMeshDetail(&ctx, *poly, cells, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
         error = "could not build the height detail";
         return false;
     }
     for (int i = 0; i < poly->npolys; ++i)
         poly->flags[i] = poly->areas[i] == RC_WALKABLE_AREA ? kNavPolyWalk : 0;
+    out.poly = std::move(poly);
+    out.detail = std::move(detail);
+    return true;
+}
 
+// Detour's tile data for the polygons of tile (tx, tz).
+bool TileData(const TilePolygons& mesh, const rcConfig& cfg, int tx, int tz, std::vector<uint8_t>& bytes,
+              std::string& error) {
+    const rcPolyMesh& poly = *mesh.poly;
+    const rcPolyMeshDetail& detail = *mesh.detail;
     dtNavMeshCreateParams params{};
-    params.verts = poly->verts;
-    params.vertCount = poly->nverts;
-    params.polys = poly->polys;
-    params.polyAreas = poly->areas;
-    params.polyFlags = poly->flags;
-    params.polyCount = poly->npolys;
-    params.nvp = poly->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
+    params.verts = poly.verts;
+    params.vertCount = poly.nverts;
+    params.polys = poly.polys;
+    params.polyAreas = poly.areas;
+    params.polyFlags = poly.flags;
+    params.polyCount = poly.npolys;
+    params.nvp = poly.nvp;
+    params.detailMeshes = detail.meshes;
+    params.detailVerts = detail.verts;
+    params.detailVertsCount = detail.nverts;
+    params.detailTris = detail.tris;
+    params.detailTriCount = detail.ntris;
     params.tileX = tx;
     params.tileY = tz;
-    rcVcopy(params.bmin, poly->bmin);
-    rcVcopy(params.bmax, poly->bmax);
+    rcVcopy(params.bmin, poly.bmin);
+    rcVcopy(params.bmax, poly.bmax);
     params.walkableHeight = cfg.walkableHeight * cfg.ch;
     params.walkableRadius = cfg.walkableRadius * cfg.cs;
     params.walkableClimb = cfg.walkableClimb * cfg.ch;
@@ -232,16 +252,25 @@ bool BakeTile(const BakeJob& job, int tx, int tz, std::vector<uint8_t>& bytes, s
     return true;
 }
 
-}  // namespace
+// One tile through the Recast pipeline. Returns false with `error` set when
+// Recast fails; true with empty bytes when nothing in the tile is walkable.
+bool BakeTile(const BakeJob& job, int tx, int tz, std::vector<uint8_t>& bytes, std::string& error) {
+    const std::vector<int>& triangles = job.trianglesPerTile[static_cast<size_t>(tz) * job.tilesX + tx];
+    if (triangles.empty()) return true;
+    const rcConfig cfg = TileConfig(job, tx, tz);
+    rcContext ctx(false);
+    RecastPtr<rcCompactHeightfield> cells = WalkableCells(ctx, job, cfg, triangles, error);
+    if (!cells) return false;
+    TilePolygons mesh;
+    if (!BuildPolygons(ctx, job, cfg, *cells, mesh, error)) return false;
+    if (!mesh.poly) return true;
+    return TileData(mesh, cfg, tx, tz, bytes, error);
+}
 
-std::optional<NavMeshData> NavMeshBuilder::Build(const NavGeometry& geometry, const NavSettings& settings,
-                                                 std::string& error) {
-    if (error = CheckSettings(settings); !error.empty()) return std::nullopt;
-    if (geometry.empty()) {
-        error = "no geometry to bake";
-        return std::nullopt;
-    }
-    BakeJob job;
+// The shared configuration and the tile grid over the geometry's bounds, or
+// false with `error` for geometry no level has.
+bool PlanBake(const NavGeometry& geometry, const NavSettings& settings, BakeJob& job, int& tileBits,
+              std::string& error) {
     job.vertices = geometry.vertices().data();
     job.vertexCount = geometry.vertexCount();
     job.indices = geometry.indices().data();
@@ -250,14 +279,14 @@ std::optional<NavMeshData> NavMeshBuilder::Build(const NavGeometry& geometry, co
     for (int k = 0; k < 3; ++k) {
         if (!std::isfinite(cfg.bmin[k]) || !std::isfinite(cfg.bmax[k])) {
             error = "geometry has a vertex that is not a finite number";
-            return std::nullopt;
+            return false;
         }
     }
     int gridW = 0, gridH = 0;
     if ((cfg.bmax[0] - cfg.bmin[0]) / settings.cellSize > kMaxGridCells ||
         (cfg.bmax[2] - cfg.bmin[2]) / settings.cellSize > kMaxGridCells) {
         error = "geometry is far too large for the cell size";
-        return std::nullopt;
+        return false;
     }
     rcCalcGridSize(cfg.bmin, cfg.bmax, settings.cellSize, &gridW, &gridH);
 
@@ -283,46 +312,61 @@ std::optional<NavMeshData> NavMeshBuilder::Build(const NavGeometry& geometry, co
     job.tilesZ = (gridH + cfg.tileSize - 1) / cfg.tileSize;
     if (job.tilesX == 0 || job.tilesZ == 0) {
         error = "geometry has no extent across the ground";
-        return std::nullopt;
+        return false;
     }
-    const int tileBits = CeilLog2(static_cast<unsigned>(job.tilesX * job.tilesZ));
+    tileBits = CeilLog2(static_cast<unsigned>(job.tilesX * job.tilesZ));
     if (tileBits > kMaxTileBits) {
         error = "too many tiles; use larger tiles";
-        return std::nullopt;
+        return false;
     }
     job.maxPolysPerTile = 1 << (kRefBits - tileBits);
     job.areas = TriangleAreas(geometry, settings.agentMaxSlopeDegrees);
     AssignTrianglesToTiles(geometry, job);
+    return true;
+}
 
+// Every tile of the job, spread over the workers; the first tile's error
+// stops the bake.
+bool BakeTiles(const BakeJob& job, std::vector<std::vector<uint8_t>>& baked, std::string& error) {
     const int tileCount = job.tilesX * job.tilesZ;
-    std::vector<std::vector<uint8_t>> baked(tileCount);
+    baked.assign(tileCount, {});
     std::atomic<int> next{0};
     std::mutex errorLock;
-    std::string firstError;
     auto worker = [&] {
         for (int i = next++; i < tileCount; i = next++) {
             std::string tileError;
             if (!BakeTile(job, i % job.tilesX, i / job.tilesX, baked[i], tileError)) {
                 std::lock_guard lock(errorLock);
-                if (firstError.empty()) firstError = tileError;
+                if (error.empty()) error = tileError;
             }
         }
     };
     RunOnWorkers(WorkerCount(tileCount), worker);
-    if (!firstError.empty()) {
-        error = firstError;
+    return error.empty();
+}
+
+}  // namespace
+
+std::optional<NavMeshData> NavMeshBuilder::Build(const NavGeometry& geometry, const NavSettings& settings,
+                                                 std::string& error) {
+    if (error = CheckSettings(settings); !error.empty()) return std::nullopt;
+    if (geometry.empty()) {
+        error = "no geometry to bake";
         return std::nullopt;
     }
+    BakeJob job;
+    int tileBits = 0;
+    std::vector<std::vector<uint8_t>> baked;
+    if (!PlanBake(geometry, settings, job, tileBits, error) || !BakeTiles(job, baked, error))
+        return std::nullopt;
 
     NavMeshData out;
-    rcVcopy(out.origin, cfg.bmin);
+    rcVcopy(out.origin, job.config.bmin);
     out.tileSize = job.tileWorld;
     out.maxTiles = 1 << tileBits;
     out.maxPolysPerTile = job.maxPolysPerTile;
-    for (int i = 0; i < tileCount; ++i) {
-        if (baked[i].empty()) continue;
-        out.tiles.push_back(std::move(baked[i]));
-    }
+    for (auto& tile : baked)
+        if (!tile.empty()) out.tiles.push_back(std::move(tile));
     if (out.tiles.empty()) {
         error = "nothing in the geometry is walkable";
         return std::nullopt;
