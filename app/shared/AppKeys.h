@@ -17,7 +17,8 @@ class AppKeys {
     // `mayCapture` (a replay, whose look is in its recording) the mouse stays
     // a pointer.
     void Follow(engine::Engine& engine, FrameScreen& screen, bool mayCapture);
-    // The player asked for the captured mouse (it is held only while the world runs).
+    // The player asked for the captured mouse (it is held only while the world
+    // is played, and the HUD says so meanwhile).
     bool mouseLookWanted() const { return mouseLook_; }
 
   private:

@@ -38,10 +38,15 @@ void InputFeed::Apply(const InputEvent& event) {
             break;
         case Kind::Key: {
             if (event.key == Key::Count || input_.GetKey(event.key) == event.down) return;  // nothing changes
+            // A focused text field owns every key pressed: typing a name never
+            // walks, pauses or captures the mouse. A key held before the
+            // field took the focus is still let go.
+            if (ui::Canvas* field = event.down ? screens_.Focused() : nullptr) {
+                if (event.key == Key::Backspace) field->KeyDown(ui::EditKey::Backspace);
+                if (event.key == Key::Enter) field->KeyDown(ui::EditKey::Enter);
+                break;
+            }
             input_.SetKey(event.key, event.down);
-            ui::Canvas* field = event.down ? screens_.Focused() : nullptr;
-            if (field && event.key == Key::Backspace) field->KeyDown(ui::EditKey::Backspace);
-            if (field && event.key == Key::Enter) field->KeyDown(ui::EditKey::Enter);
             break;
         }
         case Kind::Scroll:

@@ -1,8 +1,9 @@
 #pragma once
 // The one door through which device events reach the engine. A touch goes into
 // the frame's touches and to the screens (the topmost one under it keeps the
-// finger); a key into the key states, and Backspace or Enter also to a text
-// field that has the keyboard; typed text to that field, or else into the
+// finger); a key into the key states, unless a text field has the keyboard:
+// then the field owns the key (Backspace and Enter edit it, the others do
+// nothing) and no game key acts; typed text to that field, or else into the
 // frame's typed text for the game to read; the wheel and captured-mouse looks
 // into the frame's totals.
 //

@@ -68,8 +68,8 @@ void Gorvo::Start() {
         this,
         [this] {
             if (engine::Animator* a = animator.Get()) a->Play("standing");
-            if (engine::AudioSource* voice = audioSource.Get(); voice && greetingClip)
-                voice->PlayOneShot(greetingClip);
+            engine::AudioSource* voice = greetingSource ? greetingSource.Get() : audioSource.Get();
+            if (voice && greetingClip) voice->PlayOneShot(greetingClip);
         },
         kGreetingDelay);
     instance_ = this;

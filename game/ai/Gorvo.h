@@ -9,7 +9,7 @@
 // Scene assembly: add a PathFinder, an Animator (states "move" and
 // "standing") and an AudioSource to his object, then this component; set
 // startNode, the ruler object, greetingClip and slapClip (and the animator
-// and audio source fields), and hand him the player and the alarm clocks,
+// and audio source fields, and a flat source for the greeting), and hand him the player and the alarm clocks,
 // before the first frame.
 #include <memory>
 #include <optional>
@@ -41,6 +41,10 @@ class Gorvo : public MovingObject, public IItemInteractor, public INeedsPeers {
     // Scene fields.
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::AudioSource> audioSource;
+    // His greeting at the start is for the whole school: this source is heard
+    // the same everywhere (placed in the world, a new pupil at the far end
+    // of the school would never hear what the run asks). Unset, his own voice says it.
+    engine::Ref<engine::AudioSource> greetingSource;
     std::shared_ptr<const engine::AudioClip> greetingClip;
     std::shared_ptr<const engine::AudioClip> slapClip;
     engine::Ref<engine::GameObject> ruler;

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
+#include "game/hud/UIManager.h"
 
 namespace game {
 
@@ -45,7 +46,10 @@ void CaptionBar::OnDisable() {
 void CaptionBar::LateUpdate() {
     engine::ui::Label* label = label_.Get();
     if (!label) return;
-    if (engine::Prefs::Current().GetInt(CaptionsKey, 0) != 1) {
+    // The bar belongs to the game's view: a full-screen panel over the view
+    // has its own words and buttons, where a caption would only get in the way.
+    const UIManager* hud = gameObject().GetComponent<UIManager>();
+    if (engine::Prefs::Current().GetInt(CaptionsKey, 0) != 1 || (hud && hud->ViewCovered())) {
         label->SetActive(false);
         return;
     }

@@ -6,10 +6,11 @@
 // alarm clock) shows on a dark backing at the bottom of the screen. Captions
 // come from the clip list in content/ (AudioClip::caption), so a new sound
 // gets one by its entry there. A caption stays long enough to be read after a
-// short sound ends.
+// short sound ends. Captions are for the game's view: while a full-screen
+// panel (the pause menu, an end screen, the think pad) covers it, none shows.
 //
-// The bar has a canvas of its own above the think pad (whose praise and
-// scolding are spoken too) and under advertisements.
+// The bar has a canvas of its own, above the HUD and the think pad and under
+// advertisements.
 #include <memory>
 #include <string>
 

@@ -61,6 +61,7 @@ void BuildLosePanel(EndScreens& screens, UIManager& hud, ui::Widget& root) {
     panel.AddCanvasGroup().SetAlpha(0);
     panel.SetActive(false);
     screens.losePanel = &panel;
+    hud.CoverView(panel);
 
     auto& title = AddLabel(panel, "Title", "", 140, ui::TextAnchor::MiddleCenter);
     Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -60}, {1600, 200});
@@ -109,6 +110,7 @@ void BuildWinPanel(EndScreens& screens, UIManager& hud, ui::Widget& root) {
     panel.SetColor({0, 0, 0, 0.75f});
     panel.SetActive(false);
     screens.winPanel = &panel;
+    hud.CoverView(panel);
     auto& window = AddImage(panel, "Window", "panel", kWindow);
     Pin(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1300, 800});
     auto& title = AddLabel(window, "Title", "YOU ESCAPED!", 120, ui::TextAnchor::MiddleCenter);
@@ -131,12 +133,13 @@ EndScreens* EndScreensBuilder::Build(UIManager& hud) {
     EndScreens* screens = hud.gameObject().AddComponent<EndScreens>();
     screens->hud.Set(&hud);
     hud.endScreens.Set(screens);
-    // Over the HUD's controls and its pause menu, under its fade layer.
+    // Over the HUD's controls and its pause menu, under its notice line and fade layer.
     ui::Widget& root = hud.canvas().root();
-    ui::Widget* fade = root.Find(HudPaths::kLoadFX);
+    ui::Widget* above = root.Find(HudPaths::kNotice);
+    if (!above) above = root.Find(HudPaths::kLoadFX);
     auto& layer = root.AddChild<ui::Widget>(EndScreenPaths::kLayer);
     layer.rectTransform().Stretch();
-    if (fade) layer.SetSiblingIndex(fade->GetSiblingIndex());
+    if (above) layer.SetSiblingIndex(above->GetSiblingIndex());
     BuildJumpScare(*screens, layer);
     BuildLosePanel(*screens, hud, layer);
     BuildWinPanel(*screens, hud, layer);

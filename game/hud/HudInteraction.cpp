@@ -80,8 +80,14 @@ void HudInteraction::OnInteractingTargetChange() {
     std::string icon = target ? target->InteractIcon() : held ? held->InteractIcon() : std::string();
     if (icon.empty()) icon = UIDefine::Instance().DefaultInteractIcon;
     if (auto* image = imgInteractIcon.Get()) image->SetSprite(engine::ui::Sprite(icon));
-    if (auto* button = btnInteract.Get())
-        button->SetInteractable(target != nullptr || (held && held->CanInteractBy(itemInteractor.Get())));
+    const bool usable = target != nullptr || (held && held->CanInteractBy(itemInteractor.Get()));
+    if (auto* button = btnInteract.Get()) button->SetInteractable(usable);
+    if (auto* mark = reticle.Get()) mark->SetColor(usable ? kReticleLit : kReticleIdle);
+}
+
+bool HudInteraction::ReticleLit() const {
+    const engine::ui::Image* mark = reticle.Get();
+    return mark && mark->color() == kReticleLit;
 }
 
 void HudInteraction::Interact() {

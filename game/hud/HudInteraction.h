@@ -3,11 +3,14 @@
 // first) and the selected item's description. The button acts on what the
 // player looks at within reach, else uses the selected item on what is in
 // front. The player's scans report both targets; the run's inventory fills
-// the slots. The widgets are set by HudScreenBuilder.
+// the slots. A reticle at the view's centre lights up exactly while the button
+// can be pressed, so the player sees what to aim at. The widgets are set by
+// HudScreenBuilder.
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -28,6 +31,10 @@ class HudInteraction {
     WidgetRef<engine::ui::Image> imgInteractIcon;
     std::vector<WidgetRef<ItemSlot>> holdingItems;  // filled slots first
     WidgetRef<engine::ui::Label> itemDesText;
+    WidgetRef<engine::ui::Image> reticle;
+
+    static constexpr engine::Color kReticleIdle{1, 1, 1, 0.45f};
+    static constexpr engine::Color kReticleLit{1, 0.85f, 0.2f, 1};
     // Where item sounds are looked up by name.
     std::shared_ptr<const engine::AudioClipLibrary> clips;
 
@@ -48,6 +55,8 @@ class HudInteraction {
     // the selected item as they are now.
     void OnInteractingTargetChange();
     void Interact();
+    // Whether the reticle shows that the button would act now.
+    bool ReticleLit() const;
 
   private:
     WidgetRef<ItemSlot> focusingItem_;

@@ -15,7 +15,8 @@ void HudNotice::Notice(const std::string& content, float duration) {
     noticeFade_ = FadeNotice(1);
     autoOffNotice.Cancel();
     if (duration < 0) return;
-    // The hide waits on real time; the fades themselves run on game time.
+    // Real time throughout: a notice raised on the pause menu or an end
+    // screen, where the world stands still, is read there.
     autoOffNotice = Commons::SetTimeoutUnscaledTime(
         this,
         [this] {
@@ -28,7 +29,7 @@ void HudNotice::Notice(const std::string& content, float duration) {
 }
 
 engine::TweenPtr HudNotice::FadeNotice(float alpha) {
-    return engine::Engine::Instance().tweens().To<float>(
+    engine::TweenPtr fade = engine::Engine::Instance().tweens().To<float>(
         this,
         [this] {
             const engine::ui::Label* label = noticeText.Get();
@@ -38,6 +39,8 @@ engine::TweenPtr HudNotice::FadeNotice(float alpha) {
             if (auto* label = noticeText.Get()) label->SetAlpha(a);
         },
         alpha, 0.3f);
+    fade->SetUpdate(true);
+    return fade;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's notice line: a short text at the top centre that fades in, and
-// out again after its time on real time. It sits on the HUD's object; the
+// out again after its time, all on real time, so it is read while the world
+// stands still too. It sits on the HUD's object; the
 // label is set by HudScreenBuilder before the object wakes.
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "game/foundation/Commons.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
 #include "game/services/ServiceManager.h"
@@ -15,6 +16,38 @@ void HudRunOverlays::UpdateNotebookCounter() {
                        std::to_string(GameDesign::Instance().TotalNotebookCount()));
 }
 
+void HudRunOverlays::ShowAllNotebooksIn() {
+    const std::string total = std::to_string(GameDesign::Instance().TotalNotebookCount());
+    if (auto* label = txtCollectedNotebook.Get()) label->SetText(total + "/" + total);
+}
+
+std::string HudRunOverlays::GoalLine() {
+    if (GameplayCore::GameMode == 1) return "Collect as many notebooks as you can: they come back";
+    return "Find " + std::to_string(GameDesign::Instance().TotalNotebookCount()) + " notebooks, then an exit";
+}
+
+void HudRunOverlays::ShowGoal(engine::Component& owner) {
+    engine::ui::Label* label = goalText.Get();
+    if (!label) return;
+    label->SetText(GoalLine());
+    label->SetActive(true);
+    // Counted in play, so the opening advertisement does not eat it.
+    goalOff_.Cancel();
+    goalOff_ = Commons::SetTimeoutScaledTime(
+        &owner,
+        [this] {
+            if (auto* goal = goalText.Get()) goal->SetActive(false);
+        },
+        kGoalSeconds);
+}
+
+// The overlay sits where the goal does; the run's state is the newer news.
+void HudRunOverlays::HideGoalUnder(const engine::ui::Label* overlay) {
+    if (!overlay || !overlay->activeSelf()) return;
+    goalOff_.Cancel();
+    if (auto* goal = goalText.Get()) goal->SetActive(false);
+}
+
 void HudRunOverlays::OnDetentionTimeChange() {
     const int left = GameplayCore::LeftDetentionTime();
     const bool detained = left > 0;
@@ -25,6 +58,7 @@ void HudRunOverlays::OnDetentionTimeChange() {
                            " seconds demand!<br><br>Watch an ads to exit here right now!<br><br><br><br>");
     }
     if (auto* button = escapeBtn.Get()) button->SetActive(detained);
+    HideGoalUnder(overlayText.Get());
 }
 
 void HudRunOverlays::OnPlaytimeTimesChange() {
@@ -37,6 +71,7 @@ void HudRunOverlays::OnPlaytimeTimesChange() {
                        " <br><br><br><br>");
         label->SetActive(button && button->activeInHierarchy());
     }
+    HideGoalUnder(overlayText.Get());
 }
 
 void HudRunOverlays::Jump() {

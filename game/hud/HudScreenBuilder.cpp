@@ -126,6 +126,32 @@ void BuildOverlay(UIManager& hud, ui::Widget& root) {
     hud.escapeBtn = &escape;
 }
 
+// The centre of the view, between the jump button and the overlay's text.
+void BuildReticle(UIManager& hud, ui::Widget& root) {
+    auto& reticle = AddImage(root, HudPaths::kReticle, "ring", HudInteraction::kReticleIdle);
+    Pin(reticle, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
+    hud.reticle = &reticle;
+}
+
+// Where the overlay's text goes, which it gives way to.
+void BuildGoal(UIManager& hud, ui::Widget& root) {
+    auto& goal = AddLabel(root, HudPaths::kGoal, "", 56, ui::TextAnchor::MiddleCenter);
+    Pin(goal, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {1000, 200});
+    goal.SetBacking(kNoticeBacking, {24, 10});
+    goal.SetActive(false);
+    hud.goalText = &goal;
+}
+
+// Under the stamina bar's text, clear of the top row.
+void BuildMouseCaptureHint(UIManager& hud, ui::Widget& root) {
+    auto& hint = AddLabel(root, HudPaths::kMouseCaptureHint, "Mouse look: press M to free the pointer", 30,
+                          ui::TextAnchor::MiddleLeft);
+    Pin(hint, {0, 1}, {0, 1}, {40, -250}, {620, 50});
+    hint.SetBacking(kNoticeBacking, {12, 6});
+    hint.SetActive(false);
+    hud.mouseCaptureHint = &hint;
+}
+
 void BuildNotice(UIManager& hud, ui::Widget& root) {
     auto& notice = AddLabel(root, HudPaths::kNotice, "", 48, ui::TextAnchor::MiddleCenter);
     // Between the counter and the pause button; a long notice wraps to a second line.
@@ -158,6 +184,7 @@ void BuildPause(UIManager& hud, ui::Widget& root) {
     Pin(menu, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -170}, {420, 130});
     menu.onClick.AddListener([&hud] { hud.BackToMenu(); });
     hud.pausePanel = &panel;
+    hud.CoverView(panel);
 
     // Leaving throws the run away, so the pause menu asks first.
     auto& confirm = root.AddChild<ui::Image>(HudPaths::kConfirmMenuPanel);
@@ -176,6 +203,7 @@ void BuildPause(UIManager& hud, ui::Widget& root) {
     Pin(stay, {0.5f, 0}, {0, 0}, {20, 50}, {360, 130});
     stay.onClick.AddListener([&hud] { hud.PauseGame(); });
     hud.confirmBackToMenuPanel = &confirm;
+    hud.CoverView(confirm);
 }
 
 void BuildFade(UIManager& hud, ui::Widget& root) {
@@ -206,9 +234,13 @@ void HudScreenBuilder::Build(UIManager& hud) {
     BuildSlots(hud, root);
     BuildJoystick(hud, root);
     BuildActionButtons(hud, root);
+    BuildReticle(hud, root);
+    BuildGoal(hud, root);
+    BuildMouseCaptureHint(hud, root);
     BuildOverlay(hud, root);
-    BuildNotice(hud, root);
     BuildPause(hud, root);
+    // Over the pause menu and the end screens: a notice raised there is read there.
+    BuildNotice(hud, root);
     BuildFade(hud, root);
 }
 

@@ -33,6 +33,9 @@ struct HudPaths {
     static constexpr const char* kStaminaText = "Stamina/Text";
     static constexpr const char* kNotice = "Notice";
     static constexpr const char* kOverlay = "Overlay";
+    static constexpr const char* kGoal = "Goal";
+    static constexpr const char* kReticle = "Reticle";
+    static constexpr const char* kMouseCaptureHint = "MouseCaptureHint";
     static constexpr const char* kJump = "Jump";
     static constexpr const char* kEscape = "Escape";
     static constexpr const char* kPause = "Pause";

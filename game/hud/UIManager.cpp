@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/foundation/SignalHub.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void UIManager::Start() {
     SignalHub::OnWin.AddListener(this, &UIManager::OnWin);
     UpdateNotebookCounter();
     OnInteractingTargetChange();
+    overlays_.ShowGoal(*this);
 }
 
 void UIManager::OnDestroy() {
@@ -43,6 +45,14 @@ void UIManager::OnDestroy() {
     SignalHub::OnWin.RemoveListener(this, &UIManager::OnWin);
     controls_.DisconnectPlayer();
     if (instance_.Raw() == this) instance_.Reset();
+}
+
+bool UIManager::ViewInPlay() const {
+    return engine::Time::timeScale() > 0 && !ViewCovered();
+}
+
+void UIManager::ShowMouseCaptureHint(bool shown) {
+    if (auto* hint = mouseCaptureHint.Get()) hint->SetActive(shown);
 }
 
 void UIManager::CheckPeers(PeerCheck& check) const {
@@ -68,6 +78,9 @@ void UIManager::OnLose() {
 }
 
 void UIManager::OnWin() {
+    // The run core has cleared its count before telling of the win; a win
+    // means every notebook is in.
+    overlays_.ShowAllNotebooksIn();
     if (IEndScreens* screens = endScreens.Get())
         screens->OnWin();
     else

@@ -39,6 +39,7 @@
 #include "game/hud/ItemSlot.h"
 #include "game/hud/OnScreenJoystick.h"
 #include "game/hud/ScreenFade.h"
+#include "game/hud/ViewCovers.h"
 #include "game/items/IInteractable.h"
 #include "game/items/IItemInteractor.h"
 #include "game/player/DragComponent.h"
@@ -72,6 +73,10 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
     WidgetRef<engine::ui::Button>& jumpBtn = overlays_.jumpBtn;
     WidgetRef<engine::ui::Button>& escapeBtn = overlays_.escapeBtn;
     WidgetRef<engine::ui::Label>& txtCollectedNotebook = overlays_.txtCollectedNotebook;
+    WidgetRef<engine::ui::Label>& goalText = overlays_.goalText;
+    WidgetRef<engine::ui::Image>& reticle = interaction_.reticle;
+    // Says that the mouse turns the view and how to get the pointer back.
+    WidgetRef<engine::ui::Label> mouseCaptureHint;
     WidgetRef<engine::ui::Widget>& pausePanel = pause_.pausePanel;
     // Belongs to the end screens; may be unset.
     WidgetRef<engine::ui::Widget>& confirmBackToMenuPanel = pause_.confirmBackToMenuPanel;
@@ -90,6 +95,14 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
 
     // The fade and the notice line are components on the same object.
     UIManager(ScreenFade& fade, HudNotice& notice);
+
+    // A full-screen panel (the pause menu, an end screen, the think pad)
+    // that hides the game's view while it shows.
+    void CoverView(engine::ui::Widget& panel) { covers_.Add(panel); }
+    bool ViewCovered() const { return covers_.AnyShown(); }
+    // The world is played: it runs, and no full-screen panel lies over it.
+    bool ViewInPlay() const;
+    void ShowMouseCaptureHint(bool shown);
 
     static UIManager* Instance() { return instance_.Get(); }
 
@@ -113,6 +126,7 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
     }
     // The interact button: the looked-at target first, else the selected item.
     void Interact() { interaction_.Interact(); }
+    bool ReticleLit() const { return interaction_.ReticleLit(); }
 
     ItemSlot* FocusingItem() const { return interaction_.FocusingItem(); }
     void SetFocusingItem(ItemSlot* slot) { interaction_.SetFocusingItem(slot); }
@@ -158,6 +172,7 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
     void OnWin();
 
     std::shared_ptr<engine::ui::Canvas> canvas_;
+    ViewCovers covers_;
 
     static inline engine::Ref<UIManager> instance_;
 };

@@ -117,10 +117,13 @@ engine::GameObject* SignLight(engine::Transform& parent, const char* name, engin
 // The think pad draws over the HUD.
 constexpr int kQuizScreenOrder = 100;
 
-void AddQuiz(const GameContent& content, SchoolScene& school, IPlayer& player, IWorldQueries& world) {
+void AddQuiz(const GameContent& content, SchoolScene& school, UIManager& hud, IPlayer& player,
+             IWorldQueries& world) {
     engine::GameObject* screen = engine::CreateGameObject("QuizScreen");
     engine::ui::Canvas& canvas = screen->AddComponent<ScreenCanvas>(kQuizScreenOrder)->canvas();
-    ThinkPadBuilder::Build(&screen->transform(), canvas.root(), *content.quiz).player.Set(&player);
+    YouCanThinkPad& pad = ThinkPadBuilder::Build(&screen->transform(), canvas.root(), *content.quiz);
+    pad.player.Set(&player);
+    if (engine::ui::Widget* shown = pad.screen.Get()) hud.CoverView(*shown);
     for (engine::Transform* spot : school.notebookSpots) {
         NoteBook& notebook = NoteBookBuilder::Attach(*spot);
         notebook.player.Set(&player);
@@ -167,6 +170,7 @@ Gorvo* AddHeadTeacher(const GameContent& content, SchoolScene& school) {
     auto* gorvo = go->AddComponent<Gorvo>();
     gorvo->animator = animator;
     gorvo->audioSource = SchoolCharacters::AddVoice(*go, SchoolCharacters::kHeadTeacherVoiceReach);
+    gorvo->greetingSource = go->AddComponent<engine::AudioSource>();  // flat: heard school-wide
     gorvo->greetingClip = clips.Get("gorvo_greeting");
     gorvo->slapClip = clips.Get("gorvo_slap");
     gorvo->ruler = engine::CreateGameObject("Ruler", &go->transform());
@@ -320,7 +324,7 @@ void GameSceneAssembler::Assemble(const GameContent& content, SchoolScene& schoo
     SchoolMachineBuilder::AddAutoLights(*content.clips, school, you);
     SchoolMachineBuilder::ArmAlarmItem(*content.items, *content.clips);
     HandOver(*content.items, you, *world, cast);
-    AddQuiz(content, school, you, *world);
+    AddQuiz(content, school, *hud, you, *world);
     AddCoin(school, *sound);
     SchoolRadar::Add(*hud, cast);
     // Every peer is handed over above; the school tests fail on any gap.

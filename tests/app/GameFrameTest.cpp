@@ -9,6 +9,7 @@
 #include "app/shared/GameFrame.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputEvent.h"
+#include "engine/ui/InputField.h"
 #include "tests/game/HudFixture.h"
 #include "tests/support/TestEngine.h"
 
@@ -61,6 +62,7 @@ class GameFrameHudTest : public testing_support::HudTest {
         Frame({InputEvent::KeyChange(key, false)});
     }
     bool PauseShown() { return Find(game::HudPaths::kPausePanel)->activeSelf(); }
+    bool HintShown() { return Find(game::HudPaths::kMouseCaptureHint)->activeSelf(); }
 
     FakeScreen screen{1920, 1080};
     app::InputTape tape;  // neither recording nor replaying
@@ -71,14 +73,17 @@ class GameFrameHudTest : public testing_support::HudTest {
 }  // namespace
 
 TEST_F(GameFrameHudTest, TheDesktopKeysAreAnsweredWithNoWindowThroughTheSameFrame) {
+    EXPECT_FALSE(HintShown());
     Press(Key::M);
     EXPECT_TRUE(screen.captured) << "M in play captures the mouse for looking";
+    EXPECT_TRUE(HintShown()) << "the HUD says the mouse is captured and how to free it";
     EXPECT_FALSE(screen.textInput) << "in play the letters are walking keys";
 
     Press(Key::Escape);
     EXPECT_TRUE(PauseShown()) << "Escape opens the pause menu headless as on the desktop";
     EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_FALSE(screen.captured) << "the pause menu gets the pointer back";
+    EXPECT_FALSE(HintShown());
     EXPECT_TRUE(screen.textInput);
 
     Press(Key::M);  // a letter on the think pad: the look stays as it was
@@ -88,6 +93,43 @@ TEST_F(GameFrameHudTest, TheDesktopKeysAreAnsweredWithNoWindowThroughTheSameFram
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_TRUE(screen.captured) << "play goes on with the look the player chose";
     EXPECT_FALSE(screen.textInput);
+}
+
+TEST_F(GameFrameHudTest, AFocusedTextFieldOwnsEveryKey) {
+    auto canvas = std::make_shared<engine::ui::Canvas>();
+    auto& field = canvas->root().AddChild<engine::ui::InputField>("Name");
+    eng().canvases().Add(canvas, 50);
+    field.Focus();
+    // Typing a name: the letters come as keys and as text.
+    for (Key key : {Key::M, Key::E, Key::Escape, Key::W}) {
+        Frame({InputEvent::KeyChange(key, true), InputEvent::Typed(key == Key::M ? "m" : "")});
+        EXPECT_FALSE(eng().input().GetKey(key)) << engine::KeyName(key) << " is the field's";
+        Frame({InputEvent::KeyChange(key, false)});
+    }
+    EXPECT_EQ(field.text(), "m");
+    EXPECT_FALSE(screen.captured) << "a typed m captures nothing";
+    EXPECT_FALSE(PauseShown()) << "Escape in the field pauses nothing";
+
+    field.EndEdit();
+    Press(Key::M);
+    EXPECT_TRUE(screen.captured) << "with no field focused, M is the look's again";
+}
+
+TEST_F(GameFrameHudTest, LeavingTheRunGivesThePointerBackForTheMenuAndTheNextRun) {
+    Press(Key::M);
+    ASSERT_TRUE(screen.captured);
+    engine::Destroy(&hud->gameObject());  // the scene is left for the menu
+    Frame();
+    Frame();
+    EXPECT_FALSE(screen.captured) << "the menu's buttons get the pointer";
+    Press(Key::M);
+    EXPECT_FALSE(screen.captured) << "M on the menu captures nothing";
+
+    hud = game::HudBuilder::Build(nullptr);  // the next run
+    Run(kPastOpeningFade);
+    Frame();
+    EXPECT_FALSE(screen.captured) << "the next run starts with the pointer";
+    EXPECT_FALSE(HintShown());
 }
 
 TEST(GameFrameTest, AReplayPlaysThroughTheFrameOnItsRecordedInputAlone) {
@@ -124,7 +166,6 @@ TEST(GameFrameTest, AReplayPlaysThroughTheFrameOnItsRecordedInputAlone) {
         }
         tape.Finish(eng);
     }
-    EXPECT_TRUE(recordedScreen.captured);
 
     engine::Engine eng;
     app::InputTape tape;

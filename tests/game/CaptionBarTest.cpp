@@ -1,5 +1,6 @@
 // Captions: a captioned sound that is heard shows its caption while the
-// preference "Captions" is on, and never while it is off.
+// preference "Captions" is on and the game's view is up, and never while it
+// is off.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
@@ -58,4 +59,19 @@ TEST_F(CaptionBarTest, ASoundWithoutACaptionOrTooFarToHearShowsNone) {
     sound->audioSource->SetVolume(0.01f);
     Say();
     EXPECT_EQ(bar->Shown(), "") << "a whisper below hearing";
+}
+
+TEST_F(CaptionBarTest, AFullScreenPanelOverTheViewHidesTheBar) {
+    engine::Prefs::Current().SetInt(CaptionBar::CaptionsKey, 1);
+    Say();
+    ASSERT_NE(bar->Shown(), "");
+    hud->PauseGame();
+    Step(0.016f);
+    EXPECT_EQ(bar->Shown(), "") << "not between the pause menu's buttons";
+    Say();
+    EXPECT_EQ(bar->Shown(), "") << "nor for a sound that starts under it";
+    hud->ResumeGame();
+    Run(1.f);  // the interstitial on leaving the pause menu
+    Say();
+    EXPECT_EQ(bar->Shown(), "Head teacher: Correct. Every single one. Good.") << "back over the view";
 }

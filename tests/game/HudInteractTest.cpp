@@ -141,3 +141,23 @@ TEST_F(HudInteractTest, TheIconOfATargetThatWentIsDroppedAtOnceWithoutAScan) {
     EXPECT_FALSE(InteractEnabled()) << "nothing left to press";
     engine::Time::SetTimeScale(1);
 }
+
+TEST_F(HudInteractTest, TheReticleLightsExactlyWhenTheHandButtonWouldAct) {
+    EXPECT_FALSE(hud->ReticleLit());
+    PressTarget* notebook = MakeNotebook();
+    hud->OverrideInteractButton(notebook);
+    EXPECT_TRUE(hud->ReticleLit()) << "a notebook under it";
+    hud->OverrideInteractButton(nullptr);
+    EXPECT_FALSE(hud->ReticleLit());
+
+    Loot(ItemIdentity::Soda);
+    Tap(*SlotOnScreen(0));
+    UseTarget wrong(ItemIdentity::Key), right(ItemIdentity::Anything);
+    hud->DectectInteractor(&wrong);
+    EXPECT_EQ(hud->ReticleLit(), InteractEnabled());
+    EXPECT_FALSE(hud->ReticleLit()) << "the soda does nothing to what takes only keys";
+    hud->DectectInteractor(&right);
+    EXPECT_TRUE(hud->ReticleLit());
+    EXPECT_TRUE(InteractEnabled());
+    hud->DectectInteractor(nullptr);  // the targets live on the stack
+}

@@ -104,3 +104,35 @@ TEST_F(HudOverlayTest, TheNotebookCounterShowsCollectedOfTheModesTotal) {
     for (int i = 0; i < 3; ++i) GameplayCore::CollectNotebook();
     EXPECT_EQ(Text(HudPaths::kNotebookCounter), "3/999");
 }
+
+TEST_F(HudOverlayTest, AfterAWinTheCounterBehindTheWinPanelStillReadsEveryNotebook) {
+    for (int i = 0; i < 7; ++i) GameplayCore::CollectNotebook();
+    GameplayCore::Win();
+    EXPECT_EQ(GameplayCore::CollectedNotebookCount(), 0) << "the run core clears its count on a win";
+    EXPECT_EQ(Text(HudPaths::kNotebookCounter), "7/7");
+}
+
+TEST_F(HudOverlayTest, TheRunOpensWithTheModesGoalForAFewSecondsOfPlay) {
+    struct Case {
+        int mode;
+        const char* goal;
+    };
+    for (const Case& c : {Case{0, "Find 7 notebooks, then an exit"},
+                          Case{1, "Collect as many notebooks as you can: they come back"}}) {
+        GameplayCore::GameMode = c.mode;
+        hud = HudBuilder::Build(nullptr);
+        Step(0.016f);
+        EXPECT_TRUE(Shown(HudPaths::kGoal)) << c.mode;
+        EXPECT_EQ(Text(HudPaths::kGoal), c.goal);
+        Time::SetTimeScale(0);  // the opening advertisement
+        Run(10.f);
+        EXPECT_TRUE(Shown(HudPaths::kGoal)) << "counted in play";
+        Time::SetTimeScale(1);
+        Run(HudRunOverlays::kGoalSeconds + 0.1f);
+        EXPECT_FALSE(Shown(HudPaths::kGoal));
+    }
+    hud = HudBuilder::Build(nullptr);
+    Step(0.016f);
+    GameplayCore::SetLeftDetentionTime(10);
+    EXPECT_FALSE(Shown(HudPaths::kGoal)) << "the detention's overlay takes its place";
+}

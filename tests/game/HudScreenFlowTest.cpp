@@ -57,18 +57,16 @@ TEST_F(HudScreenFlowTest, ANoticeStaysOrFadesOutOnRealTimeAfterItsDuration) {
     EXPECT_FALSE(NoticeShown());
 }
 
-TEST_F(HudScreenFlowTest, ANoticeShownWhileTimeStandsStillKeepsItsAlpha) {
-    hud->Notice("Go to exit point", -1);
-    Run(0.5f);
-    Time::SetTimeScale(0);
-    hud->Notice("Someone has been expelled!", 2);
-    Run(5.f);
-    EXPECT_TRUE(NoticeShown());
-    EXPECT_FLOAT_EQ(NoticeAlpha(), 1) << "its fades run on game time";
-
-    Time::SetTimeScale(1);  // the hide came due long ago; its fade now runs
+TEST_F(HudScreenFlowTest, ANoticeRaisedWhileTimeStandsStillIsReadOverThePauseMenu) {
+    hud->PauseGame();
+    ASSERT_EQ(Time::timeScale(), 0);
+    hud->Notice("No ads available now!", 2);
     Run(0.35f);
-    EXPECT_FALSE(NoticeShown());
+    EXPECT_FLOAT_EQ(NoticeAlpha(), 1) << "faded in on real time";
+    EXPECT_GT(NoticeLabel().GetSiblingIndex(), Find(HudPaths::kPausePanel)->GetSiblingIndex())
+        << "drawn over the pause menu";
+    Run(1.8f);
+    EXPECT_FALSE(NoticeShown()) << "and faded out on real time";
 }
 
 TEST_F(HudScreenFlowTest, TheSceneOpensBehindBlackUntilGameTimeRuns) {

@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Prefs.h"
 #include "game/ai/Gorvo.h"
 #include "game/ai/NpcPatrol.h"
+#include "game/hud/CaptionBar.h"
 #include "game/hud/Radar.h"
+#include "game/hud/UIManager.h"
 #include "game/npcs/Principal.h"
 #include "game/run/PatrolNode.h"
 #include "game/scenes/ScenePeers.h"
@@ -35,6 +39,23 @@ class SchoolWalkTest : public testing_support::GameSceneTest {};
 
 TEST_F(SchoolWalkTest, EveryPartOfTheSchoolIsHandedThePeersItNeeds) {
     EXPECT_EQ(ScenePeers::Missing(eng(), *content_->items), std::vector<std::string>{});
+}
+
+TEST_F(SchoolWalkTest, TheHeadTeachersGreetingIsHeardAndCaptionedWhereverThePlayerStands) {
+    engine::Prefs::Current().SetInt(CaptionBar::CaptionsKey, 1);
+    // Far beyond the reach of his voice in the world.
+    Gorvo::Instance()->transform().SetPosition(Feet() + Vector3{900, 0, 0});
+    const CaptionBar* bar = UIManager::Instance()->gameObject().GetComponent<CaptionBar>();
+    bool heard = false;
+    ASSERT_TRUE(RunUntil(5.f,
+                         [&] {
+                             for (const engine::AudioVoice& voice : engine::AudioSystem::Current().voices())
+                                 heard = heard || (voice.clip && voice.clip->name() == "gorvo_greeting" &&
+                                                   voice.gain >= CaptionBar::kHeardGain);
+                             return heard && bar->Shown().starts_with("Head teacher: Ah. A new pupil.");
+                         }))
+        << "heard: " << heard << ", captioned: " << bar->Shown();
+    engine::Prefs::Current().SetInt(CaptionBar::CaptionsKey, 0);
 }
 
 TEST_F(SchoolWalkTest, TheRadarTracksTheHeadTeacherThePrincipalAndEveryClassmateWhoWalks) {
