@@ -22,7 +22,7 @@ Widget* HitTestTree(Widget& widget, const Rect& rect, Vector2 point) {
     if (const CanvasGroup* group = widget.canvasGroup(); group && !group->blocksRaycasts()) return nullptr;
     for (size_t i = widget.childCount(); i-- > 0;) {
         Widget& child = *widget.GetChild(i);
-        if (Widget* hit = HitTestTree(child, child.rectTransform().Compute(rect), point)) return hit;
+        if (Widget* hit = HitTestTree(child, child.placement().Compute(rect), point)) return hit;
     }
     return widget.raycastTarget() && rect.Contains(point) ? &widget : nullptr;
 }
@@ -35,7 +35,7 @@ void CollectTree(const Widget& widget, const Rect& rect, float alpha, float scal
     widget.AppendDraw(out, {rect, rect.Scaled(scale), alpha, scale});
     for (size_t i = 0; i < widget.childCount(); ++i) {
         const Widget& child = *widget.GetChild(i);
-        CollectTree(child, child.rectTransform().Compute(rect), alpha, scale, out);
+        CollectTree(child, child.placement().Compute(rect), alpha, scale, out);
     }
 }
 
@@ -71,9 +71,19 @@ void Canvas::SetScreenMatchMode(ScreenMatchMode mode) {
     UpdateScale();
 }
 
+bool Canvas::portrait() const {
+    return matchMode_ == ScreenMatchMode::Expand && screenSize_.y > screenSize_.x;
+}
+
+Vector2 Canvas::layoutReference() const {
+    const Vector2 r = referenceResolution_;
+    return portrait() ? Vector2{std::min(r.x, r.y), std::max(r.x, r.y)} : r;
+}
+
 void Canvas::UpdateScale() {
-    const float byWidth = std::log2(screenSize_.x / referenceResolution_.x);
-    const float byHeight = std::log2(screenSize_.y / referenceResolution_.y);
+    const Vector2 reference = layoutReference();
+    const float byWidth = std::log2(screenSize_.x / reference.x);
+    const float byHeight = std::log2(screenSize_.y / reference.y);
     scale_ = matchMode_ == ScreenMatchMode::Expand ? std::exp2(std::min(byWidth, byHeight))
                                                    : std::exp2(byWidth + (byHeight - byWidth) * match_);
 }

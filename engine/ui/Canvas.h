@@ -11,7 +11,11 @@
 // In the Expand mode the scale is the smaller of the two, so the whole
 // reference rectangle always fits and the canvas grows the other way: a
 // screen laid out without overlaps at the reference shape has none on any
-// shape, from a narrow window to 21:9.
+// shape, from a narrow window to 21:9. On a screen taller than wide (a phone
+// held upright) the Expand mode turns the reference on its side (1080 by
+// 1920), so text and buttons keep a size a thumb and an eye can use, and
+// widgets that would not fit the upright rectangle take their portrait
+// placement (Widget::portraitRectTransform).
 //
 // Coordinates. Canvas units and screen pixels both have their origin at the
 // lower-left corner with y growing upwards. (The app flips the window system's
@@ -58,6 +62,10 @@ class Canvas {
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
     ScreenMatchMode screenMatchMode() const { return matchMode_; }
     void SetScreenMatchMode(ScreenMatchMode mode);
+    // The Expand mode on a screen taller than wide: the reference stands upright.
+    bool portrait() const;
+    // The reference rectangle as laid out now (upright in portrait).
+    Vector2 layoutReference() const;
     // Screen pixels per canvas unit.
     float scaleFactor() const { return scale_; }
     // The canvas in canvas units (the root widget's rectangle).

@@ -36,7 +36,7 @@ void Image::AppendDraw(DrawList& out, const DrawContext& context) const {
     command.triangles =
         BuildFillMesh(context.screenRect, fillMethod_, fillOrigin_, fillAmount_, fillClockwise_);
     if (command.triangles.empty() || command.color.a <= 0) return;
-    if (rotation_ != 0) Rotate(command.triangles, context.screenRect, rectTransform().pivot, rotation_);
+    if (rotation_ != 0) Rotate(command.triangles, context.screenRect, placement().pivot, rotation_);
     out.push_back(std::move(command));
 }
 

@@ -12,7 +12,7 @@ std::vector<Widget*> LayoutGroup::LayoutChildren(const Widget& container) {
 }
 
 void LayoutGroup::PlaceChild(Widget& child, Vector2 offset, Vector2 size) {
-    RectTransform& r = child.rectTransform();
+    RectTransform& r = child.placement();
     r.anchorMin = r.anchorMax = {0, 1};
     r.sizeDelta = size;
     r.anchoredPosition = {offset.x + size.x * r.pivot.x, -offset.y - size.y * (1 - r.pivot.y)};

@@ -18,8 +18,17 @@ void Widget::SetSizeWithCurrentAnchors(Axis axis, float size) {
     rect_.SetSizeWithCurrentAnchors(axis, size, parentSize);
 }
 
+RectTransform& Widget::portraitRectTransform() {
+    if (!portraitRect_) portraitRect_ = std::make_unique<RectTransform>(rect_);
+    return *portraitRect_;
+}
+
+const RectTransform& Widget::placement() const {
+    return portraitRect_ && canvas_ && canvas_->portrait() ? *portraitRect_ : rect_;
+}
+
 Rect Widget::CanvasRect() const {
-    if (parent_) return rect_.Compute(parent_->CanvasRect());
+    if (parent_) return placement().Compute(parent_->CanvasRect());
     if (canvas_) return Rect{0, 0, canvas_->size().x, canvas_->size().y};
     return rect_.Compute(Rect{});
 }

@@ -40,6 +40,17 @@ class Widget {
     // --- Placement -------------------------------------------------------
     RectTransform& rectTransform() { return rect_; }
     const RectTransform& rectTransform() const { return rect_; }
+    // Where the widget sits while its canvas is laid out upright (a phone
+    // held up, see Canvas::portrait); the first call starts from the
+    // placement above. A widget that never asks for one sits the same way on
+    // both.
+    RectTransform& portraitRectTransform();
+    // The placement in use on the canvas as it is now: the one layout, drawing
+    // and pointers go by, and layout groups write.
+    const RectTransform& placement() const;
+    RectTransform& placement() {
+        return const_cast<RectTransform&>(static_cast<const Widget&>(*this).placement());
+    }
     // Keeps the anchors; sets the size on one axis inside the current parent.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // The widget's rectangle in canvas units (the root fills the canvas). Layout
@@ -140,6 +151,7 @@ class Widget {
 
     std::string name_;
     RectTransform rect_;
+    std::unique_ptr<RectTransform> portraitRect_;
     bool active_ = true;
     bool raycastTarget_ = false;
     Widget* parent_ = nullptr;

@@ -21,6 +21,9 @@ CaptionBar::CaptionBar() : canvas_(std::make_shared<engine::ui::Canvas>()) {
     // Above the item slots and their description, between the stick and the run button.
     r.anchoredPosition = {0, 270};
     r.sizeDelta = {1000, 100};
+    // Upright: above the item slots, which sit over the stick and the buttons there.
+    auto& upright = label.portraitRectTransform();
+    upright.anchoredPosition = {0, 700};
     label.SetFontSize(40);
     label.SetAlignment(engine::ui::TextAnchor::LowerCenter);
     label.SetRichText(false);  // a caption shows as written

@@ -65,10 +65,12 @@ void BuildLosePanel(EndScreens& screens, UIManager& hud, ui::Widget& root) {
 
     auto& title = AddLabel(panel, "Title", "", 140, ui::TextAnchor::MiddleCenter);
     Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -60}, {1600, 200});
+    PinUpright(title, {0.5f, 1}, {0.5f, 1}, {0, -200}, {1000, 200});
     title.SetColor(kBlood);
     screens.loseText = &title;
     auto& count = AddLabel(panel, "Count", "", 110, ui::TextAnchor::MiddleCenter);
     Pin(count, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {1400, 300});
+    PinUpright(count, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {1000, 300});
     screens.txtDeathCount = &count;
 
     auto& first = panel.AddChild<ui::Widget>("FirstDead");
@@ -98,8 +100,10 @@ void BuildLosePanel(EndScreens& screens, UIManager& hud, ui::Widget& root) {
     confirm.SetActive(false);
     auto& window = AddImage(confirm, "Window", "panel", kWindow);
     Pin(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 520});
+    PinUpright(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 520});
     auto& question = AddLabel(window, "Title", "Give up this run?", 64, ui::TextAnchor::MiddleCenter);
     Pin(question, {0.5f, 1}, {0.5f, 1}, {0, -50}, {1000, 160});
+    PinUpright(question, {0.5f, 1}, {0.5f, 1}, {0, -50}, {900, 160});
     AddLeaveButtons(screens, hud, window, 60, "Retry");
     screens.confirmLosePanel = &confirm;
 }
@@ -113,16 +117,20 @@ void BuildWinPanel(EndScreens& screens, UIManager& hud, ui::Widget& root) {
     hud.CoverView(panel);
     auto& window = AddImage(panel, "Window", "panel", kWindow);
     Pin(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1300, 800});
+    PinUpright(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 800});
     auto& title = AddLabel(window, "Title", "YOU ESCAPED!", 120, ui::TextAnchor::MiddleCenter);
     Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -40}, {1200, 170});
+    PinUpright(title, {0.5f, 1}, {0.5f, 1}, {0, -40}, {940, 170});
     title.SetColor({0.55f, 0.95f, 0.35f, 1});
     auto& time = AddLabel(window, "Time", "", 72, ui::TextAnchor::MiddleLeft);
     Pin(time, {0.5f, 1}, {0.5f, 1}, {0, -250}, {1000, 100});
+    PinUpright(time, {0.5f, 1}, {0.5f, 1}, {0, -250}, {900, 100});
     screens.txtPlayTime = &time;
     // Left-aligned: a beaten record sits below the new one, struck through.
     auto& best = AddLabel(window, "Best", "", 56, ui::TextAnchor::UpperLeft);
     best.SetWrap(false);
     Pin(best, {0.5f, 1}, {0.5f, 1}, {0, -370}, {1000, 180});
+    PinUpright(best, {0.5f, 1}, {0.5f, 1}, {0, -370}, {900, 180});
     screens.txtBestRecord = &best;
     AddLeaveButtons(screens, hud, window, 50, "Play again");
 }

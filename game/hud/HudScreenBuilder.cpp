@@ -51,10 +51,14 @@ void BuildSlots(UIManager& hud, ui::Widget& root) {
     constexpr float kSize = 140, kSpacing = 20;
     auto& description = AddLabel(root, "ItemDescription", "", 36, ui::TextAnchor::MiddleCenter);
     Pin(description, {0.5f, 0}, {0.5f, 0}, {0, 200}, {800, 60});
+    PinUpright(description, {0.5f, 0}, {0.5f, 0}, {0, 640}, {800, 60});
 
     auto& row = root.AddChild<ui::Widget>("Slots");
-    Pin(row, {0.5f, 0}, {0.5f, 0}, {0, 40},
-        {HudScreenBuilder::kSlotCount * kSize + (HudScreenBuilder::kSlotCount - 1) * kSpacing, kSize});
+    const Vector2 rowSize{
+        HudScreenBuilder::kSlotCount * kSize + (HudScreenBuilder::kSlotCount - 1) * kSpacing, kSize};
+    Pin(row, {0.5f, 0}, {0.5f, 0}, {0, 40}, rowSize);
+    // Upright, the stick and the buttons take the bottom corners: the slots go above them.
+    PinUpright(row, {0.5f, 0}, {0.5f, 0}, {0, 500}, rowSize);
     auto& layout = row.SetLayoutGroup<ui::HorizontalLayoutGroup>();
     layout.spacing = kSpacing;
     layout.childAlignment = ui::TextAnchor::MiddleLeft;
@@ -98,6 +102,7 @@ void BuildActionButtons(UIManager& hud, ui::Widget& root) {
 
     auto& run = AddControl<ui::Toggle>(root, HudPaths::kRun, "circle", kShade);
     Pin(run, {1, 0}, {1, 0}, {-330, 80}, {170, 170});
+    PinUpright(run, {1, 0}, {1, 0}, {-95, 330}, {170, 170});  // above the hand button
     auto& runIcon = AddImage(run, "Icon", "arrow", Color::white());
     Pin(runIcon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
     run.SetCheckmark(&AddImage(run, "Checkmark", "ring", kHighlight));
@@ -108,6 +113,7 @@ void BuildOverlay(UIManager& hud, ui::Widget& root) {
     auto& overlay = AddLabel(root, HudPaths::kOverlay, "", 52, ui::TextAnchor::MiddleCenter);
     // Above the jump and escape buttons, clear of the corners' controls.
     Pin(overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {1000, 300});
+    PinUpright(overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 190}, {1000, 300});
     overlay.SetActive(false);
     hud.overlayText = &overlay;
 
@@ -137,16 +143,19 @@ void BuildReticle(UIManager& hud, ui::Widget& root) {
 void BuildGoal(UIManager& hud, ui::Widget& root) {
     auto& goal = AddLabel(root, HudPaths::kGoal, "", 56, ui::TextAnchor::MiddleCenter);
     Pin(goal, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {1000, 200});
+    PinUpright(goal, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 190}, {1000, 200});
     goal.SetBacking(kNoticeBacking, {24, 10});
     goal.SetActive(false);
     hud.goalText = &goal;
 }
 
-// Under the stamina bar's text, clear of the top row.
+// Under the notice line, above the overlay's text.
 void BuildMouseCaptureHint(UIManager& hud, ui::Widget& root) {
     auto& hint = AddLabel(root, HudPaths::kMouseCaptureHint, "Mouse look: press M to free the pointer", 30,
-                          ui::TextAnchor::MiddleLeft);
-    Pin(hint, {0, 1}, {0, 1}, {40, -250}, {620, 50});
+                          ui::TextAnchor::MiddleCenter);
+    Pin(hint, {0.5f, 1}, {0.5f, 1}, {0, -162}, {900, 46});
+    // Upright: under the coin counter, clear of the radar's choices.
+    PinUpright(hint, {0, 1}, {0, 1}, {40, -430}, {620, 46});
     hint.SetBacking(kNoticeBacking, {12, 6});
     hint.SetActive(false);
     hud.mouseCaptureHint = &hint;
@@ -156,6 +165,8 @@ void BuildNotice(UIManager& hud, ui::Widget& root) {
     auto& notice = AddLabel(root, HudPaths::kNotice, "", 48, ui::TextAnchor::MiddleCenter);
     // Between the counter and the pause button; a long notice wraps to a second line.
     Pin(notice, {0.5f, 1}, {0.5f, 1}, {0, -30}, {960, 130});
+    // Upright the top row is full: under the corners' counters and the radar.
+    PinUpright(notice, {0.5f, 1}, {0.5f, 1}, {0, -495}, {960, 130});
     notice.SetBacking(kNoticeBacking, {24, 10});
     notice.SetAlpha(0);  // each notice fades in
     notice.SetActive(false);

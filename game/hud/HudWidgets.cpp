@@ -4,13 +4,24 @@ namespace game::HudWidgets {
 
 namespace ui = engine::ui;
 
-void Pin(ui::Widget& w, engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 position,
-         engine::Vector2 size) {
-    auto& r = w.rectTransform();
+namespace {
+void Place(ui::RectTransform& r, engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 position,
+           engine::Vector2 size) {
     r.anchorMin = r.anchorMax = anchor;
     r.pivot = pivot;
     r.anchoredPosition = position;
     r.sizeDelta = size;
+}
+}  // namespace
+
+void Pin(ui::Widget& w, engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 position,
+         engine::Vector2 size) {
+    Place(w.rectTransform(), anchor, pivot, position, size);
+}
+
+void PinUpright(ui::Widget& w, engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 position,
+                engine::Vector2 size) {
+    Place(w.portraitRectTransform(), anchor, pivot, position, size);
 }
 
 ui::Image& AddImage(ui::Widget& parent, const std::string& name, const std::string& sprite,

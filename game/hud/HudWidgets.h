@@ -2,7 +2,7 @@
 // The widget shapes the HUD's screens and the menus are made of, so they read
 // as one set: fixed-size widgets hung from a point of their parent,
 // decoration and text that let presses through, and captioned buttons.
-// Sizes are units of the 1920 x 1080 reference canvas.
+// Sizes are units of the 1920 x 1080 reference canvas (1080 x 1920 upright).
 #include <string>
 
 #include "engine/math/Color.h"
@@ -20,6 +20,11 @@ inline constexpr engine::Color kButtonFace{0.15f, 0.15f, 0.2f, 0.9f};
 // moved by `position`.
 void Pin(engine::ui::Widget& w, engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 position,
          engine::Vector2 size);
+
+// The same, where the widget sits while the canvas stands upright (a phone
+// held up: the reference rectangle is 1080 x 1920 then).
+void PinUpright(engine::ui::Widget& w, engine::Vector2 anchor, engine::Vector2 pivot,
+                engine::Vector2 position, engine::Vector2 size);
 
 // Decoration filling its parent: drawn, but presses go to the control under it.
 engine::ui::Image& AddImage(engine::ui::Widget& parent, const std::string& name, const std::string& sprite,

@@ -30,6 +30,8 @@ void BuildButton(RadarButton& radarButton, ui::Widget& root) {
 
     auto& choices = root.AddChild<ui::Widget>(RadarPaths::kChoices);
     Pin(choices, kCorner, kCorner, {kButtonAt.x - kButtonSize - 20, kButtonAt.y}, {640, kButtonSize});
+    // Upright there is no room beside the button: under it.
+    PinUpright(choices, kCorner, kCorner, {kButtonAt.x, kButtonAt.y - kButtonSize - 10}, {640, kButtonSize});
     AddImage(choices, "Background", "panel", kShade);
     choices.SetActive(false);
     radarButton.container = &choices;

@@ -20,6 +20,8 @@ namespace ui = engine::ui;
 
 constexpr float kWindowWidth = 1500, kWindowHeight = 1040;
 constexpr float kListWidth = 1380;
+// Upright the window and its lists are narrower; the columns keep their shares.
+constexpr float kUprightWindowWidth = 1040, kUprightListWidth = 980;
 // Eleven rows (the player's neighbours) fit between the tabs and the
 // player's own row.
 constexpr float kRowHeight = 52;
@@ -53,6 +55,7 @@ ui::Label& AddColumn(ui::Widget& row, const std::string& name, float x0, float x
 RankItem& MakeRow(ui::Widget& parent, Color background) {
     auto& row = parent.AddChild<RankItem>("Row");
     row.rectTransform().sizeDelta = {kListWidth, kRowHeight};
+    row.portraitRectTransform().sizeDelta = {kUprightListWidth, kRowHeight};
     AddImage(row, "Background", "panel", background);
     row.txtRank = &AddColumn(row, "Rank", 0, 0.12f, ui::TextAnchor::MiddleCenter);
     auto& medal = AddImage(row, "Medal", "", Color::white());
@@ -69,6 +72,7 @@ RankItem& MakeRow(ui::Widget& parent, Color background) {
 ui::Widget& AddList(ui::Widget& parent, const std::string& name, float top, float height) {
     auto& list = parent.AddChild<ui::Widget>(name);
     Pin(list, {0.5f, 1}, {0.5f, 1}, {0, top}, {kListWidth, height});
+    PinUpright(list, {0.5f, 1}, {0.5f, 1}, {0, top}, {kUprightListWidth, height});
     auto& layout = list.SetLayoutGroup<ui::VerticalLayoutGroup>();
     layout.spacing = 4;
     layout.childAlignment = ui::TextAnchor::UpperCenter;
@@ -110,6 +114,7 @@ void BuildFooter(LeaderBoard& board, ui::Widget& window) {
     RankItem& player = MakeRow(window, kPlayerRowColor);
     player.SetName("Player");
     Pin(player, {0.5f, 0}, {0.5f, 0}, {0, 130}, {kListWidth, kRowHeight + 10});
+    PinUpright(player, {0.5f, 0}, {0.5f, 0}, {0, 130}, {kUprightListWidth, kRowHeight + 10});
     board.playerRankItem = &player;
 
     auto& nearMe = AddButton(window, "NearMe", "Near me");
@@ -122,6 +127,7 @@ void BuildFooter(LeaderBoard& board, ui::Widget& window) {
     // Over the lists, under the tabs, so a stuck load can still change tab.
     auto& loading = window.AddChild<ui::Image>("Loading");
     Pin(loading, {0.5f, 1}, {0.5f, 1}, {0, -215}, {kListWidth, 11 * (kRowHeight + 4)});
+    PinUpright(loading, {0.5f, 1}, {0.5f, 1}, {0, -215}, {kUprightListWidth, 11 * (kRowHeight + 4)});
     loading.SetColor(kWindowColor);
     loading.SetRaycastTarget(true);
     auto& text = AddLabel(loading, "Text", "Syncing data", 52, ui::TextAnchor::MiddleCenter);
@@ -139,6 +145,7 @@ LeaderBoard* LeaderBoardBuilder::Build(ui::Widget& host, const LeaderBoardConten
     panel.SetActive(false);
     auto& window = AddImage(panel, "Window", "panel", kWindowColor);
     Pin(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWindowWidth, kWindowHeight});
+    PinUpright(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kUprightWindowWidth, kWindowHeight});
 
     engine::GameObject* object = engine::CreateGameObject("LeaderBoard", objectParent);
     object->SetActive(false);

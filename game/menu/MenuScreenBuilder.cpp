@@ -29,6 +29,7 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 // portrait at the right.
 constexpr Vector2 kModeCard{500, 220};
 constexpr float kModeCardX = 280;
+constexpr float kModeCardY = 130;  // upright
 
 // The path's last step, for building under the path's parent.
 std::string Leaf(const char* path) {
@@ -63,17 +64,25 @@ void BuildBackdrop(ui::Widget& root) {
 void BuildTitle(ui::Widget& root) {
     auto& title = AddLabel(root, MenuPaths::kTitle, "SCHOOL", 170, ui::TextAnchor::MiddleCenter);
     Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -50}, {640, 210});
+    PinUpright(title, {0.5f, 1}, {0.5f, 1}, {0, -170}, {640, 210});  // under the name and the coins
     title.SetColor(kBlood);
     auto& line =
         AddLabel(root, "Tagline", "Answer right. Keep quiet. Get out.", 44, ui::TextAnchor::MiddleCenter);
     Pin(line, {0.5f, 1}, {0.5f, 1}, {0, -260}, {1400, 70});
+    PinUpright(line, {0.5f, 1}, {0.5f, 1}, {0, -390}, {1000, 70});
     line.SetColor({0.75f, 0.75f, 0.7f, 1});
+}
+
+// Upright the cards stand one over the other.
+void PinModeCard(ui::Widget& card, float x) {
+    Pin(card, kCentre, kCentre, {x, 0}, kModeCard);
+    PinUpright(card, kCentre, kCentre, {0, x < 0 ? kModeCardY : -kModeCardY}, kModeCard);
 }
 
 ui::Button& BuildModeButton(ui::Widget& modes, const char* path, float x, const std::string& caption,
                             const std::string& line) {
     auto& button = AddControl<ui::Button>(modes, Leaf(path), "panel", kButtonFace);
-    Pin(button, kCentre, kCentre, {x, 0}, kModeCard);
+    PinModeCard(button, x);
     auto& name = AddLabel(button, "Caption", caption, 70, ui::TextAnchor::MiddleCenter);
     name.rectTransform().anchorMin = {0, 0.42f};
     auto& sub = AddLabel(button, "Line", line, 34, ui::TextAnchor::MiddleCenter);
@@ -85,6 +94,7 @@ ui::Button& BuildModeButton(ui::Widget& modes, const char* path, float x, const 
 ui::Widget& BuildModes(ui::Widget& root, MainMenu& menu) {
     auto& modes = root.AddChild<ui::Widget>("Modes");
     Pin(modes, kCentre, kCentre, {0, 20}, {2 * kModeCardX + kModeCard.x, kModeCard.y});
+    PinUpright(modes, kCentre, kCentre, {0, 100}, {kModeCard.x, 2 * kModeCardY + kModeCard.y});
     auto& story =
         BuildModeButton(modes, MenuPaths::kStory, -kModeCardX, "Story", "7 notebooks, then the exit");
     story.onClick.AddListener([&menu] { menu.GameModeClick(0); });
@@ -93,7 +103,7 @@ ui::Widget& BuildModes(ui::Widget& root, MainMenu& menu) {
     endless.onClick.AddListener([&menu] { menu.GameModeClick(1); });
     // Over the endless button, taking its presses while it is shown.
     auto& lock = modes.AddChild<ui::Image>(Leaf(MenuPaths::kEndlessLock));
-    Pin(lock, kCentre, kCentre, {kModeCardX, 0}, kModeCard);
+    PinModeCard(lock, kModeCardX);
     lock.SetSprite(ui::Sprite("panel"));
     lock.SetColor({0.02f, 0.02f, 0.03f, 0.96f});
     auto& padlock = AddImage(lock, "Icon", "lock", Color::white());
@@ -110,6 +120,7 @@ ui::Button& BuildIconButton(ui::Widget& parent, const char* path, float x, const
                             const std::string& caption) {
     auto& button = AddControl<ui::Button>(parent, Leaf(path), "panel", kButtonFace);
     Pin(button, kCentre, kCentre, {x, 0}, {340, 130});
+    PinUpright(button, kCentre, kCentre, {x * 0.9f, 0}, {330, 130});  // closer together
     auto& image = AddImage(button, "Icon", icon, Color::white());
     Pin(image, {0, 0.5f}, {0, 0.5f}, {24, 0}, {84, 84});
     auto& label = AddLabel(button, "Caption", caption, 46, ui::TextAnchor::MiddleCenter);
@@ -121,6 +132,7 @@ ui::Button& BuildIconButton(ui::Widget& parent, const char* path, float x, const
 void BuildButtons(ui::Widget& root, MainMenu& menu, MenuScreen& screen) {
     auto& row = root.AddChild<ui::Widget>("Buttons");
     Pin(row, {0.5f, 0}, {0.5f, 0}, {0, 70}, {1140, 140});
+    PinUpright(row, {0.5f, 0}, {0.5f, 0}, {0, 70}, {1040, 140});
     OnClick(BuildIconButton(row, MenuPaths::kStoreButton, -390, "cart", "Store"), menu, &MainMenu::OpenStore);
     screen.leaderboardButton = &BuildIconButton(row, MenuPaths::kLeaderboardButton, 0, "trophy", "Ranks");
     screen.settingsButton = &BuildIconButton(row, MenuPaths::kSettingsButton, 390, "gear", "Settings");
@@ -161,11 +173,13 @@ void BuildNameBar(ui::Widget& root, MenuScreen& screen) {
 ui::Widget& BuildStartPopup(ui::Widget& root, MainMenu& menu, ui::Label*& modeLabel) {
     auto& popup = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kStartPopup, {1200, 700});
     ui::Widget& window = *popup.Find("Window");
+    PinUpright(window, kCentre, kCentre, {0, 0}, {1000, 860});
     auto& mode = AddLabel(window, "Mode", "", 80, ui::TextAnchor::MiddleCenter);
     Pin(mode, {0.5f, 1}, {0.5f, 1}, {0, -30}, {1000, 110});
     mode.SetColor(kBlood);
     auto& description = AddLabel(window, "Description", "", 40, ui::TextAnchor::UpperLeft);
     Pin(description, {0.5f, 1}, {0.5f, 1}, {0, -160}, {1060, 330});
+    PinUpright(description, {0.5f, 1}, {0.5f, 1}, {0, -160}, {920, 480});
     description.SetWrap(true);
     menu.txtGamemodeDes = &description;
     auto& start = AddCaptionButton(window, "Start", "Start");
@@ -202,12 +216,13 @@ ui::Widget& BuildSettings(ui::Widget& root, MenuScreen& screen) {
     screen.captions = &BuildToggleRow(window, "Captions", "Captions", -390);
 
     auto& row = window.AddChild<ui::Widget>("CameraSpeed");
-    Pin(row, {0.5f, 1}, {0.5f, 1}, {0, -520}, {760, 130});
+    Pin(row, {0.5f, 1}, {0.5f, 1}, {0, -520}, {760, 150});
     auto& caption = AddLabel(row, "Caption", "Camera speed", 48, ui::TextAnchor::UpperLeft);
-    caption.rectTransform().anchorMin = {0, 0.5f};
+    caption.rectTransform().anchorMin = {0, 0.6f};
+    // Thick enough for a thumb on an upright phone.
     auto& slider = AddControl<ui::Slider>(row, "Slider", "panel", {0.3f, 0.3f, 0.35f, 1});
     slider.rectTransform().Stretch();
-    slider.rectTransform().anchorMax = {1, 0.4f};
+    slider.rectTransform().anchorMax = {1, 0.5f};
     auto& fill = AddImage(slider, "Fill", "panel", {0.8f, 0.2f, 0.15f, 1});
     slider.SetFillRect(&fill);
     auto& handle = AddImage(slider, "Handle", "circle", Color::white());

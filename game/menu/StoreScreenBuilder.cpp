@@ -18,6 +18,7 @@ constexpr engine::Vector2 kTopLeft{0, 1};
 void BuildDetails(ui::Widget& window, MainMenu& menu) {
     auto& details = AddImage(window, "Details", "panel", {0.16f, 0.16f, 0.2f, 1});
     Pin(details, {1, 1}, {1, 1}, {-40, -150}, {700, 760});
+    PinUpright(details, {0.5f, 1}, {0.5f, 1}, {0, -930}, {700, 760});  // under the articles
     details.SetRaycastTarget(true);
     auto& icon = AddImage(details, "Icon", "", Color::white());
     Pin(icon, {0.5f, 1}, {0.5f, 1}, {0, -30}, {200, 200});
@@ -58,8 +59,11 @@ ui::Label& StoreScreenBuilder::Build(ui::Widget& root, MainMenu& menu) {
     auto& panel = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kStorePanel, {1760, 960});
     panel.SetActive(false);
     ui::Widget& window = *panel.Find("Window");
+    // Upright, the article's details go under the articles.
+    PinUpright(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 1720});
     auto& title = AddLabel(window, "Title", "STORE", 80, ui::TextAnchor::MiddleLeft);
     Pin(title, kTopLeft, kTopLeft, {50, -20}, {600, 110});
+    PinUpright(title, kTopLeft, kTopLeft, {50, -20}, {460, 110});  // clear of the coins
 
     auto& articles = window.AddChild<ui::Widget>("Articles");
     Pin(articles, kTopLeft, kTopLeft, {40, -150}, {940, 760});

@@ -15,10 +15,12 @@ engine::ui::Widget& Build(Art& art, engine::ui::Widget& board, const QuizContent
 
     auto& question = QuizWidgets::AddText(panel, "Question", "", 64);
     Pin(question, {0, 1}, {60, -200}, {760, 400});
+    QuizWidgets::PinUpright(question, {0, 1}, {60, -200}, {880, 300});
     art.txtQuestion = &question;
 
     auto& grid = panel.AddChild<engine::ui::Widget>("Grid");
     Pin(grid, {1, 1}, {-80, -190}, {560, 560});
+    QuizWidgets::PinUpright(grid, {0.5f, 1}, {0, -540}, {700, 700});  // under the question
     auto& layout = grid.SetLayoutGroup<ResponsiveGridLayout>();
     layout.cellRatio = 1;
     layout.hSpacing = 24;

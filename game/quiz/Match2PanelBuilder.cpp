@@ -16,11 +16,13 @@ engine::ui::Widget& Build(Match2& match2, engine::ui::Widget& board, const QuizC
     auto& instruction =
         QuizWidgets::AddText(panel, "Instruction", "Tap two boxes of the same colour to clear them.", 56);
     QuizWidgets::PinAcross(instruction, 190, 90, 60);
+    QuizWidgets::PinAcrossUpright(instruction, 190, 180, 60);  // on two lines
 
     // Two rows whatever the question, so the cells keep their size and the
     // four-column grid only grows sideways.
     auto& grid = panel.AddChild<engine::ui::Widget>("Grid");
     Pin(grid, {0.5f, 1}, {0, -300}, {1200, 480});
+    QuizWidgets::PinUpright(grid, {0.5f, 1}, {0, -420}, {940, 440});
     auto& layout = grid.SetLayoutGroup<ResponsiveGridLayout>();
     layout.cellRatio = 1;
     layout.hSpacing = 24;

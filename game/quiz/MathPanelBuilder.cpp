@@ -38,7 +38,9 @@ engine::ui::Widget& Build(Math& math, engine::ui::Widget& board) {
     math.txtAnswer = &answer;
 
     auto& keypad = panel.AddChild<engine::ui::Widget>("Keypad");
-    Pin(keypad, {1, 1}, {-400, -200}, {3 * kKeySize.x + 2 * kKeyGap, 4 * kKeySize.y + 3 * kKeyGap});
+    const engine::Vector2 keypadSize{3 * kKeySize.x + 2 * kKeyGap, 4 * kKeySize.y + 3 * kKeyGap};
+    Pin(keypad, {1, 1}, {-400, -200}, keypadSize);
+    QuizWidgets::PinUpright(keypad, {0.5f, 0}, {0, 200}, keypadSize);  // under the answer
     auto& grid = keypad.SetLayoutGroup<engine::ui::GridLayoutGroup>();
     grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
     grid.constraintCount = 3;

@@ -4,21 +4,41 @@
 
 namespace game::QuizWidgets {
 
-void Pin(engine::ui::Widget& widget, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size) {
-    auto& r = widget.rectTransform();
+namespace {
+
+void PinTo(engine::ui::RectTransform& r, engine::Vector2 anchor, engine::Vector2 offset,
+           engine::Vector2 size) {
     r.anchorMin = r.anchorMax = anchor;
     r.pivot = anchor;
     r.anchoredPosition = offset;
     r.sizeDelta = size;
 }
 
-void PinAcross(engine::ui::Widget& widget, float top, float height, float margin) {
-    auto& r = widget.rectTransform();
+void PinAcrossTo(engine::ui::RectTransform& r, float top, float height, float margin) {
     r.anchorMin = {0, 1};
     r.anchorMax = {1, 1};
     r.pivot = {0.5f, 1};
     r.anchoredPosition = {0, -top};
     r.sizeDelta = {-2 * margin, height};
+}
+
+}  // namespace
+
+void Pin(engine::ui::Widget& widget, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size) {
+    PinTo(widget.rectTransform(), anchor, offset, size);
+}
+
+void PinUpright(engine::ui::Widget& widget, engine::Vector2 anchor, engine::Vector2 offset,
+                engine::Vector2 size) {
+    PinTo(widget.portraitRectTransform(), anchor, offset, size);
+}
+
+void PinAcross(engine::ui::Widget& widget, float top, float height, float margin) {
+    PinAcrossTo(widget.rectTransform(), top, height, margin);
+}
+
+void PinAcrossUpright(engine::ui::Widget& widget, float top, float height, float margin) {
+    PinAcrossTo(widget.portraitRectTransform(), top, height, margin);
 }
 
 engine::ui::Label& AddText(engine::ui::Widget& parent, std::string name, std::string text, float fontSize,

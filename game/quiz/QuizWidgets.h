@@ -1,7 +1,7 @@
 #pragma once
 // The few widget shapes every quiz screen is made of, so the panels read as
 // one set: fixed-size widgets pinned to a point of their parent, text, and
-// buttons with a caption. Sizes are canvas units of the 1080-high canvas.
+// buttons with a caption. Sizes are canvas units of the 1080-high canvas (1920-high upright).
 #include <string>
 
 #include "engine/core/Object.h"
@@ -25,6 +25,12 @@ void Pin(engine::ui::Widget& widget, engine::Vector2 anchor, engine::Vector2 off
 // Stretches `widget` across the parent, `margin` in from both sides, with its
 // top `top` below the parent's top and a fixed `height`.
 void PinAcross(engine::ui::Widget& widget, float top, float height, float margin);
+
+// The same two, where the widget sits while the pad stands upright (a phone
+// held up); the board is then 1000 wide and 1800 high.
+void PinUpright(engine::ui::Widget& widget, engine::Vector2 anchor, engine::Vector2 offset,
+                engine::Vector2 size);
+void PinAcrossUpright(engine::ui::Widget& widget, float top, float height, float margin);
 
 // Text that does not catch pointers, so it never shields a button beneath it.
 engine::ui::Label& AddText(engine::ui::Widget& parent, std::string name, std::string text, float fontSize,

@@ -18,6 +18,7 @@ engine::ui::Widget& Build(Subject& subject, engine::ui::Widget& board, const std
 
     auto& heading = QuizWidgets::AddText(panel, "Title", title, 56);
     Pin(heading, {0, 1}, {40, -30}, {600, 80});
+    QuizWidgets::PinUpright(heading, {0, 1}, {40, -30}, {380, 80});  // clear of the danger light
 
     auto& marks = panel.AddChild<engine::ui::Widget>("Checks");
     Pin(marks, {1, 1}, {-40, -30}, {3 * 72 + 2 * 16, 72});

@@ -28,6 +28,8 @@ engine::ui::Widget& Build(YouCanThinkPad& pad, engine::ui::Widget& uiRoot) {
     auto& board = screen.AddChild<Image>(kBoardName);
     const engine::Vector2 reference = engine::ui::Canvas::kReferenceResolution;
     Pin(board, {0.5f, 0.5f}, {0, 0}, {reference.x - 160, reference.y - 120});
+    // Upright, the same margins round the reference stood on its end.
+    QuizWidgets::PinUpright(board, {0.5f, 0.5f}, {0, 0}, {reference.y - 80, reference.x - 120});
     board.SetSprite(engine::ui::Sprite("panel"));
     board.SetColor({0.13f, 0.19f, 0.16f, 1});
     board.SetRaycastTarget(false);

@@ -117,4 +117,27 @@ TEST(UiCanvasScale, NestedWidgetsFollowTheirParents) {
     ExpectRect(child.ScreenRect(), {290, 130, 380, 50});
 }
 
+TEST(UiCanvasScale, UprightTheExpandModeStandsTheReferenceUpAndWidgetsTakeTheirPortraitPlacement) {
+    Canvas canvas({720, 1280});
+    canvas.SetScreenMatchMode(Canvas::ScreenMatchMode::Expand);
+    ASSERT_TRUE(canvas.portrait());
+    EXPECT_NEAR(canvas.scaleFactor(), 720.f / 1080.f, 1e-6f) << "1080 x 1920 fits whole";
+    auto& button = canvas.root().AddChild<engine::ui::Image>("Button");
+    button.rectTransform().sizeDelta = {300, 100};
+    button.rectTransform().anchoredPosition = {600, 0};  // right of the middle, off an upright screen
+    auto& upright = button.portraitRectTransform();
+    upright.anchoredPosition = {0, -600};
+    auto& plain = canvas.root().AddChild<engine::ui::Image>("Plain");
+    plain.rectTransform().sizeDelta = {100, 100};
+    ExpectRect(button.CanvasRect(), {390, 310, 300, 100});
+    ExpectRect(plain.CanvasRect(), {490, 910, 100, 100});  // one placement for both
+    EXPECT_EQ(canvas.Raycast(button.ScreenRect().center()), &button) << "pointers go by the same placement";
+
+    canvas.SetScreenSize({1280, 720});
+    EXPECT_FALSE(canvas.portrait());
+    ExpectRect(button.CanvasRect(), {1410, 490, 300, 100});
+    Canvas fixedHeight({720, 1280});  // the default mode keeps its 1080 units of height
+    EXPECT_FALSE(fixedHeight.portrait());
+}
+
 }  // namespace

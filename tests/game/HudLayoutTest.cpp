@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/hud/CaptionBar.h"
+#include "game/hud/EndScreensBuilder.h"
 #include "game/hud/RadarBuilder.h"
 #include "game/run/GameplayCore.h"
 #include "tests/game/HudFixture.h"
@@ -74,6 +75,11 @@ class HudLayoutTest : public HudTest {
         for (const Shape& shape : testing_support::kScreenShapes)
             EXPECT_EQ(Overlaps(shape), std::vector<std::string>{})
                 << state << " on a " << shape.name << " screen";
+        for (engine::ui::Canvas* canvas :
+             {&hud->canvas(), &hud->gameObject().GetComponent<CaptionBar>()->canvas()})
+            EXPECT_EQ(testing_support::SizeFaults(*canvas, testing_support::kUprightPhone),
+                      std::vector<std::string>{})
+                << state << ", readable and pressable on a phone held upright";
     }
 };
 
@@ -85,6 +91,7 @@ TEST_F(HudLayoutTest, NothingOverlapsInPlayWithANoticeAndAnItemDescription) {
     Loot(ItemIdentity::Soda);
     Tap(*SlotOnScreen(0));
     hud->Notice("A rather long notice that has to wrap onto a second line to fit", -1);
+    hud->ShowMouseCaptureHint(true);
     ExpectNoOverlaps("in play");
 }
 
@@ -98,4 +105,35 @@ TEST_F(HudLayoutTest, NothingOverlapsInDetentionOrTheRopeGame) {
     Step(0.016f);
     ASSERT_TRUE(Find(HudPaths::kJump)->activeSelf());
     ExpectNoOverlaps("in the rope game");
+}
+
+TEST_F(HudLayoutTest, TheEndScreensFitEveryShapeAndStayReadableUpright) {
+    const auto expectFits = [this](const char* state) {
+        // The scare's picture is meant to fill the screen and more.
+        Find(EndScreenPaths::kJumpScare)->SetActive(false);
+        // The coin counter's amount fills its box beside the icon.
+        const auto counter = [](const std::string& a, const std::string& b) {
+            return a.ends_with("Coins/Icon") && b.ends_with("Coins/Text");
+        };
+        for (const Shape& shape : testing_support::kScreenShapes)
+            EXPECT_EQ(testing_support::SiblingFaults(hud->canvas(), shape, counter),
+                      std::vector<std::string>{})
+                << state << " on a " << shape.name << " screen";
+        EXPECT_EQ(testing_support::SizeFaults(hud->canvas(), testing_support::kUprightPhone),
+                  std::vector<std::string>{})
+            << state << ", readable and pressable on a phone held upright";
+    };
+    GameplayCore::Lose();
+    Run(7.f);  // the revive's countdown and the give-up control
+    expectFits("the revive offer");
+    Tap(EndScreenPaths::kGiveUp);
+    expectFits("giving up");
+    Find(EndScreenPaths::kConfirmLose)->SetActive(false);
+    Find(EndScreenPaths::kFirstDead)->SetActive(false);
+    Find(EndScreenPaths::kSecondDead)->SetActive(true);
+    expectFits("the final loss");
+    Find(EndScreenPaths::kLosePanel)->SetActive(false);
+    GameplayCore::Win();
+    Run(1.f);
+    expectFits("the win");
 }

@@ -117,6 +117,9 @@ TEST_P(MenuLayoutTest, NothingOverlapsOrIsCutOffOnAnyScreenShape) {
     for (const testing_support::ScreenShape& shape : testing_support::kScreenShapes)
         EXPECT_EQ(testing_support::SiblingFaults(canvas(), shape, MeantToOverlap), std::vector<std::string>{})
             << "on a " << shape.name << " screen";
+    EXPECT_EQ(testing_support::SizeFaults(canvas(), testing_support::kUprightPhone),
+              std::vector<std::string>{})
+        << "readable and pressable on a phone held upright";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, MenuLayoutTest, ::testing::ValuesIn(kStates),

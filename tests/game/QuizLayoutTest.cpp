@@ -33,6 +33,9 @@ TEST_P(QuizLayoutTest, NothingOverlapsOrIsCutOffAtAnyQuestionOnAnyScreenShape) {
             EXPECT_EQ(testing_support::SiblingFaults(canvas, shape, NothingIsMeantToOverlap),
                       std::vector<std::string>{})
                 << "question " << question + 1 << " on a " << shape.name << " screen";
+        EXPECT_EQ(testing_support::SizeFaults(canvas, testing_support::kUprightPhone),
+                  std::vector<std::string>{})
+            << "question " << question + 1 << ", readable and pressable on a phone held upright";
         // On to the next question, answered right through the screen.
         for (int taps = 0; subject.CurrentQuestionIndex() == question; ++taps) {
             ASSERT_LT(taps, 400) << "the question never got answered";

@@ -11,7 +11,9 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Widget.h"
 
 namespace testing_support {
@@ -21,9 +23,13 @@ struct ScreenShape {
     float width, height;
 };
 inline constexpr ScreenShape kScreenShapes[] = {
-    {"4:3 tablet", 2048, 1536}, {"16:9", 1920, 1080},        {"19.5:9 phone", 2340, 1080},
-    {"21:9 phone", 2520, 1080}, {"narrow window", 700, 900}, {"small 16:10 window", 640, 400},
+    {"4:3 tablet", 2048, 1536},   {"16:9", 1920, 1080},        {"19.5:9 phone", 2340, 1080},
+    {"21:9 phone", 2520, 1080},   {"narrow window", 700, 900}, {"small 16:10 window", 640, 400},
+    {"upright phone", 720, 1280},
 };
+// A phone held upright, where text and keys must stay readable and pressable.
+inline constexpr const ScreenShape& kUprightPhone = kScreenShapes[6];
+inline constexpr float kMinTextPixels = 16, kMinControlPixels = 48;
 
 // The box of `widget` and its shown children, in screen pixels; none when
 // the widget is hidden or nothing of it has an area.
@@ -125,6 +131,37 @@ inline std::vector<std::string> SiblingFaults(engine::ui::Canvas& canvas, const 
     std::vector<Sibling> top;
     walk(canvas.root(), "", true, top);
     compare(top);
+    return faults;
+}
+
+// Lays `canvas` out on a screen of `shape` and names every shown text
+// smaller than kMinTextPixels and every shown control (button, toggle,
+// slider, field) narrower or lower than kMinControlPixels.
+inline std::vector<std::string> SizeFaults(engine::ui::Canvas& canvas, const ScreenShape& shape) {
+    canvas.SetScreenSize({shape.width, shape.height});
+    canvas.UpdateLayout();
+    std::vector<std::string> faults;
+    const std::function<void(const engine::ui::Widget&, const std::string&)> walk =
+        [&](const engine::ui::Widget& parent, const std::string& path) {
+            for (size_t i = 0; i < parent.childCount(); ++i) {
+                const engine::ui::Widget& child = *parent.GetChild(i);
+                if (!child.activeSelf()) continue;
+                const std::string at = path.empty() ? child.name() : path + "/" + child.name();
+                const engine::ui::Rect box = child.ScreenRect();
+                if (const auto* label = dynamic_cast<const engine::ui::Label*>(&child);
+                    label && !label->text().empty()) {
+                    const float pixels = label->fontSize() * canvas.scaleFactor();
+                    if (pixels + kRounding < kMinTextPixels)
+                        faults.push_back(at + ": text " + std::to_string(int(pixels)) + " px high");
+                }
+                if (dynamic_cast<const engine::ui::Selectable*>(&child) &&
+                    std::min(box.width, box.height) + kRounding < kMinControlPixels)
+                    faults.push_back(at + ": control " + std::to_string(int(box.width)) + " x " +
+                                     std::to_string(int(box.height)) + " px");
+                walk(child, at);
+            }
+        };
+    walk(canvas.root(), "");
     return faults;
 }
 
