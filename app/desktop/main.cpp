@@ -16,11 +16,15 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/menu/MainMenu.h"
 
 namespace {
 
+constexpr const char* kUsage = "usage: school_desktop [--help] [--fullscreen] [--size WxH]\n";
+
 struct DesktopOptions {
     app::AppOptions app;
+    bool help = false;
     bool fullscreen = false;
     int width = 1280, height = 720;
 };
@@ -30,7 +34,9 @@ bool Parse(int argc, char** argv, DesktopOptions& o) {
     while (!args.Done()) {
         const std::string flag = args.NextFlag();
         if (app::ParseCommonOption(args, flag, o.app)) continue;
-        if (flag == "--fullscreen")
+        if (flag == "--help" || flag == "-h")
+            o.help = true;
+        else if (flag == "--fullscreen")
             o.fullscreen = true;
         else if (flag == "--size") {
             if (auto size = args.Size(16384)) std::tie(o.width, o.height) = *size;
@@ -38,8 +44,7 @@ bool Parse(int argc, char** argv, DesktopOptions& o) {
             args.FailUnknown();
     }
     if (args.error().empty()) return true;
-    std::fprintf(stderr, "%s\nusage: school_desktop [--fullscreen] [--size WxH]\n%s", args.error().c_str(),
-                 app::CommonUsage());
+    std::fprintf(stderr, "%s\n%s%s", args.error().c_str(), kUsage, app::CommonUsage());
     return false;
 }
 
@@ -48,6 +53,10 @@ bool Parse(int argc, char** argv, DesktopOptions& o) {
 int main(int argc, char** argv) {
     DesktopOptions options;
     if (!Parse(argc, argv, options)) return 2;
+    if (options.help) {
+        std::printf("%s%s", kUsage, app::CommonUsage());
+        return 0;
+    }
     app::StopRequest::Install();
     app::GameApp game;
     std::string error;
@@ -75,8 +84,10 @@ int main(int argc, char** argv) {
     auto speakers = std::make_unique<app::SdlAudioDevice>();
     if (speakers->Open(error))
         engine::AudioSystem::Current().SetDevice(std::move(speakers));
-    else
+    else {
         engine::Log::Warning("No sound: " + error);
+        game::MainMenu::TellAtNextOpening("No sound device found: playing without sound");
+    }
 
     app::GameFrame frame(
         game.engine(), game.tape(), window,

@@ -5,6 +5,7 @@ namespace app {
 std::string HeadlessOptions::Usage() {
     return std::string(
                "usage: school_headless [options]\n"
+               "  --help              this list\n"
                "  --autoplay          the bot plays the run\n"
                "  --accuracy A        share of right answers the bot gives, 0 to 1\n"
                "  --mode story|endless\n"
@@ -33,7 +34,9 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std
     while (!args.Done()) {
         const std::string flag = args.NextFlag();
         if (ParseCommonOption(args, flag, o.app)) continue;
-        if (flag == "--autoplay") {
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--autoplay") {
             o.autoplay = true;
         } else if (flag == "--report") {
             o.report = true;

@@ -190,6 +190,12 @@ int RunSimulation(const HeadlessOptions& options, Clock::time_point started) {
 int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart) {
     Session s;
     if (!StartSession(options, s)) return 1;
+    // Before a run plays for a picture of nothing.
+    if (!options.view.empty())
+        if (auto refused = ScreenshotView::RefuseSpot(*s.app.content().level, options.view)) {
+            std::fprintf(stderr, "%s\n", refused->c_str());
+            return 2;
+        }
     std::unique_ptr<AutoplayBot> bot = MakeBot(options, s);
     SdlWindow window;
     std::string error;

@@ -35,6 +35,26 @@ glm::mat4 ViewProjection(const engine::Camera& camera, float aspect) {
 
 }  // namespace
 
+std::vector<std::string> ScreenshotView::Spots(const game::LevelData& level) {
+    std::vector<std::string> spots;
+    for (const game::LevelVendingMachine& machine : level.machines.vendingMachines)
+        spots.push_back(machine.spot.id);
+    for (const game::LevelSpot* spot :
+         {&level.machines.payPhone, &level.machines.cassettePlayer, &level.machines.emergencyButton})
+        spots.push_back(spot->id);
+    for (const auto* list : {&level.notebooks, &level.exits})
+        for (const game::LevelSpot& spot : *list) spots.push_back(spot.id);
+    return spots;
+}
+
+std::optional<std::string> ScreenshotView::RefuseSpot(const game::LevelData& level, const std::string& spot) {
+    const std::vector<std::string> spots = Spots(level);
+    if (std::find(spots.begin(), spots.end(), spot) != spots.end()) return std::nullopt;
+    std::string names;
+    for (const std::string& name : spots) names += (names.empty() ? "" : ", ") + name;
+    return "--view " + spot + ": the school has no such spot; it has " + names;
+}
+
 bool ScreenshotView::StandBefore(engine::Engine& engine, const std::string& spot, float distance) {
     game::PlayerController* player = game::PlayerController::Instance();
     engine::GameObject* target = engine.Find(spot);

@@ -5,13 +5,21 @@
 // picture knows where to look.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/render/ScreenBox.h"
 #include "engine/core/Engine.h"
+#include "game/scenes/LevelData.h"
 
 namespace app {
 
 namespace ScreenshotView {
+// The spots of `level` a picture can stand before: the machines, the
+// notebooks and the exits, by their names in the school.
+std::vector<std::string> Spots(const game::LevelData& level);
+// Why `spot` cannot be pictured (it is none of the school's, which the
+// message names), or nothing when it can.
+std::optional<std::string> RefuseSpot(const game::LevelData& level, const std::string& spot);
 // Puts the player `distance` in front of the object named `spot`, facing it;
 // false while the game scene (or the spot) is not there.
 bool StandBefore(engine::Engine& engine, const std::string& spot, float distance);

@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), app::HeadlessOptions::Usage().c_str());
         return 2;
     }
+    if (options->help) {
+        std::printf("%s", app::HeadlessOptions::Usage().c_str());
+        return 0;
+    }
     app::StopRequest::Install();
     return options->screenshot.empty() ? app::RunSimulation(*options, processStart)
                                        : app::RunScreenshot(*options, processStart);

@@ -1,8 +1,9 @@
 #pragma once
 // The HUD's notice line: a short text at the top centre that fades in, and
 // out again after its time, all on real time, so it is read while the world
-// stands still too. It sits on the HUD's object; the
-// label is set by HudScreenBuilder before the object wakes.
+// stands still too. It sits on the HUD's object (and the store's, for its
+// own notices); the label is set by the screen's builder before the object
+// wakes.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -29,6 +29,14 @@ constexpr Color kWindowColor{0.1f, 0.1f, 0.13f, 0.97f};
 constexpr Color kRowColor{1, 1, 1, 0.06f};
 constexpr Color kPlayerRowColor{0.95f, 0.75f, 0.2f, 0.25f};
 constexpr Color kButtonColor{0.2f, 0.2f, 0.27f, 1};
+// A tab's face is tinted by its state. The shown tab cannot be pressed (it
+// is shown already), and that state draws it lit, as the chosen one; the
+// other tab stays the plain face of a button to press.
+constexpr Color kTabFace{0.45f, 0.45f, 0.58f, 1};
+constexpr engine::ui::ColorBlock kTabTints{.normal = {0.45f, 0.45f, 0.47f, 1},
+                                           .highlighted = {0.55f, 0.55f, 0.57f, 1},
+                                           .pressed = {0.35f, 0.35f, 0.37f, 1},
+                                           .disabled = {1, 0.8f, 0.35f, 1}};
 
 // Captions and columns stay on one line.
 ui::Label& AddLine(ui::Widget& parent, const std::string& name, const std::string& text, float size,
@@ -86,7 +94,8 @@ void BuildHeader(LeaderBoard& board, ui::Widget& window) {
     Pin(tabs, {0.5f, 1}, {0.5f, 1}, {0, -115}, {700, 80});
     const char* names[] = {"Story", "Endless"};
     for (int mode = 0; mode < 2; ++mode) {
-        auto& tab = AddButton(tabs, names[mode], names[mode]);
+        auto& tab = AddCaptionButton(tabs, names[mode], names[mode], kTabFace);
+        tab.SetColors(kTabTints);
         Pin(tab, {mode == 0 ? 0.f : 1.f, 0.5f}, {mode == 0 ? 0.f : 1.f, 0.5f}, {0, 0}, {330, 80});
         board.gameModeBtn.emplace_back(&tab);
     }

@@ -43,6 +43,10 @@ void MainMenu::OnEnable() {
 
 void MainMenu::Start() {
     SignalHub::OnCoinChanged.AddListener(this, &MainMenu::UpdateBuyInfo);
+    if (HudNotice* line = notice.Get(); line && !toldAtOpening_.empty()) {
+        line->Notice(toldAtOpening_, kOpeningNoticeSeconds);
+        toldAtOpening_.clear();
+    }
 }
 
 void MainMenu::OnDestroy() {
@@ -90,6 +94,9 @@ void MainMenu::UpdateBuyInfo(int /*x*/) {
         SetShown(buyBtn, !pending);
         SetShown(adsBtn, !pending);
         SetUsable(adsBtn, true);
+        // Only one is held at a time: say so where the buttons were.
+        SetText(cannotBuyText, kExpulsionHeld);
+        SetShown(cannotBuyPanel, pending);
         return;
     }
     SetUsable(adsBtn, !article->HaveAnyLeft());
@@ -98,6 +105,7 @@ void MainMenu::UpdateBuyInfo(int /*x*/) {
     if (article->IsCannotBuy) {
         SetShown(buyBtn, false);
         SetShown(adsBtn, false);
+        SetText(cannotBuyText, kNotForSale);
         SetShown(cannotBuyPanel, true);
     }
 }
@@ -125,12 +133,15 @@ void MainMenu::Buy() {
 void MainMenu::BuyByAds() {
     engine::Ref<MainMenu> self(this);
     engine::Ref<ItemInStore> article(selectingItem_);
-    ServiceManager::ShowReward([self, article](bool rewarded) {
+    const bool showing = ServiceManager::ShowReward([self, article](bool rewarded) {
         MainMenu* menu = self.Get();
         ItemInStore* bought = article.Get();
         if (!rewarded || !menu || !bought) return;
         ServiceManager::TryLog("buy_by_ads", "item", menu->Grant(*bought));
     });
+    // The run's core tells a missing advertisement in a run; in the store it is told here.
+    if (!showing)
+        if (HudNotice* line = notice.Get()) line->Notice(kNoAds, 2);
 }
 
 void MainMenu::GameModeClick(int gameMode) {

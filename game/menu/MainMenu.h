@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRef.h"
+#include "game/hud/HudNotice.h"
 #include "game/menu/ItemInStore.h"
 
 namespace game {
@@ -27,11 +28,17 @@ class MainMenu : public engine::Component {
     WidgetRef<engine::ui::Image> itemIcon;
     WidgetRef<engine::ui::Button> buyBtn, adsBtn;
     WidgetRef<engine::ui::Widget> cannotBuyPanel;
+    WidgetRef<engine::ui::Label> cannotBuyText;  // why the article's buttons are gone
+    // The menu's notice line: an advertisement that is not there, news from the app.
+    engine::Ref<HudNotice> notice;
     WidgetRef<engine::ui::Widget> loadingPanel;  // carries its canvas group
     WidgetRef<engine::ui::Label> txtGamemodeDes;
     engine::Ref<engine::GameObject> gameStartPopup;
 
     static constexpr float kDimmedAlpha = 0.7f;
+    static constexpr const char* kNotForSale = "Not for sale";
+    static constexpr const char* kExpulsionHeld = "One expulsion is already held: your next run uses it";
+    static constexpr const char* kNoAds = "No ads available now!";
     static constexpr float kLoadingFadeSeconds = 0.25f;
     static constexpr const char* kStoryDescription =
         "Find and answer all the questions in 7 Exams (Math, Orthography, Art and Informatics) to open the "
@@ -49,6 +56,11 @@ class MainMenu : public engine::Component {
         "useful and classmates are still active.";
 
     ItemInStore* selectingItem() const { return selectingItem_.Get(); }
+
+    // Something the app has to tell the player once (no sound device, say):
+    // the next main menu to start shows it on its notice line.
+    static void TellAtNextOpening(std::string message) { toldAtOpening_ = std::move(message); }
+    static constexpr float kOpeningNoticeSeconds = 5;
 
     void OpenStore();
     void CloseStore();
@@ -72,6 +84,7 @@ class MainMenu : public engine::Component {
     void LoadGame();
 
     engine::Ref<ItemInStore> selectingItem_;
+    static inline std::string toldAtOpening_;
 };
 
 }  // namespace game

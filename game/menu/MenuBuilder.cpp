@@ -50,6 +50,7 @@ void AddSettings(engine::GameObject& object, const MenuScreen& screen) {
     settings->sfxTgl = screen.sfx;
     settings->bgmTgl = screen.music;
     settings->captionsTgl = screen.captions;
+    settings->colourLabelsTgl = screen.colourLabels;
     settings->cameraSpeed = screen.cameraSpeed;
     OpenOnClick(screen.settingsButton, object, true);
     OpenOnClick(screen.settingsClose, object, false);
@@ -109,6 +110,7 @@ MainMenu& MenuBuilder::Build(const ItemDefine& items, const LeaderBoardContent& 
             LeaderBoard* board = LeaderBoardBuilder::Build(root, leaderboard, &go.transform());
             OpenOnClick(screen.leaderboardButton, board->gameObject(), true);
             MenuScreenBuilder::BuildCover(root, *menu);
+            MenuScreenBuilder::BuildNotice(root, *menu);
 
             // Each panel's ScreenPanel comes first, so the components beside it
             // act on a shown widget.

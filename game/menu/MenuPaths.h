@@ -25,6 +25,8 @@ struct MenuPaths {
     static constexpr const char* kClosePopup = "StartPopup/Window/Close";
 
     static constexpr const char* kStorePanel = "StorePanel";
+    // The menu's notice line, over every window.
+    static constexpr const char* kNotice = "Notice";
     static constexpr const char* kArticles = "StorePanel/Window/Articles";
     static constexpr const char* kItemName = "StorePanel/Window/Details/Name";
     static constexpr const char* kItemDescription = "StorePanel/Window/Details/Description";
@@ -33,6 +35,7 @@ struct MenuPaths {
     static constexpr const char* kBuy = "StorePanel/Window/Details/Buy";
     static constexpr const char* kBuyByAds = "StorePanel/Window/Details/Ads";
     static constexpr const char* kCannotBuy = "StorePanel/Window/Details/CannotBuy";
+
     static constexpr const char* kStoreCoins = "StorePanel/Window/Coins/Text";
     static constexpr const char* kCloseStore = "StorePanel/Window/Close";
     // Below one article.
@@ -43,6 +46,7 @@ struct MenuPaths {
     static constexpr const char* kSfx = "SettingsPanel/Window/Sfx/Toggle";
     static constexpr const char* kMusic = "SettingsPanel/Window/Music/Toggle";
     static constexpr const char* kCaptions = "SettingsPanel/Window/Captions/Toggle";
+    static constexpr const char* kColourLabels = "SettingsPanel/Window/ColourLabels/Toggle";
     static constexpr const char* kCameraSpeed = "SettingsPanel/Window/CameraSpeed/Slider";
     static constexpr const char* kCloseSettings = "SettingsPanel/Window/Close";
 

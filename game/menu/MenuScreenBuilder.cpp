@@ -105,7 +105,7 @@ ui::Widget& BuildModes(ui::Widget& root, MainMenu& menu) {
     auto& lock = modes.AddChild<ui::Image>(Leaf(MenuPaths::kEndlessLock));
     PinModeCard(lock, kModeCardX);
     lock.SetSprite(ui::Sprite("panel"));
-    lock.SetColor({0.02f, 0.02f, 0.03f, 0.96f});
+    lock.SetColor({0.02f, 0.02f, 0.03f, 1});  // opaque: the card's title never shows through
     auto& padlock = AddImage(lock, "Icon", "lock", Color::white());
     Pin(padlock, {0, 0.5f}, {0, 0.5f}, {30, 0}, {110, 110});
     auto& why = AddLabel(lock, "Text", "Collect 5 notebooks in one story run to unlock", 34,
@@ -207,16 +207,17 @@ ui::Toggle& BuildToggleRow(ui::Widget& window, const std::string& name, const st
 }
 
 ui::Widget& BuildSettings(ui::Widget& root, MenuScreen& screen) {
-    auto& panel = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kSettingsPanel, {960, 840});
+    auto& panel = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kSettingsPanel, {960, 960});
     ui::Widget& window = *panel.Find("Window");
     auto& title = AddLabel(window, "Title", "SETTINGS", 72, ui::TextAnchor::MiddleCenter);
     Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -30}, {800, 100});
     screen.sfx = &BuildToggleRow(window, "Sfx", "Sound effects", -150);
     screen.music = &BuildToggleRow(window, "Music", "Music", -270);
     screen.captions = &BuildToggleRow(window, "Captions", "Captions", -390);
+    screen.colourLabels = &BuildToggleRow(window, "ColourLabels", "Colour labels", -510);
 
     auto& row = window.AddChild<ui::Widget>("CameraSpeed");
-    Pin(row, {0.5f, 1}, {0.5f, 1}, {0, -520}, {760, 150});
+    Pin(row, {0.5f, 1}, {0.5f, 1}, {0, -640}, {760, 150});
     auto& caption = AddLabel(row, "Caption", "Camera speed", 48, ui::TextAnchor::UpperLeft);
     caption.rectTransform().anchorMin = {0, 0.6f};
     // Thick enough for a thumb on an upright phone.
@@ -255,6 +256,19 @@ ui::Label& MenuScreenBuilder::AddCoinBalance(ui::Widget& parent, Vector2 at) {
     text.rectTransform().sizeDelta = {-90, 0};
     text.rectTransform().anchoredPosition = {45, 0};
     return text;
+}
+
+void MenuScreenBuilder::BuildNotice(ui::Widget& root, MainMenu& menu) {
+    // Between the tagline and the mode cards, over every window.
+    auto& notice = AddLabel(root, MenuPaths::kNotice, "", 44, ui::TextAnchor::MiddleCenter);
+    Pin(notice, {0.5f, 1}, {0.5f, 1}, {0, -330}, {1400, 80});
+    PinUpright(notice, {0.5f, 1}, {0.5f, 1}, {0, -470}, {1000, 130});
+    notice.SetBacking({0, 0, 0, 0.8f}, {24, 10});
+    notice.SetAlpha(0);  // each notice fades in
+    notice.SetActive(false);
+    auto* line = menu.gameObject().AddComponent<HudNotice>();
+    line->noticeText = &notice;
+    menu.notice = line;
 }
 
 void MenuScreenBuilder::BuildCover(ui::Widget& root, MainMenu& menu) {

@@ -30,6 +30,7 @@ struct MenuScreen {
     engine::ui::Toggle* sfx = nullptr;
     engine::ui::Toggle* music = nullptr;
     engine::ui::Toggle* captions = nullptr;
+    engine::ui::Toggle* colourLabels = nullptr;
     engine::ui::Slider* cameraSpeed = nullptr;
     engine::ui::Button* settingsButton = nullptr;
     engine::ui::Button* settingsClose = nullptr;
@@ -53,6 +54,8 @@ engine::ui::Widget& AddWindowLayer(engine::ui::Widget& root, const std::string& 
 engine::ui::Label& AddCoinBalance(engine::ui::Widget& parent, engine::Vector2 at);
 // The loading cover, over everything else.
 void BuildCover(engine::ui::Widget& root, MainMenu& menu);
+// The menu's notice line, over every window; build it after them.
+void BuildNotice(engine::ui::Widget& root, MainMenu& menu);
 
 }  // namespace MenuScreenBuilder
 }  // namespace game

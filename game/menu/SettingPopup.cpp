@@ -3,10 +3,26 @@
 #include "engine/storage/Prefs.h"
 #include "game/foundation/SignalHub.h"
 #include "game/hud/CaptionBar.h"
+#include "game/quiz/SelectableBox.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/UserConfig.h"
 
 namespace game {
+
+namespace {
+
+// A switch stored as 1 (on) or 0 under `key`, off by default.
+engine::ui::ListenerId StoreSwitch(engine::ui::Toggle* toggle, const char* key) {
+    if (!toggle) return 0;
+    return toggle->onValueChanged.AddListener(
+        [key](bool on) { engine::Prefs::Current().SetInt(key, on ? 1 : 0); });
+}
+
+void ShowSwitch(engine::ui::Toggle* toggle, const char* key) {
+    if (toggle) toggle->SetIsOnWithoutNotify(engine::Prefs::Current().GetInt(key, 0) == 1);
+}
+
+}  // namespace
 
 void SettingPopup::Start() {
     // The window's own setting of the toggles below never reaches these.
@@ -19,22 +35,23 @@ void SettingPopup::Start() {
         bgmListener_ = t->onValueChanged.AddListener([self](bool on) {
             if (SettingPopup* p = self.Get()) p->OnBgmChanged(on);
         });
-    if (auto* t = captionsTgl.Get())
-        captionsListener_ = t->onValueChanged.AddListener(
-            [](bool on) { engine::Prefs::Current().SetInt(CaptionBar::CaptionsKey, on ? 1 : 0); });
+    captionsListener_ = StoreSwitch(captionsTgl.Get(), CaptionBar::CaptionsKey);
+    colourLabelsListener_ = StoreSwitch(colourLabelsTgl.Get(), SelectableBox::ColourLabelsKey);
 }
 
 void SettingPopup::OnDestroy() {
     if (auto* t = sfxTgl.Get()) t->onValueChanged.RemoveListener(sfxListener_);
     if (auto* t = bgmTgl.Get()) t->onValueChanged.RemoveListener(bgmListener_);
     if (auto* t = captionsTgl.Get()) t->onValueChanged.RemoveListener(captionsListener_);
+    if (auto* t = colourLabelsTgl.Get()) t->onValueChanged.RemoveListener(colourLabelsListener_);
 }
 
 void SettingPopup::OnEnable() {
     const engine::Prefs& prefs = engine::Prefs::Current();
     if (auto* t = sfxTgl.Get()) t->SetIsOnWithoutNotify(prefs.GetInt(GameplayCore::MuteSFXKey, 0) == 0);
     if (auto* t = bgmTgl.Get()) t->SetIsOnWithoutNotify(prefs.GetInt(GameplayCore::MuteBGMKey, 0) == 0);
-    if (auto* t = captionsTgl.Get()) t->SetIsOnWithoutNotify(prefs.GetInt(CaptionBar::CaptionsKey, 0) == 1);
+    ShowSwitch(captionsTgl.Get(), CaptionBar::CaptionsKey);
+    ShowSwitch(colourLabelsTgl.Get(), SelectableBox::ColourLabelsKey);
     if (auto* s = cameraSpeed.Get())
         s->SetValueWithoutNotify((UserConfig::CameraSensitive - kMinCameraSpeed) / kCameraSpeedRange);
 }

@@ -47,10 +47,12 @@ void BuildDetails(ui::Widget& window, MainMenu& menu) {
     Pin(ads, {0.5f, 0}, {0.5f, 0}, {165, 40}, {300, 120});
     ads.onClick.AddListener([&menu] { menu.BuyByAds(); });
     menu.adsBtn = &ads;
-    auto& cannotBuy = AddLabel(details, "CannotBuy", "Not for sale", 48, ui::TextAnchor::MiddleCenter);
+    auto& cannotBuy = AddLabel(details, "CannotBuy", MainMenu::kNotForSale, 40, ui::TextAnchor::MiddleCenter);
     Pin(cannotBuy, {0.5f, 0}, {0.5f, 0}, {0, 40}, {640, 120});
+    cannotBuy.SetWrap(true);
     cannotBuy.SetActive(false);
     menu.cannotBuyPanel = &cannotBuy;
+    menu.cannotBuyText = &cannotBuy;
 }
 
 }  // namespace

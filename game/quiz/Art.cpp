@@ -31,15 +31,17 @@ void Art::SetupSimpleQuestion() {
     CommonCollection::Shuffle(shapesDefine);
     SetQuestion("<color=#DEDEDE>Select all the <color=#" + ToHex(requiredColor) + ">" + required.Key +
                 "</color> shapes");
-    for (int i = 0; i < kSimpleBoxCount; ++i)
-        CreateBox(RandomPick(colorDefine).Value,
-                  shapesDefine[static_cast<size_t>(i) % shapesDefine.size()].Value);
+    for (int i = 0; i < kSimpleBoxCount; ++i) {
+        const auto& colour = RandomPick(colorDefine);
+        CreateBox(colour.Value, colour.Key, shapesDefine[static_cast<size_t>(i) % shapesDefine.size()].Value);
+    }
     // One box always carries the asked colour; others may by chance.
     SelectableBox* forced = RandomPick(selectableBoxes).Get();
     if (!forced) return;
     if (auto* image = forced->image.Get()) {
         image->SetColor(requiredColor);
         forced->data = {requiredColor, image->sprite()};
+        forced->SetColourName(required.Key);
     }
 }
 
@@ -54,11 +56,14 @@ void Art::SetupAdvancedQuestion() {
     SetQuestion("<color=#DEDEDE>Select all the </color>Pure " + family.Key + "<color=#DEDEDE> shapes ");
     for (int i = 0; i < kAdvancedBoxCount; ++i) {
         const engine::Color& color = RandomPick(family.Value);
-        CreateBox(color, RandomPick(shapesDefine).Value);
+        // The pure colour is the family's first; the others are its shades.
+        CreateBox(color, SameColor(color, requiredColor) ? family.Key : family.Key + " shade",
+                  RandomPick(shapesDefine).Value);
     }
 }
 
-SelectableBox* Art::CreateBox(const engine::Color& color, const engine::ui::Sprite& sprite) {
+SelectableBox* Art::CreateBox(const engine::Color& color, const std::string& colourName,
+                              const engine::ui::Sprite& sprite) {
     engine::ui::Widget* grid = responsiveGrid.Get();
     SelectableBox& box = SelectableBox::Instantiate(selectableBoxTemplate, *grid,
                                                     "Box" + std::to_string(selectableBoxes.size()));
@@ -67,6 +72,7 @@ SelectableBox* Art::CreateBox(const engine::Color& color, const engine::ui::Spri
         image->SetColor(color);
         image->SetSprite(sprite);
     }
+    box.SetColourName(colourName);
     selectableBoxes.emplace_back(&box);
     return &box;
 }

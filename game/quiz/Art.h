@@ -51,7 +51,9 @@ class Art : public Subject, public ISelectBoxController {
   private:
     void SetupSimpleQuestion();
     void SetupAdvancedQuestion();
-    SelectableBox* CreateBox(const engine::Color& color, const engine::ui::Sprite& sprite);
+    // `colourName` is what the box says its colour is while colour labels are on.
+    SelectableBox* CreateBox(const engine::Color& color, const std::string& colourName,
+                             const engine::ui::Sprite& sprite);
     void SetQuestion(const std::string& text);
     // Whether a box's tick is as the right answer wants it.
     bool IsRight(const SelectableBox& box) const;

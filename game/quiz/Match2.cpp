@@ -43,7 +43,7 @@ void Match2::SetupSimpleQuestion() {
     CommonCollection::Shuffle(advancedColorDefine);
     for (size_t family = 0; family < kSimplePairs; ++family) {
         if (advancedColorDefine[family].Value.empty()) continue;
-        CreatePair(advancedColorDefine[family].Value.front());
+        CreatePair(advancedColorDefine[family].Value.front(), advancedColorDefine[family].Key);
     }
     // A single move is all the mixing: A A B B or B A A B.
     MoveRandomBoxFirst();
@@ -61,17 +61,20 @@ void Match2::SetupAdvancedQuestion() {
         return;
     }
     CommonCollection::Shuffle(family.Value);
-    for (size_t i = 0; i < kAdvancedPairs; ++i) CreatePair(family.Value[i]);
+    // Shades of one family: each pair is told by its number.
+    for (size_t i = 0; i < kAdvancedPairs; ++i)
+        CreatePair(family.Value[i], family.Key + " " + std::to_string(i + 1));
     for (size_t i = 0; i < 2 * kAdvancedPairs; ++i) MoveRandomBoxFirst();
 }
 
-void Match2::CreatePair(const engine::Color& color) {
+void Match2::CreatePair(const engine::Color& color, const std::string& colourName) {
     engine::ui::Widget* grid = responsiveGrid.Get();
     for (int i = 0; i < 2; ++i) {
         SelectableBox& box = SelectableBox::Instantiate(selectableBoxTemplate, *grid,
                                                         "Box" + std::to_string(selectableBoxes.size()));
         box.Init(this, {color});
         if (auto* image = box.image.Get()) image->SetColor(color);
+        box.SetColourName(colourName);
         selectableBoxes.emplace_back(&box);
     }
 }

@@ -39,7 +39,8 @@ class Match2 : public Subject, public ISelectBoxController {
   private:
     void SetupSimpleQuestion();
     void SetupAdvancedQuestion();
-    void CreatePair(const engine::Color& color);
+    // `colourName` is what both boxes say their colour is while colour labels are on.
+    void CreatePair(const engine::Color& color, const std::string& colourName);
     // Moves a drawn box to the front of the grid.
     void MoveRandomBoxFirst();
 };

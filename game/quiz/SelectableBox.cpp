@@ -1,5 +1,6 @@
 #include "game/quiz/SelectableBox.h"
 
+#include "engine/storage/Prefs.h"
 #include "game/quiz/ISelectBoxController.h"
 
 namespace game {
@@ -30,6 +31,23 @@ SelectableBox::SelectableBox(std::string name, const Look& look) : Button(std::m
     mark.SetActive(false);
     tick = &mark;
 
+    // Along the foot of the box, light on dark so it reads on every colour.
+    auto& label = AddChild<engine::ui::Label>("ColourName");
+    auto& at = label.rectTransform();
+    at.anchorMin = {0, 0};
+    at.anchorMax = {1, 0};
+    at.pivot = {0.5f, 0};
+    at.anchoredPosition = {0, 6};
+    at.sizeDelta = {-12, 40};
+    label.SetFontSize(30);
+    label.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    label.SetColor(engine::Color::white());
+    label.SetBacking({0, 0, 0, 0.75f}, {8, 2});
+    label.SetRichText(false);
+    label.SetRaycastTarget(false);
+    label.SetActive(false);
+    colourName = &label;
+
     onClick.AddListener([this] { OnClick(); });
 }
 
@@ -46,6 +64,13 @@ std::optional<engine::Color> SelectableBox::DataColor() const {
 engine::Color SelectableBox::ImageColor() const {
     const Image* shape = image.Get();
     return shape ? shape->color() : engine::Color::clear();
+}
+
+void SelectableBox::SetColourName(const std::string& name) {
+    engine::ui::Label* label = colourName.Get();
+    if (!label) return;
+    label->SetText(name);
+    label->SetActive(engine::Prefs::Current().GetInt(ColourLabelsKey, 0) == 1);
 }
 
 void SelectableBox::OnClick() {

@@ -2,6 +2,9 @@
 // A box in a quiz grid: a coloured shape the player taps, with a tick mark
 // and a canvas group whose alpha hides the box once it is matched. The box
 // only reports its clicks; the subject that owns the grid decides what they do.
+// While the setting "Colour labels" is on (off by default), the box also
+// carries the name of its colour, so a player who cannot tell the colours
+// apart can still answer.
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/WidgetRef.h"
 
@@ -28,6 +32,9 @@ class SelectableBox : public engine::ui::Button {
         engine::ui::Sprite tickSprite{std::string("check")};  // the tick mark over it
     };
 
+    // The preference (1 on) that puts colour names on the boxes.
+    static constexpr const char* ColourLabelsKey = "ColourLabels";
+
     explicit SelectableBox(std::string name, const Look& look);
 
     // A new box from `look` as the last child of `parent`.
@@ -39,6 +46,7 @@ class SelectableBox : public engine::ui::Button {
     ISelectBoxController* selectBoxController = nullptr;
     std::vector<Datum> data;
     engine::ui::WidgetRef<engine::ui::Image> image;
+    engine::ui::WidgetRef<engine::ui::Label> colourName;  // shown only with colour labels on
 
     bool IsSelecting() const { return isSelecting_; }
     // The first colour in `data`, if there is one.
@@ -53,6 +61,8 @@ class SelectableBox : public engine::ui::Button {
     void Init(ISelectBoxController* controller, std::vector<Datum> boxData);
     void SetSelected(bool selected);
     void ToggleSelected();
+    // Names the box's colour; the name shows while colour labels are on.
+    void SetColourName(const std::string& name);
 
   private:
     bool isSelecting_ = false;

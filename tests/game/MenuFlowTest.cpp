@@ -8,6 +8,7 @@
 #include "game/menu/LeaderBoardBuilder.h"
 #include "game/menu/Rename.h"
 #include "game/menu/SettingPopup.h"
+#include "game/quiz/SelectableBox.h"
 #include "game/run/UserConfig.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/MenuFixture.h"
@@ -101,6 +102,13 @@ TEST_F(MenuFlowTest, SettingsShowTheStoredSwitchesWithoutChangingThemAndKeepTheC
     EXPECT_FALSE(Find<engine::ui::Toggle>(MenuPaths::kCaptions)->isOn()) << "captions are off by default";
     Tap(MenuPaths::kCaptions);
     EXPECT_EQ(prefs().GetInt(CaptionBar::CaptionsKey, 0), 1);
+    EXPECT_FALSE(Find<engine::ui::Toggle>(MenuPaths::kColourLabels)->isOn())
+        << "colour labels are off by default";
+    Tap(MenuPaths::kColourLabels);
+    EXPECT_EQ(prefs().GetInt(SelectableBox::ColourLabelsKey, 0), 1);
+    Tap(MenuPaths::kCloseSettings);
+    Tap(MenuPaths::kSettingsButton);
+    EXPECT_TRUE(Find<engine::ui::Toggle>(MenuPaths::kColourLabels)->isOn()) << "shown as stored";
 
     struct Case {
         float slider, sensitivity;
@@ -157,6 +165,11 @@ TEST_F(MenuFlowTest, TheEndlessLockOpensAtFiveStoryNotebooksOrAStoryWin) {
         prefs().SetInt(kStoryBest, c.storedScore);
         Open();
         EXPECT_EQ(Shown(MenuPaths::kEndlessLock), c.locked);
+        if (c.locked) {
+            const auto* lock = Find<engine::ui::Image>(MenuPaths::kEndlessLock);
+            EXPECT_EQ(lock->ScreenRect(), Find(MenuPaths::kEndless)->ScreenRect());
+            EXPECT_EQ(lock->color().a, 1) << "the card's own title must not show through";
+        }
         Tap(MenuPaths::kEndless);
         EXPECT_EQ(Shown(MenuPaths::kStartPopup), !c.locked) << "the lock takes the press";
         engine::Destroy(&menu->gameObject());
@@ -177,4 +190,19 @@ TEST_F(MenuFlowTest, TheRanksButtonOpensTheLeaderboardOnTheStoryTabAndItsCloseBu
     Tap(LeaderBoardPaths::kClose);
     EXPECT_FALSE(Shown(LeaderBoardPaths::kPanel));
     EXPECT_TRUE(Shown(MenuPaths::kStory)) << "back to the menu under it";
+}
+
+TEST_F(MenuFlowTest, WhatTheAppHasToTellIsSaidOnceOnTheNextMenu) {
+    MainMenu::TellAtNextOpening("No sound device found: playing without sound");
+    Open();
+    Run(0.5f);
+    EXPECT_TRUE(Shown(MenuPaths::kNotice));
+    EXPECT_EQ(Text(MenuPaths::kNotice), "No sound device found: playing without sound");
+    Run(MainMenu::kOpeningNoticeSeconds);
+    EXPECT_FALSE(Shown(MenuPaths::kNotice));
+    engine::Destroy(&menu->gameObject());
+    Step(1.f / 60);
+    Open();
+    Run(0.5f);
+    EXPECT_FALSE(Shown(MenuPaths::kNotice)) << "once";
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/menu/Expulsion.h"
 #include "game/menu/ItemInStore.h"
 #include "game/menu/LeaderBoardBuilder.h"
 #include "tests/game/MenuFixture.h"
@@ -69,6 +70,11 @@ class MenuLayoutTest : public MenuTest, public ::testing::WithParamInterface<Men
         Tap(Article(article));
     }
     void StoreWithAnArticleSelected() { StoreOn("Soda"); }
+    void StoreWithTheExpulsionHeldAndANotice() {
+        Expulsion::SetPending();
+        StoreOn("Expulsion");
+        menu->notice->Notice("A notice as long as the store has to tell, on one line", -1);
+    }
     void StoreWithAnArticleNotForSale() {
         menu->gameObject()
             .transform()
@@ -102,6 +108,7 @@ const MenuState kStates[] = {
     STATE(StartPopup),
     STATE(Settings),
     STATE(StoreWithAnArticleSelected),
+    STATE(StoreWithTheExpulsionHeldAndANotice),
     STATE(StoreWithAnArticleNotForSale),
     STATE(LeaderboardLoading),
     STATE(LeaderboardTop),

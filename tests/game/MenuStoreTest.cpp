@@ -102,6 +102,8 @@ TEST_F(MenuStoreTest, TheExpulsionShowsOneOwnedAndHidesItsButtonsUntilARunHasUse
     EXPECT_EQ(Text(Article("Expulsion") + "/" + MenuPaths::kArticleLeft), "1");
     EXPECT_FALSE(Shown(MenuPaths::kBuy));
     EXPECT_FALSE(Shown(MenuPaths::kBuyByAds));
+    EXPECT_TRUE(Shown(MenuPaths::kCannotBuy)) << "the buttons' place says why they went";
+    EXPECT_EQ(Text(MenuPaths::kCannotBuy), MainMenu::kExpulsionHeld);
 
     // A run expels someone and clears the flag; the store shows it on its next opening.
     prefs().SetInt(GameplayCore::ExpulsionKey, 0);
@@ -110,6 +112,7 @@ TEST_F(MenuStoreTest, TheExpulsionShowsOneOwnedAndHidesItsButtonsUntilARunHasUse
     OpenStoreOn("Expulsion");
     EXPECT_EQ(Text(Article("Expulsion") + "/" + MenuPaths::kArticleLeft), "0");
     EXPECT_TRUE(Shown(MenuPaths::kBuy));
+    EXPECT_FALSE(Shown(MenuPaths::kCannotBuy));
     EXPECT_FALSE(Usable(MenuPaths::kBuy)) << "50 coins are not enough";
     EXPECT_TRUE(Usable(MenuPaths::kBuyByAds));
 }
@@ -146,8 +149,28 @@ TEST_F(MenuStoreTest, AnArticleNotForSaleShowsTheNoteInsteadOfItsButtons) {
     Tap(MenuPaths::kStoreButton);
     Tap(Article("Key"));
     EXPECT_TRUE(Shown(MenuPaths::kCannotBuy));
+    EXPECT_EQ(Text(MenuPaths::kCannotBuy), MainMenu::kNotForSale);
     EXPECT_FALSE(Shown(MenuPaths::kBuy));
     EXPECT_FALSE(Shown(MenuPaths::kBuyByAds));
     Tap(Article("Soda"));
     EXPECT_FALSE(Shown(MenuPaths::kCannotBuy));
+}
+
+TEST_F(MenuStoreTest, WatchingWithNoAdvertisementReadySaysSoAndGrantsNothing) {
+    Format(engine::AdFormat::Rewarded).fillRate = 0;
+    Start();
+    WaitForAnalytics();
+    Run(4.f);
+    ASSERT_FALSE(ServiceManager::IsRewardReady());
+    OpenStoreOn("Food");
+    Tap(MenuPaths::kBuyByAds);
+    Run(0.5f);
+    EXPECT_TRUE(Shown(MenuPaths::kNotice));
+    EXPECT_EQ(Text(MenuPaths::kNotice), MainMenu::kNoAds);
+    EXPECT_FLOAT_EQ(Find<engine::ui::Label>(MenuPaths::kNotice)->color().a, 1);
+    EXPECT_GT(Find(MenuPaths::kNotice)->GetSiblingIndex(), Find(MenuPaths::kStorePanel)->GetSiblingIndex())
+        << "over the store";
+    EXPECT_EQ(Owned(ItemIdentity::Food), 0);
+    Run(2.f);
+    EXPECT_FALSE(Shown(MenuPaths::kNotice)) << "for two seconds";
 }

@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Label.h"
 #include "game/quiz/Art.h"
 #include "tests/game/QuizTestBed.h"
@@ -176,3 +177,28 @@ TEST_F(QuizArtTest, ANotebookAnsweredByLookingAtTheShapesAndTappingThem) {
 }
 
 }  // namespace
+
+TEST_F(QuizArtTest, WithColourLabelsOnEveryShapeNamesItsColourAndTheNamesTellTheAnswer) {
+    GameplayCore::CollectNotebook();  // the third question is the hard one
+    Art& art = Open();
+    EXPECT_FALSE(Boxes().front()->colourName->activeSelf()) << "off by default";
+    eng().prefs().SetInt(SelectableBox::ColourLabelsKey, 1);
+    const auto expectNamesTell = [&] {
+        // The asked name: the simple question's colour word, the hard one's family.
+        const std::string asked = std::regex_replace(
+            Question(), std::regex("^.*(the <color=#[0-9A-F]+>|Pure )([A-Za-z]+).*$"), "$2");
+        for (const SelectableBox* box : Boxes()) {
+            ASSERT_TRUE(box->colourName->activeSelf());
+            EXPECT_EQ(box->colourName->text() == asked, Art::SameColor(ShapeColor(box), art.requiredColor))
+                << box->colourName->text() << ", asked for " << asked;
+        }
+    };
+    for (int round = 0; round < 20; ++round) {
+        art.SetupNewQuestion();
+        expectNamesTell();
+    }
+    Confirm();
+    Confirm();
+    ASSERT_EQ(art.CurrentQuestionIndex(), 2);
+    expectNamesTell();
+}

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/storage/Prefs.h"
 #include "game/quiz/Art.h"
 #include "game/quiz/Match2.h"
 #include "tests/game/QuizTestBed.h"
@@ -160,3 +161,21 @@ TEST_F(QuizMatch2Test, ANotebookAnsweredByMatchingTheColoursOnScreen) {
 }
 
 }  // namespace
+
+TEST_F(QuizMatch2Test, WithColourLabelsOnTheTwoBoxesOfAPairShareANameNoOtherBoxHas) {
+    GameplayCore::CollectNotebook();  // the third question is the hard one, all shades of one family
+    eng().prefs().SetInt(game::SelectableBox::ColourLabelsKey, 1);
+    Match2& match2 = Open();
+    for (int question = 0; question < 3; ++question) {
+        if (question > 0) Confirm();  // on to the next question, answered or not
+        ASSERT_EQ(match2.CurrentQuestionIndex(), question);
+        std::set<std::string> names;
+        for (const auto& pair : Pairs()) {
+            ASSERT_EQ(pair.size(), 2u);
+            ASSERT_TRUE(pair[0]->colourName->activeSelf());
+            EXPECT_EQ(pair[0]->colourName->text(), pair[1]->colourName->text());
+            names.insert(pair[0]->colourName->text());
+        }
+        EXPECT_EQ(names.size(), Pairs().size()) << "each pair has a name of its own";
+    }
+}

@@ -114,6 +114,12 @@ TEST_F(LeaderBoardTest, FirstOpeningSyncsWithDotsThenLaterTabsTakeATenthWithoutA
     EXPECT_TRUE(Shown(LeaderBoardPaths::kLoading));
     EXPECT_FALSE(Find<engine::ui::Button>(LeaderBoardPaths::kEndlessTab)->IsInteractable());
     EXPECT_TRUE(Find<engine::ui::Button>(LeaderBoardPaths::kStoryTab)->IsInteractable());
+    // The shown tab is drawn as the chosen one: lit, not dimmed.
+    const auto brightness = [this](const char* tab) {
+        const engine::Color c = Find<engine::ui::Button>(tab)->CurrentTint();
+        return (c.r + c.g + c.b) * c.a;
+    };
+    EXPECT_GT(brightness(LeaderBoardPaths::kEndlessTab), brightness(LeaderBoardPaths::kStoryTab));
     Run(0.12f);
     EXPECT_FALSE(Shown(LeaderBoardPaths::kLoading));
     EXPECT_EQ(Row(LeaderBoardPaths::kTopRows, 0).txtName->text(), "Cy");
