@@ -44,10 +44,7 @@ engine::Vector3 Flat(engine::Vector3 v) {
 }  // namespace
 
 BotAwareness::BotAwareness(const game::GameContent& content) {
-    if (content.clips) {
-        slap_ = content.clips->Get("gorvo_slap");
-        greeting_ = content.clips->Get("gorvo_greeting");
-    }
+    if (content.clips) slap_ = content.clips->Get("gorvo_slap");
 }
 
 void BotAwareness::Update(float now) {
@@ -112,9 +109,9 @@ void BotAwareness::Listen(float now) {
     engine::AudioSystem& audio = engine::AudioSystem::Current();
     const engine::AudioListener* ear = audio.listener();
     const float volume = audio.listenerVolume();
-    if (!ear || volume <= 0 || (!slap_ && !greeting_)) return;
+    if (!ear || volume <= 0 || !slap_) return;
     for (const engine::AudioVoice& voice : audio.voices()) {
-        if (!voice.clip || (voice.clip != slap_ && voice.clip != greeting_)) continue;
+        if (!voice.clip || voice.clip != slap_) continue;
         const float loudness = std::clamp(voice.gain / volume, 0.f, 1.f);
         if (loudness <= 0) continue;
         const float reach = game::SchoolCharacters::kHeadTeacherVoiceReach;

@@ -3,8 +3,9 @@
 // ways a player takes it in:
 // - seen: on screen (inside the camera's view) with nothing that blocks sight
 //   between the eyes and him;
-// - heard: the head teacher's ruler slap and greeting, as loud and as far to
-//   one side as the speakers play them. Loudness gives the distance (a player
+// - heard: the head teacher's ruler slap, as loud and as far to one side as
+//   the speakers play it (his greeting is heard the same all over the school,
+//   so it tells nothing of where he is). Loudness gives the distance (a player
 //   learns how far the slap carries), the side gives the bearing but not
 //   whether in front or behind; of the two, a spot in full view would have
 //   shown him, else the one nearer the last estimate is taken;
@@ -70,7 +71,7 @@ class BotAwareness {
     void ReadGauge(float now);
     void Take(engine::Vector3 position, float now, Cue cue, bool far = false);
 
-    std::shared_ptr<const engine::AudioClip> slap_, greeting_;
+    std::shared_ptr<const engine::AudioClip> slap_;
     std::optional<Estimate> teacher_;
     engine::Vector3 velocity_;
     engine::Vector3 anchor_;  // the estimate the velocity is measured from
