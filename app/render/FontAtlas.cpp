@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "app/render/FontFileCheck.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Hash64.h"
 
 namespace app {
@@ -27,45 +27,27 @@ stbtt_fontinfo* Info(std::vector<uint8_t>& storage) {
     return reinterpret_cast<stbtt_fontinfo*>(storage.data());
 }
 
-uint32_t BigEndian(const std::vector<uint8_t>& b, size_t at, int bytes) {
-    uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v = (v << 8) | b[at + size_t(i)];
-    return v;
-}
-
-// The rasteriser trusts the file completely, so look at its table directory
-// first: a TrueType header, and every table the rasteriser reads present and
-// inside the file.
-bool LooksLikeTrueType(const std::vector<uint8_t>& b) {
-    if (b.size() < 12) return false;
-    uint32_t version = BigEndian(b, 0, 4);
-    if (version != 0x00010000 && version != 0x74727565 /* "true" */) return false;
-    size_t tables = BigEndian(b, 4, 2);
-    if (12 + tables * 16 > b.size()) return false;
-    int found = 0;
-    for (size_t t = 0; t < tables; ++t) {
-        size_t at = 12 + t * 16;
-        uint64_t offset = BigEndian(b, at + 8, 4), length = BigEndian(b, at + 12, 4);
-        if (offset + length > b.size()) return false;
-        for (const char* needed : {"cmap", "head", "hhea", "hmtx", "loca", "glyf", "maxp"})
-            if (std::memcmp(&b[at], needed, 4) == 0) ++found;
-    }
-    return found == 7;
+// The rasteriser's glyph for a character, or 0 (no glyph) when the map
+// gives an index past the font's glyphs, which it would read outside them.
+int GlyphOf(const stbtt_fontinfo* info, uint32_t codepoint) {
+    const int glyph = stbtt_FindGlyphIndex(info, static_cast<int>(codepoint));
+    return glyph >= 0 && glyph < info->numGlyphs ? glyph : 0;
 }
 }  // namespace
 
 bool FontAtlas::Load(const std::string& ttfPath, std::string& error,
                      const std::filesystem::path& cacheFolder) {
-    std::ifstream in(ttfPath, std::ios::binary);
-    if (!in) {
-        error = "cannot open font " + ttfPath;
+    std::string why;
+    std::optional<std::vector<uint8_t>> bytes = engine::ReadWholeFile(ttfPath, kMaxFileBytes, why);
+    if (!bytes) {
+        error = "cannot read the font: " + why;
         return false;
     }
-    ttf_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ttf_ = std::move(*bytes);
     fontInfo_.assign(sizeof(stbtt_fontinfo), 0);
     stbtt_fontinfo* info = Info(fontInfo_);
-    if (!LooksLikeTrueType(ttf_) || !stbtt_InitFont(info, ttf_.data(), 0)) {
-        error = "not a TrueType font: " + ttfPath;
+    if (!IsSoundFontFile(ttf_, why) || !stbtt_InitFont(info, ttf_.data(), 0)) {
+        error = "the font " + ttfPath + " cannot be used: " + (why.empty() ? "not a TrueType font" : why);
         return false;
     }
     scale_ = stbtt_ScaleForPixelHeight(info, kBaseSize);
@@ -91,19 +73,25 @@ bool FontAtlas::Load(const std::string& ttfPath, std::string& error,
     return true;
 }
 
+const std::vector<uint32_t>& FontAtlas::Codepoints() {
+    static const std::vector<uint32_t> codepoints = [] {
+        std::vector<uint32_t> all;
+        for (uint32_t c = 32; c < 127; ++c) all.push_back(c);
+        for (uint32_t c = 160; c < 256; ++c) all.push_back(c);
+        for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x00D7u,
+                           0x00F7u, 0x2713u, 0x2717u, 0x25B2u, 0x25BCu, 0x2190u, 0x2192u})
+            all.push_back(c);
+        return all;
+    }();
+    return codepoints;
+}
+
 void FontAtlas::Bake() {
     stbtt_fontinfo* info = Info(fontInfo_);
     pixels_.assign(size_t(kAtlasSize) * kAtlasSize, 0);
-    std::vector<uint32_t> codepoints;
-    for (uint32_t c = 32; c < 127; ++c) codepoints.push_back(c);
-    for (uint32_t c = 160; c < 256; ++c) codepoints.push_back(c);
-    for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x00D7u,
-                       0x00F7u, 0x2713u, 0x2717u, 0x25B2u, 0x25BCu, 0x2190u, 0x2192u})
-        codepoints.push_back(c);
-
     int penX = 1, penY = 1, rowHeight = 0;
-    for (uint32_t cp : codepoints) {
-        int glyph = stbtt_FindGlyphIndex(info, static_cast<int>(cp));
+    for (uint32_t cp : Codepoints()) {
+        const int glyph = GlyphOf(info, cp);
         if (glyph == 0 && cp != 32) continue;
         int advance, lsb;
         stbtt_GetGlyphHMetrics(info, glyph, &advance, &lsb);
@@ -151,28 +139,47 @@ struct CacheGlyph {
 bool FontAtlas::ReadCache(const engine::CacheFile& cache, uint64_t key) {
     std::string why;
     const std::optional<std::vector<uint8_t>> body = cache.Read(key, why);
-    if (!body) {
-        // A flipped bit would otherwise be trusted and every label drawn
-        // speckled until the cache is deleted by hand.
-        if (why == engine::CacheFile::kDamaged)
-            engine::Log::Warning("Font cache " + cache.path().string() +
-                                 " is damaged; baking the font again");
-        return false;
-    }
+    // A flipped bit would otherwise be trusted and every label drawn
+    // speckled until the cache is deleted by hand.
+    if (body && ReadCacheBody(*body, why)) return true;
+    if (why != engine::CacheFile::kAbsent)
+        engine::Log::Warning("Font cache " + cache.path().string() + " not used (" + why +
+                             "); baking the font again");
+    return false;
+}
+
+namespace {
+// Whether a glyph read from a cache is one a bake makes: inside the atlas,
+// with sizes and offsets a glyph at the base size can have.
+bool IsBakedGlyph(const Glyph& g) {
+    const float box[] = {g.u0, g.v0, g.u1, g.v1};
+    const float sizes[] = {g.xOffset, g.yOffset, g.width, g.height, g.advance};
+    return engine::AllFiniteWithin(sizes, float(FontAtlas::kAtlasSize)) &&
+           engine::AllFiniteWithin(box, 1.f) && g.u0 >= 0 && g.v0 >= 0 && g.u0 <= g.u1 && g.v0 <= g.v1 &&
+           g.width >= 0 && g.height >= 0;
+}
+}  // namespace
+
+bool FontAtlas::ReadCacheBody(std::span<const uint8_t> body, std::string& why) {
+    why = engine::CacheFile::kDamaged;
     const size_t pixels = size_t(kAtlasSize) * kAtlasSize;
     uint32_t glyphCount = 0;
-    if (body->size() < sizeof glyphCount) return false;
-    std::memcpy(&glyphCount, body->data(), sizeof glyphCount);
+    if (body.size() < sizeof glyphCount) return false;
+    std::memcpy(&glyphCount, body.data(), sizeof glyphCount);
+    if (glyphCount > Codepoints().size()) return false;
     const size_t glyphBytes = size_t(glyphCount) * sizeof(CacheGlyph);
-    if (body->size() != sizeof glyphCount + glyphBytes + pixels) return false;
-    const uint8_t* entries = body->data() + sizeof glyphCount;
-    glyphs_.clear();
+    if (body.size() != sizeof glyphCount + glyphBytes + pixels) return false;
+    const uint8_t* entries = body.data() + sizeof glyphCount;
+    std::unordered_map<uint32_t, Glyph> glyphs;
     for (uint32_t i = 0; i < glyphCount; ++i) {
         CacheGlyph entry;
         std::memcpy(&entry, entries + i * sizeof(CacheGlyph), sizeof entry);
-        glyphs_[entry.codepoint] = entry.glyph;
+        if (!IsBakedGlyph(entry.glyph)) return false;
+        glyphs[entry.codepoint] = entry.glyph;
     }
-    pixels_.assign(entries + glyphBytes, body->data() + body->size());
+    glyphs_ = std::move(glyphs);
+    pixels_.assign(entries + glyphBytes, body.data() + body.size());
+    why.clear();
     return true;
 }
 
@@ -203,7 +210,7 @@ const Glyph* FontAtlas::Find(uint32_t codepoint) const {
 
 float FontAtlas::Kerning(uint32_t a, uint32_t b) const {
     auto* info = reinterpret_cast<const stbtt_fontinfo*>(fontInfo_.data());
-    return stbtt_GetCodepointKernAdvance(info, static_cast<int>(a), static_cast<int>(b)) * scale_;
+    return stbtt_GetGlyphKernAdvance(info, GlyphOf(info, a), GlyphOf(info, b)) * scale_;
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 // any size stay crisp: DejaVu Sans from content/fonts.
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,8 @@ class FontAtlas {
   public:
     static constexpr int kAtlasSize = 1024;
     static constexpr float kBaseSize = 40.f;  // pixel size the distances are baked at
+    // Our font is under a megabyte; a file beyond this is refused unread.
+    static constexpr uint64_t kMaxFileBytes = 32u << 20;
 
     // Rasterising the distances takes a while, so the result is kept in
     // `cacheFolder` (when given) keyed by the font file's contents; a damaged
@@ -34,6 +37,13 @@ class FontAtlas {
     float descent() const { return descent_; }
     float lineGap() const { return lineGap_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+    // The characters the atlas holds.
+    static const std::vector<uint32_t>& Codepoints();
+    // Takes the glyphs and pixels from a cache file's body (what follows its
+    // checked header); a body no bake makes leaves the atlas as it was and
+    // gives the reason in `why`.
+    bool ReadCacheBody(std::span<const uint8_t> body, std::string& why);
 
   private:
     void Bake();

@@ -44,14 +44,21 @@ LightVolumeCache::LightVolumeCache(const std::filesystem::path& folder)
 
 std::optional<LightVolume> LightVolumeCache::Read(uint64_t key, std::string& why) const {
     const std::optional<std::vector<uint8_t>> body = file_.Read(key, why);
-    if (!body) return std::nullopt;
+    return body ? Decode(*body, why) : std::nullopt;
+}
+
+bool LightVolumeCache::Write(uint64_t key, const LightVolume& volume, std::string& error) const {
+    return file_.Write(key, Encode(volume), error);
+}
+
+std::optional<LightVolume> LightVolumeCache::Decode(std::span<const uint8_t> body, std::string& why) {
     Grid grid{};
-    if (body->size() < sizeof grid) {
+    if (body.size() < sizeof grid) {
         why = engine::CacheFile::kDamaged;
         return std::nullopt;
     }
-    std::memcpy(&grid, body->data(), sizeof grid);
-    if (!IsBakedGrid(grid, body->size() - sizeof grid)) {
+    std::memcpy(&grid, body.data(), sizeof grid);
+    if (!IsBakedGrid(grid, body.size() - sizeof grid)) {
         why = engine::CacheFile::kDamaged;
         return std::nullopt;
     }
@@ -59,13 +66,13 @@ std::optional<LightVolume> LightVolumeCache::Read(uint64_t key, std::string& why
     volume.size = {grid.size[0], grid.size[1], grid.size[2]};
     volume.origin = {grid.origin[0], grid.origin[1], grid.origin[2]};
     volume.cell = {grid.cell[0], grid.cell[1], grid.cell[2]};
-    const uint8_t* cells = body->data() + sizeof grid;
+    const uint8_t* cells = body.data() + sizeof grid;
     volume.light.assign(cells, cells + volume.CellCount() * 4);
-    volume.lamp.assign(cells + volume.CellCount() * 4, body->data() + body->size());
+    volume.lamp.assign(cells + volume.CellCount() * 4, body.data() + body.size());
     return volume;
 }
 
-bool LightVolumeCache::Write(uint64_t key, const LightVolume& volume, std::string& error) const {
+std::vector<uint8_t> LightVolumeCache::Encode(const LightVolume& volume) {
     Grid grid{};
     for (int k = 0; k < 3; ++k) {
         grid.size[k] = volume.size[k];
@@ -76,7 +83,7 @@ bool LightVolumeCache::Write(uint64_t key, const LightVolume& volume, std::strin
     std::memcpy(body.data(), &grid, sizeof grid);
     body.insert(body.end(), volume.light.begin(), volume.light.end());
     body.insert(body.end(), volume.lamp.begin(), volume.lamp.end());
-    return file_.Write(key, body, error);
+    return body;
 }
 
 }  // namespace app

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/render/LightVolume.h"
 #include "engine/storage/CacheFile.h"
@@ -18,6 +20,11 @@ class LightVolumeCache {
     // Replaces the file atomically; on failure the old file stays as it was.
     bool Write(uint64_t key, const LightVolume& volume, std::string& error) const;
     const std::filesystem::path& path() const { return file_.path(); }
+
+    // The body of the file (what follows the checked header) and back; a
+    // body no bake makes is a miss with the reason in `why`.
+    static std::optional<LightVolume> Decode(std::span<const uint8_t> body, std::string& why);
+    static std::vector<uint8_t> Encode(const LightVolume& volume);
 
   private:
     engine::CacheFile file_;

@@ -63,7 +63,9 @@ class Reader {
     size_t at_ = 0;
 };
 
-std::vector<uint8_t> EncodePayload(const NavMeshData& data) {
+}  // namespace
+
+std::vector<uint8_t> NavMeshCache::Encode(const NavMeshData& data) {
     Writer w;
     for (float f : data.origin) w.Put(f);
     w.Put(data.tileSize);
@@ -74,7 +76,7 @@ std::vector<uint8_t> EncodePayload(const NavMeshData& data) {
     return std::move(w.bytes);
 }
 
-std::optional<NavMeshData> DecodePayload(std::span<const uint8_t> payload) {
+std::optional<NavMeshData> NavMeshCache::Decode(std::span<const uint8_t> payload) {
     Reader r(payload);
     NavMeshData data;
     int32_t maxTiles = 0, maxPolys = 0;
@@ -91,8 +93,6 @@ std::optional<NavMeshData> DecodePayload(std::span<const uint8_t> payload) {
     if (!r.AtEnd()) return std::nullopt;
     return data;
 }
-
-}  // namespace
 
 NavMeshCache::NavMeshCache(std::filesystem::path folder)
     : file_(std::move(folder) / "navmesh.cache", kNavMeshCacheKind) {}
@@ -112,13 +112,13 @@ uint64_t NavMeshCache::Key(const NavGeometry& geometry, const NavSettings& setti
 std::optional<NavMeshData> NavMeshCache::Read(uint64_t key, std::string& why) const {
     const std::optional<std::vector<uint8_t>> body = file_.Read(key, why);
     if (!body) return std::nullopt;
-    auto data = DecodePayload(*body);
+    auto data = Decode(*body);
     if (!data) why = CacheFile::kDamaged;
     return data;
 }
 
 bool NavMeshCache::Write(uint64_t key, const NavMeshData& data, std::string& error) const {
-    return file_.Write(key, EncodePayload(data), error);
+    return file_.Write(key, Encode(data), error);
 }
 
 }  // namespace engine

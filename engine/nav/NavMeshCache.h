@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshData.h"
@@ -26,6 +28,11 @@ class NavMeshCache {
     bool Write(uint64_t key, const NavMeshData& data, std::string& error) const;
 
     const std::filesystem::path& path() const { return file_.path(); }
+
+    // The body of the file (what follows the checked header) and back. A body
+    // that decodes still has to pass NavMesh::FromData's checks of its tiles.
+    static std::optional<NavMeshData> Decode(std::span<const uint8_t> body);
+    static std::vector<uint8_t> Encode(const NavMeshData& data);
 
   private:
     CacheFile file_;
