@@ -2,8 +2,6 @@
 // is built, by CONTENT_READER). A modder's file may hold anything; the reader
 // must either take it or refuse it with one message that starts with the
 // file's name, and never crash, hang or run out of memory on the way.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +12,8 @@
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/content/ContentReader.h"
+#include "fuzz/FuzzSeeds.h"
+#include "game/menu/LeaderBoardFile.h"
 #include "game/quiz/QuizContentFile.h"
 #include "game/run/TuningFile.h"
 #include "game/scenes/ItemCatalogueFile.h"
@@ -34,18 +34,6 @@ void ExpectOneMessage(const Result& result, std::string_view fileName) {
     }
 }
 
-#if CONTENT_READER_CLIPS
-// The clip catalogue is read from a folder, beside the sounds it lists.
-const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("content-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
-}
-#endif
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -63,13 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     requirements.itemPlaceholders = 10;
     requirements.itemNames = {"Coin", "Soda"};
     ExpectOneMessage(game::LevelLoader::LoadText("school.json", text, requirements), "school.json");
+#elif CONTENT_READER_LEADERBOARD
+    ExpectOneMessage(game::LeaderBoardFile::Parse(text), game::LeaderBoardFile::kFileName);
 #elif CONTENT_READER_ADS
     ExpectOneMessage(engine::ReadContentText("ads.json", text, game::AdConfig::Read), "ads.json");
 #elif CONTENT_READER_CLIPS
-    std::ofstream(ScratchFolder() / engine::AudioClipLibrary::kCatalogueFile,
+    std::ofstream(fuzzing::ScratchFolder() / engine::AudioClipLibrary::kCatalogueFile,
                   std::ios::binary | std::ios::trunc)
         << text;
-    ExpectOneMessage(engine::AudioClipLibrary::Load(ScratchFolder()),
+    ExpectOneMessage(engine::AudioClipLibrary::Load(fuzzing::ScratchFolder()),
                      engine::AudioClipLibrary::kCatalogueFile);
 #else
 #error "build with one CONTENT_READER_<NAME>=1"

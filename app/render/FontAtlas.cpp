@@ -43,20 +43,7 @@ bool FontAtlas::Load(const std::string& ttfPath, std::string& error,
         error = "cannot read the font: " + why;
         return false;
     }
-    ttf_ = std::move(*bytes);
-    fontInfo_.assign(sizeof(stbtt_fontinfo), 0);
-    stbtt_fontinfo* info = Info(fontInfo_);
-    if (!IsSoundFontFile(ttf_, why) || !stbtt_InitFont(info, ttf_.data(), 0)) {
-        error = "the font " + ttfPath + " cannot be used: " + (why.empty() ? "not a TrueType font" : why);
-        return false;
-    }
-    scale_ = stbtt_ScaleForPixelHeight(info, kBaseSize);
-    int asc, desc, gap;
-    stbtt_GetFontVMetrics(info, &asc, &desc, &gap);
-    ascent_ = asc * scale_;
-    descent_ = desc * scale_;
-    lineGap_ = gap * scale_;
-
+    if (!Open(std::move(*bytes), ttfPath, error)) return false;
     if (!cacheFolder.empty()) {
         // A hash of the font file and the bake settings names the cache.
         const uint8_t settings[] = {uint8_t(kAtlasSize >> 8), uint8_t(kBaseSize), uint8_t(kPadding), kOnEdge};
@@ -65,11 +52,29 @@ bool FontAtlas::Load(const std::string& ttfPath, std::string& error,
         std::snprintf(name, sizeof name, "font-%016llx.bin", static_cast<unsigned long long>(hash));
         const engine::CacheFile cache(cacheFolder / name, kFontCacheKind);
         if (ReadCache(cache, hash)) return true;
-        Bake();
+        Bake(Codepoints());
         WriteCache(cache, hash);
         return true;
     }
-    Bake();
+    Bake(Codepoints());
+    return true;
+}
+
+bool FontAtlas::Open(std::vector<uint8_t> ttf, const std::string& name, std::string& error) {
+    ttf_ = std::move(ttf);
+    fontInfo_.assign(sizeof(stbtt_fontinfo), 0);
+    stbtt_fontinfo* info = Info(fontInfo_);
+    std::string why;
+    if (!IsSoundFontFile(ttf_, why) || !stbtt_InitFont(info, ttf_.data(), 0)) {
+        error = "the font " + name + " cannot be used: " + (why.empty() ? "not a TrueType font" : why);
+        return false;
+    }
+    scale_ = stbtt_ScaleForPixelHeight(info, kBaseSize);
+    int asc, desc, gap;
+    stbtt_GetFontVMetrics(info, &asc, &desc, &gap);
+    ascent_ = asc * scale_;
+    descent_ = desc * scale_;
+    lineGap_ = gap * scale_;
     return true;
 }
 
@@ -86,11 +91,11 @@ const std::vector<uint32_t>& FontAtlas::Codepoints() {
     return codepoints;
 }
 
-void FontAtlas::Bake() {
+void FontAtlas::Bake(std::span<const uint32_t> codepoints) {
     stbtt_fontinfo* info = Info(fontInfo_);
     pixels_.assign(size_t(kAtlasSize) * kAtlasSize, 0);
     int penX = 1, penY = 1, rowHeight = 0;
-    for (uint32_t cp : Codepoints()) {
+    for (uint32_t cp : codepoints) {
         const int glyph = GlyphOf(info, cp);
         if (glyph == 0 && cp != 32) continue;
         int advance, lsb;
@@ -183,7 +188,7 @@ bool FontAtlas::ReadCacheBody(std::span<const uint8_t> body, std::string& why) {
     return true;
 }
 
-void FontAtlas::WriteCache(const engine::CacheFile& cache, uint64_t key) const {
+std::vector<uint8_t> FontAtlas::CacheBody() const {
     std::vector<uint8_t> body;
     auto put = [&body](const void* data, size_t size) {
         const auto* p = static_cast<const uint8_t*>(data);
@@ -196,9 +201,13 @@ void FontAtlas::WriteCache(const engine::CacheFile& cache, uint64_t key) const {
         put(&entry, sizeof entry);
     }
     put(pixels_.data(), pixels_.size());
+    return body;
+}
+
+void FontAtlas::WriteCache(const engine::CacheFile& cache, uint64_t key) const {
     std::string error;
     // A cache that cannot be written only costs the next start some time.
-    if (!cache.Write(key, body, error)) engine::Log::Warning("Font cache not written: " + error);
+    if (!cache.Write(key, CacheBody(), error)) engine::Log::Warning("Font cache not written: " + error);
 }
 
 const Glyph* FontAtlas::Find(uint32_t codepoint) const {

@@ -44,9 +44,15 @@ class FontAtlas {
     // checked header); a body no bake makes leaves the atlas as it was and
     // gives the reason in `why`.
     bool ReadCacheBody(std::span<const uint8_t> body, std::string& why);
+    std::vector<uint8_t> CacheBody() const;
+
+    // What Load does before any glyph is drawn: checks the font's bytes and
+    // reads its metrics (`name` starts the message of a refusal); then Bake
+    // draws the distances of `codepoints` into the atlas.
+    bool Open(std::vector<uint8_t> ttf, const std::string& name, std::string& error);
+    void Bake(std::span<const uint32_t> codepoints);
 
   private:
-    void Bake();
     bool ReadCache(const engine::CacheFile& cache, uint64_t key);
     void WriteCache(const engine::CacheFile& cache, uint64_t key) const;
     std::vector<uint8_t> ttf_;
