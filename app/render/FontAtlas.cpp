@@ -189,18 +189,17 @@ bool FontAtlas::ReadCacheBody(std::span<const uint8_t> body, std::string& why) {
 }
 
 std::vector<uint8_t> FontAtlas::CacheBody() const {
-    std::vector<uint8_t> body;
-    auto put = [&body](const void* data, size_t size) {
-        const auto* p = static_cast<const uint8_t*>(data);
-        body.insert(body.end(), p, p + size);
-    };
     const auto glyphCount = static_cast<uint32_t>(glyphs_.size());
-    put(&glyphCount, sizeof glyphCount);
+    std::vector<uint8_t> body(sizeof glyphCount + glyphs_.size() * sizeof(CacheGlyph) + pixels_.size());
+    uint8_t* at = body.data();
+    std::memcpy(at, &glyphCount, sizeof glyphCount);
+    at += sizeof glyphCount;
     for (const auto& [cp, glyph] : glyphs_) {
-        CacheGlyph entry{cp, glyph};
-        put(&entry, sizeof entry);
+        const CacheGlyph entry{cp, glyph};
+        std::memcpy(at, &entry, sizeof entry);
+        at += sizeof entry;
     }
-    put(pixels_.data(), pixels_.size());
+    if (!pixels_.empty()) std::memcpy(at, pixels_.data(), pixels_.size());
     return body;
 }
 

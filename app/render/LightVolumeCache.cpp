@@ -1,5 +1,6 @@
 #include "app/render/LightVolumeCache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -79,10 +80,11 @@ std::vector<uint8_t> LightVolumeCache::Encode(const LightVolume& volume) {
         grid.origin[k] = volume.origin[k];
         grid.cell[k] = volume.cell[k];
     }
-    std::vector<uint8_t> body(sizeof grid);
+    std::vector<uint8_t> body(sizeof grid + volume.light.size() + volume.lamp.size());
     std::memcpy(body.data(), &grid, sizeof grid);
-    body.insert(body.end(), volume.light.begin(), volume.light.end());
-    body.insert(body.end(), volume.lamp.begin(), volume.lamp.end());
+    std::copy(volume.light.begin(), volume.light.end(), body.begin() + sizeof grid);
+    std::copy(volume.lamp.begin(), volume.lamp.end(),
+              body.begin() + std::ptrdiff_t(sizeof grid + volume.light.size()));
     return body;
 }
 
