@@ -3,6 +3,9 @@
 # and what the runner reports drawing really shows where it put it. With the
 # bot, the runner plays unseen until the game-time cap, then draws.
 #   menu   the main menu with its title
+#   upright  the main menu on a phone held upright (720x1280), its title whole
+#   goal   the run's opening seconds: the mode's goal over the view
+#   reticle  the reticle at the middle of the view, drawn where the HUD put it
 #   store  the bot in the open store, with the store's title, after a purchase
 #   browse the store opened only to look (--stay-in-store without --buy)
 #   hud    a run under way: the HUD's notebook counter, once on desktop
@@ -19,15 +22,19 @@
 #   lose   the lose panel over the jump scare once the bot is caught, with no
 #          advertisement to revive with (in 3 s after the catch, 180 frames)
 #   win    the win panel with its times once the bot escapes
-#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|store|browse|hud|radar|pad|vending|teacher|flicker|lose|win
+#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|upright|goal|reticle|store|browse|hud|radar|pad|vending|teacher|flicker|lose|win
 set -euo pipefail
 runner="$1"
 out="$2"
 shot="$3"
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 apis=(desktop)
+size=1280x720
 case "$shot" in
   menu) frames=30 pattern='SCHOOL' options=() ;;
+  upright) frames=30 pattern='SCHOOL' options=() size=720x1280 ;;
+  goal) frames=30 pattern='Find 7 notebooks, then an exit' options=(--autoplay --minutes 0.03) ;;
+  reticle) frames=30 pattern='panel:Reticle' options=(--autoplay --minutes 0.03) ;;
   store) frames=30 pattern='STORE' options=(--autoplay --minutes 0.05 --stay-in-store --coins 200 --buy Soda) ;;
   browse) frames=30 pattern='STORE' options=(--autoplay --minutes 0.05 --stay-in-store) ;;
   hud) frames=90 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.1) apis=(desktop gles) ;;
@@ -45,8 +52,8 @@ mkdir -p "$out"
 for api in "${apis[@]}"; do
   flag=()
   [ "$api" = gles ] && flag=(--gles)
-  xvfb-run -a -s "-screen 0 1280x720x24" \
-    "$runner" --screenshot "$out/$api.png" --frames "$frames" --size 1280x720 --data-dir "$out/data-$api" \
+  xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$runner" --screenshot "$out/$api.png" --frames "$frames" --size "$size" --data-dir "$out/data-$api" \
     --seed 3 "${flag[@]}" "${options[@]}" >"$out/$api.txt"
   grep -q "^graphics: $([ "$api" = gles ] && echo 'OpenGL ES' || echo '[0-9]')" "$out/$api.txt" ||
     { echo "FAIL: the $api run did not get the context it asked for"; head -1 "$out/$api.txt"; exit 1; }
