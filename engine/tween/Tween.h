@@ -81,16 +81,9 @@ class ValueTween final : public Tween {
   public:
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
         : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
-    // Starts from a given value instead of the current one.
-    void SetFrom(T from) {
-        from_ = from;
-        hasFrom_ = true;
-    }
 
   protected:
-    void Begin() override {
-        if (!hasFrom_) from_ = getter_();
-    }
+    void Begin() override { from_ = getter_(); }
     void Apply(float t) override { setter_(TweenLerp<T>::Lerp(from_, end_, t)); }
 
   private:
@@ -98,7 +91,6 @@ class ValueTween final : public Tween {
     std::function<void(T)> setter_;
     T from_{};
     T end_;
-    bool hasFrom_ = false;
 };
 
 }  // namespace engine

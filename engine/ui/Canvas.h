@@ -71,7 +71,6 @@ class Canvas {
     // The canvas in canvas units (the root widget's rectangle).
     Vector2 size() const { return screenSize_ / scale_; }
     Vector2 ScreenToCanvas(Vector2 screen) const { return screen / scale_; }
-    Vector2 CanvasToScreen(Vector2 canvas) const { return canvas * scale_; }
 
     // --- Text ------------------------------------------------------------
     void SetFont(std::shared_ptr<const Font> font) { font_ = std::move(font); }

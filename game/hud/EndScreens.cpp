@@ -12,7 +12,7 @@
 #include "game/hud/UIManager.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/LeaderBoardScore.h"
-#include "game/run/PlayTime.h"
+#include "game/run/RunClock.h"
 #include "game/services/ServiceManager.h"
 #include "game/world/GlobalSound.h"
 
@@ -91,7 +91,7 @@ void EndScreens::OnLose() {
 }
 
 void EndScreens::SettupLoseView() {
-    const int playTime = PlayTime::Seconds();
+    const int playTime = RunClock::Seconds();
     const bool revived = GameplayCore::IsRevived();
     SetShown(firstDeadView, !revived);
     SetShown(secondDeadView, revived);
@@ -208,7 +208,7 @@ void EndScreens::Retry() {
 
 void EndScreens::OnWin() {
     SetShown(winPanel, true);
-    const int playTime = PlayTime::Seconds();
+    const int playTime = RunClock::Seconds();
     engine::Prefs& prefs = engine::Prefs::Current();
     const int best = prefs.GetInt(BestRecordKey, kNoRecord);
     const int kept = std::min(best, playTime);

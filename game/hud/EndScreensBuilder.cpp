@@ -1,5 +1,6 @@
 #include "game/hud/EndScreensBuilder.h"
 
+#include "game/foundation/ClickBinding.h"
 #include "game/hud/HudScreenBuilder.h"
 #include "game/hud/HudWidgets.h"
 
@@ -14,19 +15,6 @@ namespace ui = engine::ui;
 
 constexpr Color kBlood{0.85f, 0.08f, 0.06f, 1};
 constexpr Color kWindow{0.08f, 0.07f, 0.08f, 0.95f};
-
-// Runs `method` of the end screens on a click, for as long as they live.
-void OnClick(ui::Button& button, EndScreens& screens, void (EndScreens::*method)()) {
-    button.onClick.AddListener([ref = engine::Ref<EndScreens>(&screens), method] {
-        if (EndScreens* target = ref.Get()) (target->*method)();
-    });
-}
-
-void OnClick(ui::Button& button, UIManager& hud, void (UIManager::*method)()) {
-    button.onClick.AddListener([ref = engine::Ref<UIManager>(&hud), method] {
-        if (UIManager* target = ref.Get()) (target->*method)();
-    });
-}
 
 // A black sheet a little larger than the screen, so its edges never show
 // while it shakes, with the picture at its centre matched to the height.

@@ -2,7 +2,7 @@
 
 #include "game/foundation/Commons.h"
 #include "game/foundation/DurationText.h"
-#include "game/run/PlayTime.h"
+#include "game/run/RunClock.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void GameTimerDisplay::OnDisable() {
 }
 
 void GameTimerDisplay::Refresh() {
-    if (auto* label = text.Get()) label->SetText(DurationText::Clock(PlayTime::Seconds()));
+    if (auto* label = text.Get()) label->SetText(DurationText::Clock(RunClock::Seconds()));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/foundation/ClickBinding.h"
 #include "game/hud/HudWidgets.h"
 #include "game/menu/MenuPaths.h"
 
@@ -35,11 +36,6 @@ constexpr float kModeCardY = 130;  // upright
 std::string Leaf(const char* path) {
     const std::string p = path;
     return p.substr(p.rfind('/') + 1);
-}
-
-template <class Owner>
-void OnClick(ui::Button& button, Owner& owner, void (Owner::*method)()) {
-    button.onClick.AddListener([&owner, method] { (owner.*method)(); });
 }
 
 void BuildBackdrop(ui::Widget& root) {
@@ -97,10 +93,10 @@ ui::Widget& BuildModes(ui::Widget& root, MainMenu& menu) {
     PinUpright(modes, kCentre, kCentre, {0, 100}, {kModeCard.x, 2 * kModeCardY + kModeCard.y});
     auto& story =
         BuildModeButton(modes, MenuPaths::kStory, -kModeCardX, "Story", "7 notebooks, then the exit");
-    story.onClick.AddListener([&menu] { menu.GameModeClick(0); });
+    OnClick(story, menu, &MainMenu::GameModeClick, 0);
     auto& endless =
         BuildModeButton(modes, MenuPaths::kEndless, kModeCardX, "Endless", "The notebooks never run out");
-    endless.onClick.AddListener([&menu] { menu.GameModeClick(1); });
+    OnClick(endless, menu, &MainMenu::GameModeClick, 1);
     // Over the endless button, taking its presses while it is shown.
     auto& lock = modes.AddChild<ui::Image>(Leaf(MenuPaths::kEndlessLock));
     PinModeCard(lock, kModeCardX);

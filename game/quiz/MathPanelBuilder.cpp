@@ -4,6 +4,7 @@
 
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/foundation/ClickBinding.h"
 #include "game/quiz/Math.h"
 #include "game/quiz/QuizWidgets.h"
 #include "game/quiz/SubjectPanelBuilder.h"
@@ -51,11 +52,11 @@ engine::ui::Widget& Build(Math& math, engine::ui::Widget& board) {
     for (int key : kKeyOrder) {
         if (key == -1) {
             auto& clear = QuizWidgets::AddButton(keypad, "Clear", "C");
-            QuizWidgets::OnClick(clear, math, &Math::ClearAll);
+            OnClick(clear, math, &Math::ClearAll);
             math.clearButton = &clear;
         } else if (key == -2) {
             auto& erase = QuizWidgets::AddButton(keypad, "Delete", "DEL");
-            QuizWidgets::OnClick(erase, math, &Math::Del);
+            OnClick(erase, math, &Math::Del);
             math.deleteButton = &erase;
         } else {
             // The keypad's own clicks are wired by Math when it wakes.

@@ -4,7 +4,6 @@
 // buttons with a caption. Sizes are canvas units of the 1080-high canvas (1920-high upright).
 #include <string>
 
-#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
@@ -39,14 +38,5 @@ engine::ui::Label& AddText(engine::ui::Widget& parent, std::string name, std::st
 // A button with a face image and a centred caption.
 engine::ui::Button& AddButton(engine::ui::Widget& parent, std::string name, std::string caption,
                               engine::Color face = kKeyFace);
-
-// Runs `method` of `owner` on a click, for as long as the owner lives.
-template <class T>
-void OnClick(engine::ui::Button& button, T& owner, void (T::*method)()) {
-    const engine::Ref<T> ref(&owner);
-    button.onClick.AddListener([ref, method] {
-        if (T* target = ref.Get()) (target->*method)();
-    });
-}
 
 }  // namespace game::QuizWidgets

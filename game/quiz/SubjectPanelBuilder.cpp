@@ -1,6 +1,7 @@
 #include "game/quiz/SubjectPanelBuilder.h"
 
 #include "engine/ui/Image.h"
+#include "game/foundation/ClickBinding.h"
 #include "game/quiz/QuizWidgets.h"
 #include "game/quiz/Subject.h"
 
@@ -45,7 +46,7 @@ engine::ui::Widget& Build(Subject& subject, engine::ui::Widget& board, const std
 
     auto& confirm = QuizWidgets::AddButton(panel, "Confirm", "OK", QuizWidgets::kConfirmFace);
     Pin(confirm, {1, 0}, {-40, 40}, {320, 120});
-    QuizWidgets::OnClick(confirm, subject, &Subject::Answer);
+    OnClick(confirm, subject, &Subject::Answer);
     subject.confirmButton = &confirm;
     return panel;
 }

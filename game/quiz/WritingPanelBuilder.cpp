@@ -1,6 +1,7 @@
 #include "game/quiz/WritingPanelBuilder.h"
 
 #include "engine/ui/GridLayoutGroup.h"
+#include "game/foundation/ClickBinding.h"
 #include "game/quiz/QuizWidgets.h"
 #include "game/quiz/SubjectPanelBuilder.h"
 #include "game/quiz/TextButton.h"
@@ -45,7 +46,7 @@ engine::ui::Widget& Build(Writing& writing, engine::ui::Widget& board) {
 
     auto& erase = QuizWidgets::AddButton(panel, "Delete", "DEL");
     Pin(erase, {1, 0}, {-400, 40}, {240, 120});
-    QuizWidgets::OnClick(erase, writing, &Writing::Delete);
+    OnClick(erase, writing, &Writing::Delete);
     writing.deleteButton = &erase;
     return panel;
 }

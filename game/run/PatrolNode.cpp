@@ -42,33 +42,36 @@ PatrolNode* PatrolNode::GetNextNode(const PatrolNode* lastNode) {
     }
 }
 
+template <class Pick>
+PatrolNode* PatrolNode::PickOnward(const PatrolNode& lastNode, Pick pick) {
+    CommonCollection::Shuffle(nearbyNode);
+    const engine::Vector3 travel = Direction(lastNode, *this);
+    for (const auto& ref : nearbyNode) {
+        PatrolNode* way = ref.Get();
+        if (!way || way == &lastNode) continue;
+        if (pick(way, engine::Vector3::Dot(Direction(*this, *way), travel))) return way;
+    }
+    return nullptr;
+}
+
 PatrolNode* PatrolNode::GetTurningNode(const PatrolNode* lastNode, PatrolNode*& any) {
     any = nullptr;
     if (nearbyNode.size() == 1 || !lastNode) return First();
-    CommonCollection::Shuffle(nearbyNode);
-    const engine::Vector3 travel = Direction(*lastNode, *this);
-    for (const auto& ref : nearbyNode) {
-        PatrolNode* way = ref.Get();
-        if (!way || way == lastNode) continue;
-        if (engine::Vector3::Dot(Direction(*this, *way), travel) < kStraightDot) return way;
+    return PickOnward(*lastNode, [&any](PatrolNode* way, float bend) {
+        if (bend < kStraightDot) return true;
         any = way;
-    }
-    return nullptr;
+        return false;
+    });
 }
 
 PatrolNode* PatrolNode::GetStraightNode(const PatrolNode* lastNode, PatrolNode*& any) {
     any = nullptr;
     if (nearbyNode.size() == 1 || !lastNode) return First();
-    CommonCollection::Shuffle(nearbyNode);
-    const engine::Vector3 travel = Direction(*lastNode, *this);
-    for (const auto& ref : nearbyNode) {
-        PatrolNode* way = ref.Get();
-        if (!way || way == lastNode) continue;
-        const float bend = engine::Vector3::Dot(Direction(*this, *way), travel);
-        if (bend > kStraightDot) return way;
+    return PickOnward(*lastNode, [&any](PatrolNode* way, float bend) {
+        if (bend > kStraightDot) return true;
         if (bend > kBackDot) any = way;
-    }
-    return nullptr;
+        return false;
+    });
 }
 
 PatrolNode* PatrolNode::GetRunnawayNode(engine::Vector3 runnawayFrom) const {

@@ -36,6 +36,11 @@ class PatrolNode : public engine::Component {
   private:
     PatrolNode* First() const;
     bool HasWayOtherThan(const PatrolNode* lastNode) const;
+    // Walks the ways in a new random order, leaving out the one back to
+    // `lastNode`, and returns the first that `pick(way, bend)` takes; `bend` is
+    // the cosine between the way and the travel so far (1 straight on).
+    template <class Pick>
+    PatrolNode* PickOnward(const PatrolNode& lastNode, Pick pick);
 };
 
 }  // namespace game

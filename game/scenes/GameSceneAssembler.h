@@ -1,7 +1,6 @@
 #pragma once
 // Puts the game's behaviour onto the school the builder made: the run core,
-// the player and the view, and (as they come) the characters, the quiz and
-// the screens.
+// the player and the view, the characters, the quiz and the screens.
 #include "game/run/GlobalData.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/SchoolScene.h"

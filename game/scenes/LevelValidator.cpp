@@ -78,12 +78,36 @@ class Checker {
             if (!InBounds(boxes[i].center, TurnedHalfExtent(boxes[i])))
                 Fail(At(list, i), "lies outside the level bounds");
     }
-    void Spots(std::string_view list, const std::vector<LevelSpot>& spots) {
-        for (std::size_t i = 0; i < spots.size(); ++i) Point(At(list, i) + ".position", spots[i].position);
+    // Every spot the scene finds by its id, with its path in the file, in the
+    // file's order: the bounds check and the id check walk the same list.
+    template <class Visit>
+    void ForEachNamedSpot(Visit visit) const {
+        const auto each = [&](std::string_view list, const auto& items, auto spotOf) {
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const auto& spot = spotOf(items[i]);
+                visit(At(list, i), spot.id, spot.position);
+            }
+        };
+        const auto self = [](const auto& spot) -> const auto& {
+            return spot;
+        };
+        const auto inner = [](const auto& item) -> const LevelSpot& { return item.spot; };
+        visit("playerStart", level_.playerStart.id, level_.playerStart.position);
+        each("itemPlaceholders", level_.itemPlaceholders, self);
+        each("notebooks", level_.notebooks, self);
+        each("coins", level_.coins, self);
+        each("props", level_.props, inner);
+        each("lights", level_.lights, self);
+        each("exits", level_.exits, self);
+        each("machines.vendingMachines", level_.machines.vendingMachines, inner);
+        visit("machines.payPhone", level_.machines.payPhone.id, level_.machines.payPhone.position);
+        visit("machines.cassettePlayer", level_.machines.cassettePlayer.id,
+              level_.machines.cassettePlayer.position);
+        visit("machines.emergencyButton", level_.machines.emergencyButton.id,
+              level_.machines.emergencyButton.position);
     }
 
     void CheckBounds() {
-        Point("playerStart.position", level_.playerStart.position);
         Boxes("walls", level_.walls);
         Boxes("floors", level_.floors);
         Boxes("ceilings", level_.ceilings);
@@ -102,20 +126,9 @@ class Checker {
             Point(At("doors", i) + ".position", level_.doors[i].position);
         for (std::size_t i = 0; i < level_.nodes.size(); ++i)
             Point(At("patrol.nodes", i) + ".position", level_.nodes[i].position);
-        Spots("itemPlaceholders", level_.itemPlaceholders);
-        Spots("notebooks", level_.notebooks);
-        Spots("coins", level_.coins);
-        for (std::size_t i = 0; i < level_.props.size(); ++i)
-            Point(At("props", i) + ".position", level_.props[i].spot.position);
-        for (std::size_t i = 0; i < level_.lights.size(); ++i)
-            Point(At("lights", i) + ".position", level_.lights[i].position);
-        Spots("exits", level_.exits);
-        for (std::size_t i = 0; i < level_.machines.vendingMachines.size(); ++i)
-            Point(At("machines.vendingMachines", i) + ".position",
-                  level_.machines.vendingMachines[i].spot.position);
-        Point("machines.payPhone.position", level_.machines.payPhone.position);
-        Point("machines.cassettePlayer.position", level_.machines.cassettePlayer.position);
-        Point("machines.emergencyButton.position", level_.machines.emergencyButton.position);
+        ForEachNamedSpot([&](const std::string& path, const std::string&, Vector3 position) {
+            Point(path + ".position", position);
+        });
         for (std::size_t i = 0; i < level_.characters.size(); ++i)
             if (level_.characters[i].hasPosition)
                 Point(At("characters", i) + ".position", level_.characters[i].position);
@@ -226,23 +239,8 @@ class Checker {
             auto [it, fresh] = seen.emplace(value, path);
             if (!fresh) Fail(path, "the id " + Quoted(value) + " is used twice (also at " + it->second + ")");
         };
-        auto ids = [&](std::string_view list, const std::vector<LevelSpot>& spots) {
-            for (std::size_t i = 0; i < spots.size(); ++i) id(At(list, i) + ".id", spots[i].id);
-        };
-        id("playerStart.id", level_.playerStart.id);
-        ids("itemPlaceholders", level_.itemPlaceholders);
-        ids("notebooks", level_.notebooks);
-        ids("coins", level_.coins);
-        for (std::size_t i = 0; i < level_.props.size(); ++i)
-            id(At("props", i) + ".id", level_.props[i].spot.id);
-        for (std::size_t i = 0; i < level_.lights.size(); ++i)
-            id(At("lights", i) + ".id", level_.lights[i].id);
-        ids("exits", level_.exits);
-        for (std::size_t i = 0; i < level_.machines.vendingMachines.size(); ++i)
-            id(At("machines.vendingMachines", i) + ".id", level_.machines.vendingMachines[i].spot.id);
-        id("machines.payPhone.id", level_.machines.payPhone.id);
-        id("machines.cassettePlayer.id", level_.machines.cassettePlayer.id);
-        id("machines.emergencyButton.id", level_.machines.emergencyButton.id);
+        ForEachNamedSpot(
+            [&](const std::string& path, const std::string& value, Vector3) { id(path + ".id", value); });
         if (error_) return;
 
         int have = static_cast<int>(level_.itemPlaceholders.size());

@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/MonospaceFont.h"
 #include "engine/ui/Widget.h"
+#include "tests/support/MonospaceFont.h"
 
 namespace engine::ui {
 // Readable failure messages for rectangles.

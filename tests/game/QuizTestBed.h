@@ -16,7 +16,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/MonospaceFont.h"
 #include "game/quiz/NoteBook.h"
 #include "game/quiz/NoteBookBuilder.h"
 #include "game/quiz/QuizContentFile.h"
@@ -26,6 +25,7 @@
 #include "game/quiz/YouCanThinkPad.h"
 #include "game/run/GameplayCore.h"
 #include "game/world/GlobalSound.h"
+#include "tests/support/MonospaceFont.h"
 #include "tests/support/TestEngine.h"
 
 namespace quiz_test {

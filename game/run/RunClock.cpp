@@ -1,11 +1,11 @@
-#include "game/run/PlayTime.h"
+#include "game/run/RunClock.h"
 
 #include <cmath>
 
 #include "engine/core/Time.h"
 #include "game/run/GameplayCore.h"
 
-namespace game::PlayTime {
+namespace game::RunClock {
 
 int Seconds() {
     // nearbyint rounds in the default mode: to nearest, ties to even.
@@ -13,4 +13,4 @@ int Seconds() {
         std::nearbyint(double(engine::Time::time()) - double(GameplayCore::gameStartTime)));
 }
 
-}  // namespace game::PlayTime
+}  // namespace game::RunClock

@@ -1,7 +1,7 @@
 #pragma once
-// A font where every glyph has the same advance. The headless runner lays text
-// out with it, and tests use it because its numbers are easy to check by hand.
-// All three metrics are fractions of the font size.
+// A font where every glyph has the same advance, for tests of text layout:
+// its numbers are easy to check by hand. All three metrics are fractions of
+// the font size.
 #include "engine/ui/Font.h"
 
 namespace engine::ui {

@@ -1,1 +1,0 @@
-// Game library: subsystems land in their folders.
