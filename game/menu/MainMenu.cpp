@@ -133,15 +133,16 @@ void MainMenu::Buy() {
 void MainMenu::BuyByAds() {
     engine::Ref<MainMenu> self(this);
     engine::Ref<ItemInStore> article(selectingItem_);
-    const bool showing = ServiceManager::ShowReward([self, article](bool rewarded) {
+    ServiceManager::ShowReward([self, article](bool rewarded) {
         MainMenu* menu = self.Get();
         ItemInStore* bought = article.Get();
         if (!rewarded || !menu || !bought) return;
         ServiceManager::TryLog("buy_by_ads", "item", menu->Grant(*bought));
     });
-    // The run's core tells a missing advertisement in a run; in the store it is told here.
-    if (!showing)
-        if (HudNotice* line = notice.Get()) line->Notice(kNoAds, 2);
+}
+
+void MainMenu::TellNoAds() {
+    if (HudNotice* line = notice.Get()) line->Notice(kNoAds, kNoAdsSeconds);
 }
 
 void MainMenu::GameModeClick(int gameMode) {

@@ -39,6 +39,7 @@ class MainMenu : public engine::Component {
     static constexpr const char* kNotForSale = "Not for sale";
     static constexpr const char* kExpulsionHeld = "One expulsion is already held: your next run uses it";
     static constexpr const char* kNoAds = "No ads available now!";
+    static constexpr float kNoAdsSeconds = 2;
     static constexpr float kLoadingFadeSeconds = 0.25f;
     static constexpr const char* kStoryDescription =
         "Find and answer all the questions in 7 Exams (Math, Orthography, Art and Informatics) to open the "
@@ -62,6 +63,9 @@ class MainMenu : public engine::Component {
     static void TellAtNextOpening(std::string message) { toldAtOpening_ = std::move(message); }
     static constexpr float kOpeningNoticeSeconds = 5;
 
+    // Says on the notice line that no rewarded advertisement was there to
+    // watch; the menu's advertisement listener calls it.
+    void TellNoAds();
     void OpenStore();
     void CloseStore();
     void OnSelectItem(ItemInStore* itemInStore);

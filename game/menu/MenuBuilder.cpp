@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/storage/Prefs.h"
+#include "game/foundation/ClickBinding.h"
 #include "game/foundation/ItemIdentity.h"
 #include "game/hud/PlayerCoinStream.h"
 #include "game/hud/ScreenCanvas.h"
@@ -15,6 +16,8 @@
 #include "game/menu/Rename.h"
 #include "game/menu/SettingPopup.h"
 #include "game/menu/StoreScreenBuilder.h"
+#include "game/services/AnalyticsEventLogger.h"
+#include "game/services/RewardAdsFailedListener.h"
 
 namespace game {
 
@@ -37,6 +40,21 @@ void OpenOnClick(ui::Button* button, engine::GameObject& object, bool open) {
     button->onClick.AddListener([ref, open] {
         if (engine::GameObject* o = ref.Get()) o->SetActive(open);
     });
+}
+
+// A rewarded advertisement asked for on the menu (the store's "Watch ad")
+// and not there: the menu says so on its notice line.
+void TellWhenNoAdvertisement(engine::GameObject& object, MainMenu& menu) {
+    object.AddComponent<RewardAdsFailedListener>()->onAdsFailToShow.AddListener(&menu, &MainMenu::TellNoAds);
+}
+
+// Each window the player opens from the menu's button row is counted in
+// analytics under its own event name.
+void LogOpening(engine::GameObject& object, ui::Button* button, const char* eventName) {
+    if (!button) return;
+    auto* logger = object.AddComponent<AnalyticsEventLogger>();
+    logger->eventName = eventName;
+    OnClick(*button, *logger, &AnalyticsEventLogger::LogEvent);
 }
 
 void ShowName(ui::Label& label) {
@@ -111,6 +129,10 @@ MainMenu& MenuBuilder::Build(const ItemDefine& items, const LeaderBoardContent& 
             OpenOnClick(screen.leaderboardButton, board->gameObject(), true);
             MenuScreenBuilder::BuildCover(root, *menu);
             MenuScreenBuilder::BuildNotice(root, *menu);
+            TellWhenNoAdvertisement(go, *menu);
+            LogOpening(go, screen.storeButton, MenuBuilder::kStoreOpenedEvent);
+            LogOpening(go, screen.leaderboardButton, MenuBuilder::kLeaderboardOpenedEvent);
+            LogOpening(go, screen.settingsButton, MenuBuilder::kSettingsOpenedEvent);
 
             // Each panel's ScreenPanel comes first, so the components beside it
             // act on a shown widget.

@@ -15,6 +15,10 @@ class MenuBuilder {
   public:
     // The article selected whenever the menu opens.
     static constexpr const char* kDefaultArticle = "Scissors";
+    // Analytics events of the windows opened from the menu's button row.
+    static constexpr const char* kStoreOpenedEvent = "store_opened";
+    static constexpr const char* kLeaderboardOpenedEvent = "leaderboard_opened";
+    static constexpr const char* kSettingsOpenedEvent = "settings_opened";
     static constexpr const char* kExpulsionDescription =
         "Send one of your classmates home for the day: the next run starts with one character fewer.";
 

@@ -129,7 +129,8 @@ void BuildButtons(ui::Widget& root, MainMenu& menu, MenuScreen& screen) {
     auto& row = root.AddChild<ui::Widget>("Buttons");
     Pin(row, {0.5f, 0}, {0.5f, 0}, {0, 70}, {1140, 140});
     PinUpright(row, {0.5f, 0}, {0.5f, 0}, {0, 70}, {1040, 140});
-    OnClick(BuildIconButton(row, MenuPaths::kStoreButton, -390, "cart", "Store"), menu, &MainMenu::OpenStore);
+    screen.storeButton = &BuildIconButton(row, MenuPaths::kStoreButton, -390, "cart", "Store");
+    OnClick(*screen.storeButton, menu, &MainMenu::OpenStore);
     screen.leaderboardButton = &BuildIconButton(row, MenuPaths::kLeaderboardButton, 0, "trophy", "Ranks");
     screen.settingsButton = &BuildIconButton(row, MenuPaths::kSettingsButton, 390, "gear", "Settings");
 }

@@ -32,6 +32,7 @@ struct MenuScreen {
     engine::ui::Toggle* captions = nullptr;
     engine::ui::Toggle* colourLabels = nullptr;
     engine::ui::Slider* cameraSpeed = nullptr;
+    engine::ui::Button* storeButton = nullptr;
     engine::ui::Button* settingsButton = nullptr;
     engine::ui::Button* settingsClose = nullptr;
     engine::ui::Button* leaderboardButton = nullptr;

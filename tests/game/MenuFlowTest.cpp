@@ -206,3 +206,22 @@ TEST_F(MenuFlowTest, WhatTheAppHasToTellIsSaidOnceOnTheNextMenu) {
     Run(0.5f);
     EXPECT_FALSE(Shown(MenuPaths::kNotice)) << "once";
 }
+
+TEST_F(MenuFlowTest, EachWindowOfTheButtonRowIsCountedInAnalyticsAsItOpens) {
+    Start();
+    WaitForAnalytics();
+    const std::pair<const char*, const char*> buttons[] = {
+        {MenuPaths::kStoreButton, MenuBuilder::kStoreOpenedEvent},
+        {MenuPaths::kLeaderboardButton, MenuBuilder::kLeaderboardOpenedEvent},
+        {MenuPaths::kSettingsButton, MenuBuilder::kSettingsOpenedEvent},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [button, event] : buttons) {
+        Open();
+        Tap(button);
+        expected.push_back(event);
+        engine::Destroy(&menu->gameObject());
+        Step(1.f / 60);
+    }
+    EXPECT_EQ(AnalyticsEventNames(), expected);
+}
