@@ -33,9 +33,11 @@ fetch() {
     local package=$1
     mkdir -p "$root/src"
     if ! ls -d "$root/src/$package"-*/ >/dev/null 2>&1; then
-        (cd "$root/src" && apt-get source --download-only -qq "$package" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
+        (cd "$root/src" && apt-get source --download-only -qq "$package" 2>&1 |
+            grep -v '^W: Download is performed unsandboxed' || true)
         local dsc
-        dsc=$(ls "$root/src/${package}"_*.dsc | head -n1)
+        dsc=$(ls "$root/src/${package}"_*.dsc 2>/dev/null | head -n1)
+        [ -n "$dsc" ] || { say "the source package $package could not be downloaded (see apt's message above)"; exit 1; }
         (cd "$root/src" && dpkg-source -x "$(basename "$dsc")" >/dev/null)
     fi
 }

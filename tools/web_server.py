@@ -26,6 +26,8 @@ TYPES = {
     ".data": "application/octet-stream",
     ".png": "image/png",
 }
+# What is sent gzip-compressed to a browser that accepts it (a PNG is compressed already).
+COMPRESSED = (".html", ".js", ".css", ".json", ".webmanifest", ".wasm", ".data")
 # Compressed once per file version and kept: the build's files do not change while served.
 _packed = {}
 _packed_lock = threading.Lock()
@@ -58,13 +60,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             return None
         stat = os.stat(path)
         accepts_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
-        body = packed(path, stat.st_mtime_ns) if accepts_gzip and extension != ".png" else None
+        compress = accepts_gzip and extension in COMPRESSED
+        body = packed(path, stat.st_mtime_ns) if compress else None
         if body is None:
             with open(path, "rb") as f:
                 body = f.read()
         self.send_response(200)
         self.send_header("Content-Type", TYPES[extension])
-        if accepts_gzip and extension != ".png":
+        if compress:
             self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Last-Modified", self.date_time_string(int(stat.st_mtime)))
@@ -96,8 +99,8 @@ def main():
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=8024)
     options = parser.parse_args()
-    if not os.path.isfile(os.path.join(options.folder, "index.html")):
-        sys.exit(f"web_server: {options.folder} holds no index.html; build the web preset first")
+    if not os.path.isdir(options.folder):
+        sys.exit(f"web_server: there is no folder {options.folder}; build the web preset first")
     folder = os.path.abspath(options.folder)
 
     def handler(*args, **kwargs):
@@ -107,6 +110,11 @@ def main():
         server = http.server.ThreadingHTTPServer((options.host, options.port), handler)
     except OSError as e:
         sys.exit(f"web_server: cannot listen on {options.host}:{options.port}: {e.strerror}")
+    # Compressed before the first browser asks, so no page waits for it.
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        if os.path.splitext(name)[1] in COMPRESSED and os.path.isfile(path):
+            packed(path, os.stat(path).st_mtime_ns)
     host, port = server.server_address[:2]
     shown = "127.0.0.1" if host in ("0.0.0.0", "") else host
     print(f"http://{shown}:{port}/", flush=True)

@@ -58,7 +58,8 @@ class WebGame {
         if (!game_.Start(options, error)) return false;
         // The page gives the canvas its size; the window follows it.
         if (!window_.Open("School", 1280, 720, true, options.graphics, error)) {
-            error = "cannot draw in this browser: " + error;
+            error = "This browser could not start WebGL 2, which the game draws with (" + error +
+                    "). Update the browser, or switch on hardware acceleration (WebGL) in its settings.";
             return false;
         }
         presenter_ = std::make_unique<app::Presenter>();

@@ -1,14 +1,26 @@
 #include "engine/services/ReachabilityProbe.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 
 namespace engine {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// A browser's sockets are WebSockets: connect() would open one to the
+// address. The browser's own word on whether it is online sends nothing.
+bool HasRoute(const std::string&) {
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+}
+#else
 
 // Any port does: a connected datagram socket sends nothing until written to,
 // and this one never is. The discard port makes that intent plain.
@@ -30,6 +42,7 @@ bool HasRoute(const std::string& address) {
     freeaddrinfo(found);
     return routed;
 }
+#endif
 
 }  // namespace
 

@@ -6,7 +6,8 @@
 // isDone() the way they would poll an echo request.
 //
 // The address must be a numeric IPv4 or IPv6 literal. Host names are refused
-// on purpose: resolving one would send a name query.
+// on purpose: resolving one would send a name query. In the browser, where a
+// socket would be a WebSocket, the answer is the browser's navigator.onLine.
 #include <string>
 
 namespace engine {

@@ -19,8 +19,10 @@
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
       return 'This browser cannot run WebAssembly, which the game is made of. ' +
              'Open it in a current Chrome, Firefox, Safari or Edge, with WebAssembly allowed.';
-    const probe = document.createElement('canvas');
-    if (!probe.getContext('webgl2'))
+    // Whether WebGL 2 also starts on this device, the game finds out as it
+    // makes its context (and says so); making a second one here would cost
+    // every start as much again.
+    if (typeof WebGL2RenderingContext === 'undefined')
       return 'This browser offers no WebGL 2, which the game draws with. ' +
              'Update the browser, or switch on hardware acceleration (WebGL) in its settings.';
     if (typeof indexedDB === 'undefined')
@@ -29,32 +31,59 @@
     return null;
   }
 
-  // A file in full, reporting each piece as it arrives.
-  async function download(name, onBytes) {
+  // The response to `name`, its body counted through `onBytes` as it
+  // arrives. The service worker answers with a kept copy when there is no
+  // network; the page keeps that copy from the same download, so a phone
+  // downloads each file once.
+  async function counted(name, onBytes) {
     const response = await fetch(name);
     if (!response.ok) throw new Error(name + ': the server answered ' + response.status);
-    if (!response.body || !response.body.getReader) {
-      const whole = await response.arrayBuffer();
-      onBytes(whole.byteLength);
-      return whole;
+    if (window.caches && window.isSecureContext) {
+      const copy = response.clone();
+      caches.open('school').then((cache) => cache.put(name, copy)).catch(() => {});
     }
+    if (!response.body || !response.body.getReader) return response;
     const reader = response.body.getReader();
-    const pieces = [];
+    const body = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) return controller.close();
+        onBytes(value.length);
+        controller.enqueue(value);
+      },
+    });
+    return new Response(body, { headers: { 'Content-Type': response.headers.get('Content-Type') || '' } });
+  }
+
+  // A file of `size` bytes in full, straight into one buffer.
+  async function download(name, size, onBytes) {
+    const reader = (await counted(name, onBytes)).body.getReader();
+    let bytes = new Uint8Array(size);
     let length = 0;
     for (;;) {
       const { done, value } = await reader.read();
       if (done) break;
-      pieces.push(value);
+      if (length + value.length > bytes.length) {
+        const larger = new Uint8Array(Math.max(bytes.length * 2, length + value.length));
+        larger.set(bytes.subarray(0, length));
+        bytes = larger;
+      }
+      bytes.set(value, length);
       length += value.length;
-      onBytes(value.length);
     }
-    const bytes = new Uint8Array(length);
-    let at = 0;
-    for (const piece of pieces) {
-      bytes.set(piece, at);
-      at += piece.length;
+    return length === bytes.length ? bytes.buffer : bytes.slice(0, length).buffer;
+  }
+
+  // The game's code, compiled while it downloads where the browser can.
+  async function compile(onBytes) {
+    const response = await counted('school.wasm', onBytes);
+    if (!WebAssembly.compileStreaming) return WebAssembly.compile(await response.arrayBuffer());
+    try {
+      return await WebAssembly.compileStreaming(response);
+    } catch (e) {
+      // A server that sends another type for .wasm: compiled from the bytes instead.
+      return WebAssembly.compile(await (await fetch('school.wasm')).arrayBuffer());
     }
-    return bytes.buffer;
   }
 
   function showNotice(text) {
@@ -81,11 +110,17 @@
     });
   }
 
+  // The service worker starts the game again offline. A browser without one,
+  // or a page that is not secure, plays all the same.
+  function offerOffline() {
+    if ('serviceWorker' in navigator && window.isSecureContext)
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
   async function start() {
     const missing = missingFeature();
     if (missing) return fail(missing);
-    if ('serviceWorker' in navigator && window.isSecureContext)
-      navigator.serviceWorker.register('sw.js').catch(() => {});
+    offerOffline();
 
     const sizes = await (await fetch('files.json')).json();
     const total = sizes['school.wasm'] + sizes['school.data'];
@@ -96,15 +131,25 @@
       $('progress').style.width = (share * 100).toFixed(1) + '%';
       $('status').textContent = 'Loading... ' + Math.round(share * 100) + '%';
     };
-    const [wasm, data] = await Promise.all([download('school.wasm', progress), download('school.data', progress)]);
+    const code = compile(progress);
+    let data = await download('school.data', sizes['school.data'], progress);
     $('status').textContent = 'Starting...';
 
     window.Module = {
       canvas: $('canvas'),
       // ?seed=11&coins=25 becomes --seed 11 --coins 25.
       arguments: [...new URLSearchParams(location.search)].flatMap(([key, value]) => ['--' + key, value]),
-      wasmBinary: wasm,
-      getPreloadedPackage: () => data,
+      instantiateWasm(imports, receive) {
+        code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+          .catch((e) => fail('The game could not be started in this browser (' + e.message + ').'));
+        return {};
+      },
+      // Handed over once; the game's files are in its memory from then on.
+      getPreloadedPackage: () => {
+        const bytes = data;
+        data = null;
+        return bytes;
+      },
       gameShown() {
         $('loading').hidden = true;
         window.schoolShownMs = performance.now();  // since the page was asked for
