@@ -8,10 +8,10 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <numeric>
-#include <thread>
 
 #include "app/render/LightRays.h"
 #include "app/render/Lightmap.h"
+#include "engine/core/Workers.h"
 #include "engine/storage/Hash64.h"
 
 namespace app {
@@ -161,10 +161,7 @@ void BakeLightmap(const LightScene& scene, std::span<const LightmapFace> faces, 
             FillGutter(map, r);
         }
     };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < std::max(1, threads); ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
+    engine::RunOnWorkers(std::max(1, threads), work);
 }
 
 uint64_t LightmapKey(const LightScene& scene, std::span<const LightmapFace> faces) {
