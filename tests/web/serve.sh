@@ -8,7 +8,7 @@ serve() {
   python3 "$(dirname "${BASH_SOURCE[0]}")/../../tools/web_server.py" "$folder" --port 0 >"$log" 2>&1 &
   servers+=($!)
   for _ in $(seq 100); do
-    grep -q '^http://' "$log" && break
+    grep -qs '^http://' "$log" && break
     sleep 0.1
   done
   grep -m1 '^http://' "$log" || { cat "$log" >&2; return 1; }
