@@ -419,7 +419,8 @@ bool AutoplayBot::DealWithTheBully(engine::Vector3 position, float now) {
         route_.Follow(std::move(*around));
         return false;
     }
-    if (goal_ != Goal::Item)
+    // Getting away, there is no time to fetch anything: another refuge will do.
+    if (goal_ != Goal::Item && goal_ != Goal::Refuge)
         if (auto fetch = bully_.ItemToFetch(*Mesh(), position)) {
             Note(Format("the bully blocks every way to %s: fetching something to give him", goal));
             FetchForTheBully(std::move(*fetch));
@@ -505,14 +506,17 @@ void AutoplayBot::Reconsider(engine::Vector3 position, float now) {
     if (current) route_.Follow(std::move(*current));
 }
 
-void AutoplayBot::GetAway(engine::Vector3 position, float now) {
-    if (!evasion_.InDanger(position, now)) return;
+bool AutoplayBot::GetAway(engine::Vector3 position, float now, bool anyway) {
+    if (!anyway && !evasion_.InDanger(position, now)) return false;
     // At the refuge, hiding decides.
-    if ((goal_ == Goal::Refuge && route_.Finished()) || now < nextGetAwayAt_) return;
+    if (!anyway && ((goal_ == Goal::Refuge && route_.Finished()) || now < nextGetAwayAt_)) return false;
     const std::optional<engine::Vector3> threat = evasion_.Threat(now);
+    if (!threat) return false;
     nextGetAwayAt_ = now + kReconsiderSeconds;
-    auto spot = BotRefuge::Choose(*Mesh(), position, *threat, evasion_, now);
-    if (!spot) return;
+    auto spot =
+        BotRefuge::Choose(*Mesh(), position, *threat,
+                          [this](const std::vector<engine::Vector3>& route) { return RouteCost(route); });
+    if (!spot) return false;
     if (goal_ != Goal::Refuge)
         Note(Format("the head teacher may be %.0f m away: getting away to (%.1f, %.1f)%s",
                     *evasion_.NearestHeMayBe(position, now), spot->point.x, spot->point.z,
@@ -524,6 +528,7 @@ void AutoplayBot::GetAway(engine::Vector3 position, float now) {
     hidingSince_ = -1;
     route_.Follow(std::move(spot->route));
     stuck_.Reset(position, now);
+    return true;
 }
 
 void AutoplayBot::Hide(engine::Vector3 position, float now) {
@@ -541,8 +546,12 @@ void AutoplayBot::Hide(engine::Vector3 position, float now) {
         look_.TurnTowards(BotSenses::YawTowards(position, *threat), BotSenses::ViewYaw(), now);
         return;
     }
-    Note(safe || gone ? "the head teacher keeps away: going on"
-                      : "the head teacher comes this way: going on");
+    if (safe || gone) {
+        Note("the head teacher keeps away: going on");
+    } else {
+        Note("the head teacher comes this way: on to another refuge");
+        if (GetAway(position, now, true)) return;
+    }
     DropGoal();
     stuck_.Reset(position, now);
 }

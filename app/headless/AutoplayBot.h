@@ -79,9 +79,11 @@ class AutoplayBot {
     void ChooseGoal(engine::Vector3 position, float now);
     // While he hunts: a cheaper goal or route than the one followed now.
     void Reconsider(engine::Vector3 position, float now);
-    // Near him: off to a refuge, or on to a better one.
-    void GetAway(engine::Vector3 position, float now);
-    // At the refuge: stands watching his way until he is gone.
+    // Near him (or `anyway`): off to a refuge, or on to a better one. False
+    // when no spot will do.
+    bool GetAway(engine::Vector3 position, float now, bool anyway = false);
+    // At the refuge: stands watching his way while he keeps away; when he
+    // comes its way, moves on to another refuge.
     void Hide(engine::Vector3 position, float now);
     void NoteWrongAnswers(engine::Vector3 position, float now);
     // The cheapest notebook to go for; with `costBelow`, only one cheaper than that.

@@ -12,7 +12,11 @@
 #include "engine/render/Renderers.h"
 #include "game/ai/Gorvo.h"
 #include "game/hud/Radar.h"
+#include "game/npcs/Bean.h"
+#include "game/npcs/FirstPrize.h"
+#include "game/npcs/Playtime.h"
 #include "game/npcs/Principal.h"
+#include "game/npcs/Sweeper.h"
 #include "game/player/CameraController.h"
 #include "game/quiz/YouCanThinkPad.h"
 #include "game/run/GlobalData.h"
@@ -30,6 +34,20 @@ constexpr float kVoiceFullWithin = 1;
 // An estimate this fresh settles which of a sound's two bearings is meant.
 constexpr float kFreshSeconds = 10;
 constexpr float kSearchSeconds = 2;
+// How near each classmate a player may go: Playtime's and FirstPrize's reach,
+// Bean's spit, the sweeper's broom across a hallway.
+constexpr float kPlaytimeKeepAway = 8;
+constexpr float kFirstPrizeKeepAway = 6;
+constexpr float kBeanKeepAway = 8;
+constexpr float kSweeperKeepAway = 12;
+
+template <class T>
+void Watch(std::vector<engine::Ref<engine::Component>>& found, std::vector<float>& keepAway, float reach) {
+    for (T* body : engine::Engine::Instance().FindObjectsOfType<T>(true)) {
+        found.emplace_back(body);
+        keepAway.push_back(reach);
+    }
+}
 // Estimates this far apart in time give his velocity; older ones none.
 constexpr float kVelocityAfter = 0.5f;
 constexpr float kVelocityBefore = 3;
@@ -103,6 +121,27 @@ void BotAwareness::Look(float now) {
     if (principal && principal->isActiveAndEnabled() &&
         InView(principal->transform().position() + engine::Vector3(0, kHead, 0)))
         principalSeenAt_ = now;
+    LookForClassmates(now);
+}
+
+void BotAwareness::LookForClassmates(float now) {
+    if (watched_.empty() && now >= nextClassmateSearch_) {
+        nextClassmateSearch_ = now + kSearchSeconds;
+        std::vector<engine::Ref<engine::Component>> found;
+        std::vector<float> keepAway;
+        Watch<game::Playtime>(found, keepAway, kPlaytimeKeepAway);
+        Watch<game::FirstPrize>(found, keepAway, kFirstPrizeKeepAway);
+        Watch<game::Bean>(found, keepAway, kBeanKeepAway);
+        Watch<game::Sweeper>(found, keepAway, kSweeperKeepAway);
+        for (size_t i = 0; i < found.size(); ++i) watched_.push_back({found[i], keepAway[i]});
+        classmates_.assign(watched_.size(), Classmate{{}, -1e9f, 0});
+    }
+    for (size_t i = 0; i < watched_.size(); ++i) {
+        const engine::Component* body = watched_[i].body.Get();
+        if (!body || !body->isActiveAndEnabled()) continue;
+        const engine::Vector3 feet = body->transform().position();
+        if (InView(feet + engine::Vector3(0, kChest, 0))) classmates_[i] = {feet, now, watched_[i].keepAway};
+    }
 }
 
 void BotAwareness::Listen(float now) {

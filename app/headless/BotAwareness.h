@@ -11,16 +11,22 @@
 //   shown him, else the one nearer the last estimate is taken;
 // - the radar's red dot while the radar runs (a dot on the rim: 50 m or more);
 // - the think pad's danger gauge, a distance and no direction.
+// Of the classmates who hold a player up (Playtime, FirstPrize, Bean, the
+// sweeper) it keeps where each was last on screen.
 // It never reads where anyone is through a wall: between such moments it
 // keeps the last estimate and how old it is.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/scenes/GameContent.h"
 
+namespace engine {
+class Component;
+}
 namespace game {
 class Principal;
 }
@@ -57,6 +63,14 @@ class BotAwareness {
     // The pad's gauge as last read, and when.
     std::optional<float> gaugeDistance() const { return gaugeDistance_; }
     float gaugeTime() const { return gaugeTime_; }
+    // A classmate as last seen, and how near a player may go without being
+    // held up.
+    struct Classmate {
+        engine::Vector3 position;
+        float time = 0;
+        float keepAway = 0;
+    };
+    const std::vector<Classmate>& classmates() const { return classmates_; }
     // The principal was on screen with nothing in between within `seconds`.
     bool SawPrincipalWithin(float seconds, float now) const;
 
@@ -70,6 +84,7 @@ class BotAwareness {
     void ReadRadar(float now);
     void ReadGauge(float now);
     void Take(engine::Vector3 position, float now, Cue cue, bool far = false);
+    void LookForClassmates(float now);
 
     std::shared_ptr<const engine::AudioClip> slap_;
     std::optional<Estimate> teacher_;
@@ -82,6 +97,13 @@ class BotAwareness {
     engine::Ref<game::Principal> principal_;
     float principalSeenAt_ = -1e9f;
     float nextPrincipalSearch_ = 0;
+    struct Watched {
+        engine::Ref<engine::Component> body;
+        float keepAway;
+    };
+    std::vector<Watched> watched_;
+    std::vector<Classmate> classmates_;  // one per watched
+    float nextClassmateSearch_ = 0;
 };
 
 }  // namespace app

@@ -17,6 +17,8 @@ constexpr float kWrongSpotSeconds = 40;
 constexpr float kDangerSeconds = 8;
 constexpr float kRunSeconds = 10;
 constexpr float kPrincipalSeconds = 3;
+// A classmate seen longer ago than this has walked on.
+constexpr float kClassmateSeconds = 8;
 }  // namespace
 
 void BotEvasion::NoteWrongAnswer(engine::Vector3 spot, float now) {
@@ -74,6 +76,12 @@ float BotEvasion::RouteCost(const std::vector<engine::Vector3>& route, float now
                 return BotRoute::FlatDistance(p, door) < kThroughDoor;
             }))
             cost += kDoorCost;
+    for (const BotAwareness::Classmate& classmate : awareness_.classmates()) {
+        if (now - classmate.time > kClassmateSeconds) continue;
+        for (const engine::Vector3& point : route)
+            if (BotRoute::FlatDistance(point, classmate.position) < classmate.keepAway)
+                cost += kClassmateCost;
+    }
     for (const WrongSpot& spot : wrongSpots_) {
         if (now - spot.time > kWrongSpotSeconds) continue;
         for (const engine::Vector3& point : route)

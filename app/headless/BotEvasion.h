@@ -2,8 +2,9 @@
 // The bot's rules about the head teacher once he hunts, from what it knows of
 // him (BotAwareness) and no more. Where he may be is the last estimate, with
 // the ground he can have walked since. Routes that pass near him cost more
-// than their length, and so do doors (he hears every door the player opens)
-// and the spots of recent wrong answers (he comes to look). Near him the bot
+// than their length, and so do doors (he hears every door the player opens),
+// the spots of recent wrong answers (he comes to look) and the classmates
+// lately seen who would hold the bot up while he comes. Near him the bot
 // gets away; with him close behind it runs, unless the principal is in view.
 #include <optional>
 #include <vector>
@@ -19,6 +20,7 @@ class BotEvasion {
     static constexpr float kNearCost = 8;       // extra metres per waypoint right beside him
     static constexpr float kDoorCost = 12;      // extra metres per door on the way
     static constexpr float kWrongSpotCost = 3;  // extra metres per waypoint by a recent wrong answer
+    static constexpr float kClassmateCost = 3;  // extra metres per waypoint in a classmate's reach
     static constexpr float kDangerWithin = 25;  // where he may be, heard or shown
     static constexpr float kSeenDangerWithin = 40;
     // Running is cheap (a bar lasts a long run): with him anywhere near, run.

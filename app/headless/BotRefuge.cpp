@@ -1,5 +1,7 @@
 #include "app/headless/BotRefuge.h"
 
+#include <algorithm>
+
 #include "app/headless/BotRoute.h"
 #include "game/ai/SightLine.h"
 #include "game/run/GameplayCore.h"
@@ -18,6 +20,18 @@ constexpr float kHiddenBonus = 20;
 // Metres of distance from him a metre of walking is worth giving up.
 constexpr float kWalkWeight = 0.3f;
 constexpr float kEyes = 1.6f;
+// The first waypoints (a unit apart) of a way to a refuge, and what each
+// metre they bring the bot nearer him costs.
+constexpr size_t kFirstSteps = 12;
+constexpr float kTowardsWeight = 3;
+
+// How much nearer him the route's first steps take the bot, at worst.
+float Towards(const std::vector<engine::Vector3>& route, engine::Vector3 threat, float here) {
+    float worst = 0;
+    for (size_t i = 0; i < route.size() && i < kFirstSteps; ++i)
+        worst = std::max(worst, here - BotRoute::FlatDistance(route[i], threat));
+    return worst;
+}
 }  // namespace
 
 bool SeenFrom(engine::Vector3 threat, engine::Vector3 spot) {
@@ -26,7 +40,7 @@ bool SeenFrom(engine::Vector3 threat, engine::Vector3 spot) {
 }
 
 std::optional<Spot> Choose(engine::NavMesh& mesh, engine::Vector3 from, engine::Vector3 threat,
-                           const BotEvasion& evasion, float now) {
+                           const RouteCost& cost) {
     const game::GameplayCore* core = game::GameplayCore::Instance();
     if (!core) return std::nullopt;
     const float here = BotRoute::FlatDistance(from, threat);
@@ -42,7 +56,7 @@ std::optional<Spot> Choose(engine::NavMesh& mesh, engine::Vector3 from, engine::
         auto route = BotRoute::Find(mesh, from, point, kReach);
         if (!route) continue;
         const float length = BotRoute::Length(*route);
-        const float risk = evasion.RouteCost(*route, now) - length;
+        const float risk = cost(*route) - length + kTowardsWeight * Towards(*route, threat, here);
         const bool hidden = !SeenFrom(threat, point);
         const float score = away + (hidden ? kHiddenBonus : 0) - kWalkWeight * length - risk;
         if (!best || score > bestScore) {
