@@ -41,7 +41,7 @@ case "$shot" in
   radar) frames=60 pattern='panel:Radar' options=(--autoplay --minutes 0.25 --use-radar) ;;
   pad) frames=30 pattern='^(Math|Writing|Art|Match)$' options=(--autoplay --at-pad) ;;
   vending) frames=90 pattern='object:vending_soda' options=(--autoplay --view vending_soda) ;;
-  teacher) frames=30 pattern='face:gorvo' options=(--autoplay --accuracy 0 --minutes 8 --world-only) ;;
+  teacher) frames=30 pattern='face:gorvo' options=(--autoplay --accuracy 0 --minutes 12 --world-only) ;;
   flicker) frames=30 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.01) ;;
   lose) frames=200 pattern='REVIVE\?' options=(--autoplay --accuracy 0 --ads none) ;;
   win) frames=20 pattern='Time: .*' options=(--autoplay --accuracy 1) ;;
