@@ -119,7 +119,8 @@ bool FontCheck::CheckGlyph(int glyph, std::vector<int>& parts, uint64_t& points)
     if (start > end || end > glyf_.size)
         return Fail("glyph " + std::to_string(glyph) + " lies outside 'glyf'");
     if (start == end) return true;
-    const Table g{glyf_.at + start, end - start};
+    // Within glyf_.size (checked above), so it fits a size_t on 32-bit builds such as the browser's.
+    const Table g{size_t(glyf_.at + start), size_t(end - start)};
     const std::string name = "glyph " + std::to_string(glyph);
     if (!g.Has(0, 10)) return Fail(name + " is shorter than its header");
     const int contours = S16(g.at);
