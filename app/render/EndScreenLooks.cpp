@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/scenes/figures/GorvoDesign.h"
+
 namespace app {
 
 using engine::Color;
@@ -46,22 +48,50 @@ float Inside(float x, float y, float cx, float cy, float rx, float ry) {
     return 1 - (dx * dx + dy * dy);
 }
 
-constexpr Color kSkin{0.78f, 0.8f, 0.7f, 1};
+constexpr Color kSkin = game::GorvoDesign::kSkin;
 constexpr Color kSocket{0.05f, 0.02f, 0.03f, 1};
-constexpr Color kEye{1, 0.18f, 0.05f, 1};
+constexpr Color kEye = game::GorvoDesign::kEyes;
 constexpr Color kMouth{0.12f, 0, 0.01f, 1};
 constexpr Color kTooth{0.88f, 0.84f, 0.66f, 1};
 constexpr Color kBlood{0.42f, 0.01f, 0.02f, 1};
 
-// The head teacher, lit from below, lunging into the lens: gaunt and grey,
-// burning eyes in black sockets that bleed, a mouth torn open on crooked
-// teeth, veins under the skin. x runs across the picture in units of its
-// height, centred; y from -0.5 (top) to 0.5.
+// The shoulders of his suit round the head, the white collar points at his
+// jaw and the knot of the red tie under the chin; his ruler raised at the side.
+Color Clothes(Color c, float x, float y) {
+    using namespace game::GorvoDesign;
+    const float ruler = std::fabs(x - 0.66f - (0.5f - y) * 0.18f);
+    if (y > -0.42f)
+        c = Mix(c, Scale(kRuler, 0.55f + 0.3f * Clamp01(y + 0.5f)), 1 - Smooth(0.028f, 0.034f, ruler));
+    const float shoulders = Inside(x, y, 0, 0.95f, 0.95f, 0.62f);
+    c = Mix(c, Scale(kSuit, 0.6f + 0.4f * Clamp01(shoulders)), Smooth(0, 0.03f, shoulders));
+    for (float side : {-1.f, 1.f}) {
+        const float collar = Inside(x, y, side * 0.2f, 0.5f, 0.1f, 0.16f);
+        c = Mix(c, Scale(kShirt, 0.8f), Smooth(0, 0.1f, collar));
+    }
+    c = Mix(c, kTie, Smooth(0, 0.15f, Inside(x, y, 0, 0.5f, 0.06f, 0.09f)));
+    return c;
+}
+
+// Iron-grey hair combed flat back from a high forehead, in fine strands, the
+// temples bare: the hair of his figure and his portrait.
+Color Hair(Color skin, float x, float y) {
+    const float hairline = -0.36f + 0.1f * Smooth(0.05f, 0.24f, std::fabs(x));
+    if (y > hairline) return skin;
+    const float strand = 0.75f + 0.25f * Noise(x * 90, y * 6);
+    const Color hair = Scale(game::GorvoDesign::kHair, strand * (0.6f + 0.5f * Clamp01(0.3f - std::fabs(x))));
+    return Mix(skin, hair, Smooth(0, 0.02f, hairline - y));
+}
+
+// The head teacher, lit from below, lunging into the lens: his own face from
+// his design (his grey skin and hair, his brows and burning eyes, his suit
+// and tie), gaunt and close, the eyes in black sockets that bleed, the thin
+// mouth torn open on crooked teeth, veins under the skin. x runs across the
+// picture in units of its height, centred; y from -0.5 (top) to 0.5.
 Color JumpScareAt(float x, float y) {
     const float grain = (Hash(static_cast<int>(x * 2000), static_cast<int>(y * 2000)) - 0.5f) * 0.06f;
     // Behind the head: black, with a red glow that dies towards the corners.
     const float glow = Clamp01(1 - std::sqrt(x * x * 0.5f + y * y) * 1.4f);
-    Color c = Mix(Color{0.01f, 0, 0, 1}, Color{0.35f, 0.02f, 0.02f, 1}, glow * glow);
+    Color c = Clothes(Mix(Color{0.01f, 0, 0, 1}, Color{0.35f, 0.02f, 0.02f, 1}, glow * glow), x, y);
 
     // The head: a long skull, wider at the temples, the jaw hanging low.
     const float jaw = y > 0.1f ? (y - 0.1f) * 0.35f : 0;
@@ -85,7 +115,7 @@ Color JumpScareAt(float x, float y) {
         // Cracks across the forehead.
         const float crack = std::fabs(Noise(x * 30, y * 6 - 20) - 0.5f);
         if (y < -0.2f) skin = Mix(skin, kSocket, (1 - Smooth(0, 0.012f, crack)) * 0.8f);
-        c = Mix(c, skin, Smooth(0, 0.04f, head));
+        c = Mix(c, Hair(skin, x, y), Smooth(0, 0.04f, head));
     }
 
     // Brows knotted down in the middle, thick at the knot and thinning outwards.
@@ -95,7 +125,7 @@ Color JumpScareAt(float x, float y) {
                                     ((bx - ax) * (bx - ax) + (by - ay) * (by - ay)));
         const float d = std::hypot(x - (ax + (bx - ax) * along), y - (ay + (by - ay) * along));
         const float half = 0.022f - 0.014f * along;
-        c = Mix(c, Color{0.07f, 0.05f, 0.05f, 1}, (1 - Smooth(half * 0.7f, half, d)) * 0.95f);
+        c = Mix(c, game::GorvoDesign::kBrows, (1 - Smooth(half * 0.7f, half, d)) * 0.95f);
     }
 
     // Sockets, burning eyes with pin-prick pupils, and blood running from them.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/scenes/figures/GorvoDesign.h"
+
 namespace app {
 
 using engine::Color;
@@ -86,24 +88,32 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& M
              c.Rect(0.45f, 0.58f, 0.55f, 0.78f, kWhite);
              c.Rect(0.3f, 0.78f, 0.7f, 0.9f, kWhite);
          }},
-        // The head teacher waiting down the hall: shoulders, a pale bald head,
-        // a glare and a grin, his ruler raised.
+        // The head teacher waiting down the hall, from his one design: the
+        // dark suit, white shirt and red tie, iron-grey hair combed flat back,
+        // black brows knotted over burning red eyes, a thin hard mouth, his
+        // ruler raised.
         {"menu_teacher",
          [](SpriteCanvas& c) {
-             constexpr Color kSuit{0.12f, 0.12f, 0.16f, 1}, kSkin{0.78f, 0.74f, 0.66f, 1};
-             c.Line(0.86f, 0.95f, 0.9f, 0.2f, 0.05f, {0.72f, 0.55f, 0.3f, 1});
+             using namespace game::GorvoDesign;
+             c.Polygon({{0.83f, 0.95f}, {0.87f, 0.95f}, {0.93f, 0.2f}, {0.89f, 0.2f}}, kRuler);
              c.Ellipse(0.5f, 1.0f, 0.46f, 0.3f, kSuit);
-             c.Triangle(0.43f, 0.72f, 0.57f, 0.72f, 0.5f, 0.95f, kWhite);
-             c.Rect(0.43f, 0.6f, 0.57f, 0.74f, kSkin);
-             c.Ellipse(0.5f, 0.4f, 0.22f, 0.27f, kSkin);
-             c.Rect(0.35f, 0.31f, 0.46f, 0.34f, kSuit);
-             c.Rect(0.54f, 0.31f, 0.65f, 0.34f, kSuit);
-             c.Ellipse(0.41f, 0.39f, 0.05f, 0.035f, kWhite);
-             c.Ellipse(0.59f, 0.39f, 0.05f, 0.035f, kWhite);
-             c.Ellipse(0.41f, 0.39f, 0.02f, 0.02f, kRed);
-             c.Ellipse(0.59f, 0.39f, 0.02f, 0.02f, kRed);
-             c.Ellipse(0.5f, 0.54f, 0.11f, 0.04f, {0.25f, 0.05f, 0.05f, 1});
-             for (int i = 0; i < 5; ++i) c.Rect(0.41f + i * 0.037f, 0.51f, 0.44f + i * 0.037f, 0.54f, kWhite);
+             c.Polygon({{0.4f, 0.72f}, {0.6f, 0.72f}, {0.5f, 0.97f}}, kShirt);
+             c.Polygon({{0.475f, 0.74f}, {0.525f, 0.74f}, {0.54f, 0.92f}, {0.5f, 0.97f}, {0.46f, 0.92f}},
+                       kTie);
+             c.Rect(0.44f, 0.6f, 0.56f, 0.74f, kSkin);
+             c.Ellipse(0.5f, 0.4f, 0.2f, 0.27f, kSkin);
+             // Hair combed flat back over the crown, the temples bare.
+             c.Ellipse(0.5f, 0.22f, 0.2f, 0.12f, kHair);
+             c.Rect(0.3f, 0.22f, 0.34f, 0.42f, kHair);
+             c.Rect(0.66f, 0.22f, 0.7f, 0.42f, kHair);
+             c.Ellipse(0.5f, 0.29f, 0.15f, 0.06f, kSkin);
+             for (float side : {-1.f, 1.f}) {
+                 const float eye = 0.5f + side * 0.085f;
+                 c.Line(0.5f + side * 0.03f, 0.345f, 0.5f + side * 0.16f, 0.305f, 0.035f, kBrows);
+                 c.Ellipse(eye, 0.39f, 0.045f, 0.03f, {0.05f, 0.02f, 0.03f, 1});
+                 c.Ellipse(eye, 0.39f, 0.022f, 0.022f, kEyes);
+             }
+             c.Line(0.43f, 0.55f, 0.57f, 0.55f, 0.02f, kMouth);
          }},
         {"pencil",
          [](SpriteCanvas& c) {

@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/tween/ShakeTween.h"
 #include "engine/tween/TweenManager.h"
+#include "game/foundation/CatchTiming.h"
 #include "game/foundation/Commons.h"
 #include "game/foundation/DurationText.h"
 #include "game/hud/UIManager.h"
@@ -54,6 +55,22 @@ engine::TweenPtr EndScreens::FadeGroup(const WidgetRef<engine::ui::Widget>& widg
 
 void EndScreens::OnLose() {
     engine::Time::SetTimeScale(0);
+    // His figure lunges at the player's eyes first; the scare of the same face follows.
+    scare_ = Commons::SetTimeoutUnscaledTime(
+        this, [this] { Scare(); }, kCatchLungeSeconds);
+    if (engine::ui::Widget* panel = losePanel.Get()) panel->AddCanvasGroup().SetAlpha(0);
+    Commons::SetTimeoutUnscaledTime(
+        this,
+        [this] {
+            SetShown(losePanel, true);
+            FadeGroup(losePanel, 1, kPanelFade);
+            SettupLoseView();
+        },
+        kPanelDelay);
+}
+
+void EndScreens::Scare() {
+    scare_ = {};
     if (engine::ui::Image* scare = jumpScareImage.Get()) {
         scare->SetActive(true);
         if (shake_) shake_->Kill();
@@ -79,15 +96,6 @@ void EndScreens::OnLose() {
                 0.f, kScareSeconds);
             fade->SetUpdate(true);
         }
-    if (engine::ui::Widget* panel = losePanel.Get()) panel->AddCanvasGroup().SetAlpha(0);
-    Commons::SetTimeoutUnscaledTime(
-        this,
-        [this] {
-            SetShown(losePanel, true);
-            FadeGroup(losePanel, 1, kPanelFade);
-            SettupLoseView();
-        },
-        kPanelDelay);
 }
 
 void EndScreens::SettupLoseView() {
@@ -170,6 +178,7 @@ void EndScreens::DisplayNoteCount() {
 }
 
 void EndScreens::EndScare() {
+    scare_.Cancel();
     if (shake_) shake_->Kill();
     shake_.reset();
     if (engine::ui::Image* scare = jumpScareImage.Get()) {

@@ -1,5 +1,6 @@
 #pragma once
-// The end of a run on the HUD. Caught: the world stops, a jump scare fills
+// The end of a run on the HUD. Caught: the world stops, the head teacher's
+// figure lunges at the player's eyes, then the jump scare of his face fills
 // the screen, shaking, with its scream, and the lose panel fades in over it:
 // on the run's first loss "REVIVE?" with a five-second countdown and a revive
 // for a rewarded advertisement, after a revive "YOU LOSE". Both keep the
@@ -71,10 +72,13 @@ class EndScreens final : public engine::Component, public IEndScreens, public IN
     void DisplayNoteCount();
     void StartCountDown();
     void ShowMenuControlLater();
+    // The painted scare, its shake and its scream, once his lunge is over.
+    void Scare();
     void EndScare();
     engine::TweenPtr FadeGroup(const WidgetRef<engine::ui::Widget>& widget, float alpha, float seconds);
 
     int counter_ = 0;
+    TimerHandle scare_;
     engine::TweenPtr shake_;
     engine::Vector2 scareRestPosition_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
+#include "game/foundation/CatchTiming.h"
 #include "game/hud/EndScreensBuilder.h"
 #include "game/menu/LeaderBoard.h"
 #include "tests/game/HudFixture.h"
@@ -47,11 +48,16 @@ TEST_F(EndScreensTest, AFirstStoryLossScaresThenOffersARevivingCountdownAndCount
     const engine::Vector2 rest = Find(EndScreenPaths::kJumpScare)->rectTransform().anchoredPosition;
     GameplayCore::Lose();
     EXPECT_EQ(Time::timeScale(), 0);
-    EXPECT_TRUE(Shown(EndScreenPaths::kJumpScare));
+    Run(kCatchLungeSeconds - 0.1f);
+    EXPECT_FALSE(Shown(EndScreenPaths::kJumpScare)) << "his figure lunges at the player first";
+    EXPECT_FALSE(sound->audioSource->isPlaying());
+    Run(0.2f);
+    EXPECT_TRUE(Shown(EndScreenPaths::kJumpScare)) << "then his painted face takes the screen";
+    EXPECT_TRUE(sound->audioSource->isPlaying()) << "with its scream";
     EXPECT_FALSE(Shown(EndScreenPaths::kLosePanel));
-    Run(0.5f);
+    Run(0.3f);
     EXPECT_NE(Find(EndScreenPaths::kJumpScare)->rectTransform().anchoredPosition, rest) << "it shakes";
-    Run(0.9f);
+    Run(0.3f);
     EXPECT_FALSE(Shown(EndScreenPaths::kLosePanel));
     Run(0.2f);  // 1.6 s: the panel fades in over the scare
     EXPECT_TRUE(Shown(EndScreenPaths::kLosePanel));

@@ -14,8 +14,10 @@
 #   pad    the think pad of the first notebook the bot opens, before it answers
 #   vending  the player, brought into the run by the bot, before a vending
 #          machine, which shows where the runner says it lands
-#   teacher  the head teacher's catch up close, the school drawn without the
-#          jump scare over it: his face framed whole
+#   teacher  the head teacher's catch up close, half a second in: his figure
+#          lunging, his face framed whole, the HUD still showing (the painted
+#          jump scare of the same face comes once the lunge is over; the lose
+#          picture shows it)
 #   flicker  a lit hallway, then the same moment with the nearest lamp gone
 #          out as in a flicker: the lamp shows dark where it was lit, and
 #          its sparks glow below it
@@ -41,7 +43,7 @@ case "$shot" in
   radar) frames=60 pattern='panel:Radar' options=(--autoplay --minutes 0.25 --use-radar) ;;
   pad) frames=30 pattern='^(Math|Writing|Art|Match)$' options=(--autoplay --at-pad) ;;
   vending) frames=90 pattern='object:vending_soda' options=(--autoplay --view vending_soda) ;;
-  teacher) frames=30 pattern='face:gorvo' options=(--autoplay --accuracy 0 --minutes 12 --world-only) ;;
+  teacher) frames=30 pattern='face:gorvo' options=(--autoplay --accuracy 0 --minutes 12) ;;
   flicker) frames=30 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.01) ;;
   lose) frames=200 pattern='REVIVE\?' options=(--autoplay --accuracy 0 --ads none) ;;
   win) frames=20 pattern='Time: .*' options=(--autoplay --accuracy 1) ;;
@@ -59,6 +61,10 @@ for api in "${apis[@]}"; do
     { echo "FAIL: the $api run did not get the context it asked for"; head -1 "$out/$api.txt"; exit 1; }
   python3 "$here/tools/check_screenshot.py" "$out/$api.png" "$out/$api.txt" "$pattern"
 done
+if [ "$shot" = teacher ]; then
+  # Nothing covers the lunge yet: the notebook counter shows where it is drawn.
+  python3 "$here/tools/check_screenshot.py" "$out/desktop.png" "$out/desktop.txt" '[0-9]+/[0-9]+'
+fi
 if [ "$shot" = flicker ]; then
   xvfb-run -a -s "-screen 0 1280x720x24" \
     "$runner" --screenshot "$out/off.png" --frames "$frames" --size 1280x720 --data-dir "$out/data-off" \

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "engine/render/FigureBuilder.h"
+#include "game/foundation/CatchTiming.h"
 
 namespace game {
 
 // Animator states every figure's character has, besides its own actions.
 inline constexpr float kIdleSeconds = 2.6f, kWalkCycleSeconds = 0.95f, kRunCycleSeconds = 0.6f,
-                       kCatchSeconds = 0.7f;
+                       kCatchSeconds = kCatchLungeSeconds;
 
 // A builder for one of the school's figures: its catch lunges at the
 // player's eyes.
