@@ -4,7 +4,9 @@ runner reported drawing ("text "<s>" at x y w h") really shows in its box.
 With the pattern "panel:NAME" it checks instead that the panel the runner
 reported showing at the top of a screen ("panel "NAME" at x y w h") is drawn
 there, not lost behind something else; with "object:NAME", that the thing of
-the school it reported in view ("object "NAME" at x y w h") shows there. With
+the school it reported in view ("object "NAME" at x y w h") shows there, its
+parts standing out (a lit window, a dark slot); with "prop:NAME", that the
+thing (a desk in a dim classroom, a door, a sign) shows there at all. With
 "face:NAME" it checks that the face of the figure NAME ("face "NAME" at x y w
 h") is drawn up close: large, wholly inside the picture and not a flat patch.
 With "lamp:off" and a picture of the same moment with every lamp lit, it
@@ -12,7 +14,7 @@ checks that the lamp the runner switched off ("lamp "off" at x y w h") shows
 dark where it was lit; with "sparks:lamp" and that lit picture, that the
 sparks the runner reported flying ("sparks "lamp" at x y w h") glow there.
 
-    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt TEXT_PATTERN|panel:NAME|object:NAME|face:NAME
+    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt TEXT_PATTERN|panel:NAME|object:NAME|prop:NAME|face:NAME
     check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt lamp:off|sparks:lamp LIT_IMAGE.png
 """
 import re
@@ -72,9 +74,10 @@ def main():
     spread = (sum((v - mean) ** 2 for v in flat) / len(flat)) ** 0.5
     if spread < 4:
         sys.exit(f"FAIL: the picture is blank (mean {mean:.1f}, spread {spread:.1f})")
-    kind, _, wanted = (pattern.partition(":") if pattern.startswith(("panel:", "object:", "face:", "lamp:", "sparks:"))
+    kind, _, wanted = (pattern.partition(":") if pattern.startswith(("panel:", "object:", "prop:", "face:", "lamp:", "sparks:"))
                        else ("text", "", pattern))
-    boxes = [m for m in re.finditer('^' + kind + r' "(.*)" at (-?\d+) (-?\d+) (\d+) (\d+)$', open(output).read(), re.M)
+    marked = "object" if kind == "prop" else kind  # the runner reports both as objects
+    boxes = [m for m in re.finditer('^' + marked + r' "(.*)" at (-?\d+) (-?\d+) (\d+) (\d+)$', open(output).read(), re.M)
              if (re.fullmatch(wanted, m.group(1)) if kind == "text" else m.group(1) == wanted)]
     if not boxes:
         sys.exit(f"FAIL: the runner drew no {kind} matching {wanted!r}")
@@ -109,8 +112,9 @@ def main():
         return
     bright = max(region) - min(region)
     # A bare wall in the lamp light and the fog already spans 60 to 80; a
-    # thing that shows its parts (a lit window, a dark slot) spans far more.
-    if bright < (150 if kind == "object" else 60):
+    # thing that shows its parts (a lit window, a dark slot) spans far more;
+    # a prop in a dim room only needs to stand out from its background.
+    if bright < {"object": 150, "prop": 40}.get(kind, 60):
         sys.exit(f"FAIL: nothing shows where {text!r} should be (contrast {bright})")
     print(f"ok: picture spread {spread:.1f}; {text!r} drawn at {x},{y} {w}x{h} with contrast {bright}")
 

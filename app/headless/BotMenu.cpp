@@ -12,6 +12,7 @@
 #include "game/hud/UIManager.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuPaths.h"
+#include "game/run/SceneIndices.h"
 
 namespace app {
 
@@ -50,6 +51,9 @@ BotMenu::BotMenu(engine::Engine& engine, BotTouchScreen& screen, RunTimeline& ti
 bool BotMenu::Act() {
     const float now = engine::Time::unscaledTime();
     if (CloseAdvertisement(now)) return true;
+    // Only the menu scene has the menu; a search of the school for it each
+    // frame would cost more than the frame.
+    if (engine_.activeScene().buildIndex() != game::GameScenes::kMenuScene) return false;
     game::MainMenu* menu = engine_.FindObjectOfType<game::MainMenu>();
     if (!menu) return false;
     if (runSeen_) {

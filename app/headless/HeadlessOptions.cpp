@@ -14,6 +14,7 @@ std::string HeadlessOptions::Usage() {
                "  --screenshot FILE   render frames in a window and write the last one as a PNG\n"
                "  --frames N          frames for the screenshot, 1 to 1000000\n"
                "  --view SPOT         with --autoplay, the screenshot stands before a spot of the school\n"
+               "                      (SPOT:behind stands behind it, as inside an exit)\n"
                "  --size WxH          the screen size\n"
                "  --report            frame times, start-up time and peak memory\n"
                "  --buy ARTICLE       the bot buys an article in the store first (Soda, Expulsion, ...)\n"

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Figure.h"
 #include "engine/render/Renderers.h"
 #include "game/player/PlayerController.h"
 
@@ -17,9 +20,22 @@ namespace {
 
 constexpr float kDegrees = 180.f / 3.14159265f;
 
-void CollectLooks(engine::Transform& at, std::vector<engine::MeshRenderer*>& looks) {
+// A box of a look in its object's space.
+struct LookBox {
+    const engine::Transform* transform;
+    engine::Vector3 centre, size;
+};
+
+// The boxes of every look of `at` and its children: a box drawn as it is, a
+// figure or a part model as the cube of its height standing on its feet.
+void CollectLooks(engine::Transform& at, std::vector<LookBox>& looks) {
     for (engine::MeshRenderer* look : at.gameObject().GetComponents<engine::MeshRenderer>())
-        looks.push_back(look);
+        looks.push_back({&look->transform(), look->offset, look->size});
+    for (engine::FigureRenderer* figure : at.gameObject().GetComponents<engine::FigureRenderer>())
+        if (figure->model) {
+            const float h = figure->model->height;
+            looks.push_back({&figure->transform(), {0, h / 2, 0}, {h, h, h}});
+        }
     for (int i = 0; i < at.childCount(); ++i) CollectLooks(*at.GetChild(i), looks);
 }
 
@@ -33,6 +49,14 @@ glm::mat4 ViewProjection(const engine::Camera& camera, float aspect) {
     return glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip) * view;
 }
 
+constexpr std::string_view kBehind = ":behind";
+
+// The spot a view names, and whether it is seen from behind.
+std::pair<std::string, bool> SpotOf(const std::string& view) {
+    if (view.ends_with(kBehind)) return {view.substr(0, view.size() - kBehind.size()), true};
+    return {view, false};
+}
+
 }  // namespace
 
 std::vector<std::string> ScreenshotView::Spots(const game::LevelData& level) {
@@ -44,23 +68,40 @@ std::vector<std::string> ScreenshotView::Spots(const game::LevelData& level) {
         spots.push_back(spot->id);
     for (const auto* list : {&level.notebooks, &level.exits})
         for (const game::LevelSpot& spot : *list) spots.push_back(spot.id);
+    for (const game::LevelDoor& door : level.doors) spots.push_back(door.id);
     return spots;
 }
 
-std::optional<std::string> ScreenshotView::RefuseSpot(const game::LevelData& level, const std::string& spot) {
+namespace {
+// Whether `name` is a piece of furniture as the school names it: its kind and
+// its place in the level's list ("desk 87").
+bool IsFurniture(const game::LevelData& level, const std::string& name) {
+    for (std::size_t i = 0; i < level.furniture.size(); ++i)
+        if (name == std::string(game::kFurnitureKindNames[static_cast<int>(level.furniture[i].kind)]) + " " +
+                        std::to_string(i))
+            return true;
+    return false;
+}
+}  // namespace
+
+std::optional<std::string> ScreenshotView::RefuseSpot(const game::LevelData& level, const std::string& view) {
+    const std::string spot = SpotOf(view).first;
     const std::vector<std::string> spots = Spots(level);
-    if (std::find(spots.begin(), spots.end(), spot) != spots.end()) return std::nullopt;
+    if (std::find(spots.begin(), spots.end(), spot) != spots.end() || IsFurniture(level, spot))
+        return std::nullopt;
     std::string names;
     for (const std::string& name : spots) names += (names.empty() ? "" : ", ") + name;
-    return "--view " + spot + ": the school has no such spot; it has " + names;
+    return "--view " + view + ": the school has no such spot; it has " + names +
+           ", and its furniture by kind and number (\"desk 87\")";
 }
 
 bool ScreenshotView::StandBefore(engine::Engine& engine, const std::string& spot, float distance) {
     game::PlayerController* player = game::PlayerController::Instance();
-    engine::GameObject* target = engine.Find(spot);
+    const auto [name, behind] = SpotOf(spot);
+    engine::GameObject* target = engine.Find(name);
     if (!player || !game::PlayerController::Player() || !target || !player->cameraController) return false;
     const engine::Transform& at = target->transform();
-    const engine::Vector3 out = at.forward();
+    const engine::Vector3 out = at.forward() * (behind ? -1.f : 1.f);
     const engine::Vector3 feet{at.position().x + out.x * distance, 0, at.position().z + out.z * distance};
     game::PlayerController::Player()->transform().SetPosition(feet);
     player->cameraController->target()->SetLocalEulerAngles({0, std::atan2(-out.x, -out.z) * kDegrees, 0});
@@ -69,20 +110,20 @@ bool ScreenshotView::StandBefore(engine::Engine& engine, const std::string& spot
 
 std::optional<ScreenBox> ScreenshotView::BoxOf(engine::Engine& engine, const std::string& object, int width,
                                                int height) {
-    engine::GameObject* target = engine.Find(object);
+    engine::GameObject* target = engine.Find(SpotOf(object).first);
     const engine::Camera* camera = engine::Camera::main();
     if (!target || !camera || width <= 0 || height <= 0) return std::nullopt;
-    std::vector<engine::MeshRenderer*> looks;
+    std::vector<LookBox> looks;
     CollectLooks(target->transform(), looks);
     const glm::mat4 viewProjection = ViewProjection(*camera, float(width) / float(height));
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const engine::MeshRenderer* look : looks)
+    for (const LookBox& look : looks)
         for (int corner = 0; corner < 8; ++corner) {
-            const engine::Vector3 local{look->offset.x + look->size.x * ((corner & 1) ? 0.5f : -0.5f),
-                                        look->offset.y + look->size.y * ((corner & 2) ? 0.5f : -0.5f),
-                                        look->offset.z + look->size.z * ((corner & 4) ? 0.5f : -0.5f)};
+            const engine::Vector3 local{look.centre.x + look.size.x * ((corner & 1) ? 0.5f : -0.5f),
+                                        look.centre.y + look.size.y * ((corner & 2) ? 0.5f : -0.5f),
+                                        look.centre.z + look.size.z * ((corner & 4) ? 0.5f : -0.5f)};
             const glm::vec4 clip =
-                viewProjection * glm::vec4(glm::vec3(look->transform().TransformPoint(local)), 1);
+                viewProjection * glm::vec4(glm::vec3(look.transform->TransformPoint(local)), 1);
             if (clip.w <= 0) continue;  // behind the camera
             const float sx = (clip.x / clip.w * 0.5f + 0.5f) * float(width);
             const float sy = (0.5f - clip.y / clip.w * 0.5f) * float(height);

@@ -79,8 +79,22 @@ BoxPass::~BoxPass() {
 void BoxPass::Collect(const engine::RenderRegistry& registry, const MaterialAtlas& materials,
                       glm::vec3 camera, const VisibleTest& visible) {
     order_.clear();
+    // A prop's parts sit side by side in the list and share its transform:
+    // its distance is found once for all of them.
+    const engine::Transform* measured = nullptr;
+    float distance = 0;
     for (MeshRenderer* box : registry.meshes()) {
         const engine::Transform& t = box->transform();
+        if (box->drawDistance > 0) {
+            if (&t != measured) {
+                measured = &t;
+                distance = glm::distance(glm::vec3(t.position()), camera);
+            }
+            if (distance > box->drawDistance) {
+                box->isVisible = false;
+                continue;
+            }
+        }
         const glm::vec3 centre = t.TransformPoint(box->offset);
         const glm::vec3 size = glm::abs(glm::vec3(engine::Vector3::Scale(t.lossyScale(), box->size)));
         box->isVisible = visible(centre, glm::length(size) * 0.5f);

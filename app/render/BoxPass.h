@@ -1,7 +1,8 @@
 #pragma once
-// Draws the boxes that move or switch (doors, lamps, machines, items) as
-// instances of one cube, culled and ordered nearest first each frame, lit
-// from the baked light volume.
+// Draws the boxes that move or switch (doors, lamps, machines) and the small
+// parts of props as instances of one cube, culled (a part beyond its draw
+// distance too) and ordered nearest first each frame, lit from the baked
+// light volume.
 #include <functional>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>

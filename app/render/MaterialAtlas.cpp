@@ -69,11 +69,6 @@ MaterialAtlas::MaterialAtlas() {
         const float speck = 0.96f + 0.04f * Hash(int(u * 64), int(v * 64));
         return OnGrid(u, v, 1, 0.008f) ? 0.6f : speck;
     });
-    // A wooden door with a small dark window, stretched over each face.
-    add("door", {.stretched = true}, [](float u, float v) {
-        if (std::abs(u - 0.5f) < 0.25f && v > 0.6f && v < 0.85f) return 0.22f;
-        return 0.85f + 0.15f * std::sin(v * 40.f + std::sin(u * 3.f) * 2.f);
-    });
     add("wood", {}, [](float u, float v) { return 0.85f + 0.15f * std::sin(u * 25.f + std::sin(v * 4.f)); });
     // Locker doors, side by side, with a dark seam between them.
     add("metal", {.repeat = {1 / 1.6f, 1}},

@@ -17,7 +17,7 @@ namespace app {
 struct MaterialLook {
     int layer = 0;
     // World units per repeat along the face (the pattern stays the same size
-    // on any box), or none: the layer is stretched once over each face (doors).
+    // on any box), or none: the layer is stretched once over each face.
     glm::vec2 repeat{1, 1};
     bool stretched = false;
     float emissive = 0;  // lamps and signs: drawn at full colour

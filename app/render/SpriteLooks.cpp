@@ -57,14 +57,6 @@ const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& T
 // Square looks: 128 x 128 cells.
 const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>>& SquareLooks() {
     static const std::vector<std::pair<std::string, std::function<void(SpriteCanvas&)>>> looks = {
-        {"notebook",
-         [](SpriteCanvas& c) {
-             c.Rect(0.1f, 0.15f, 0.9f, 0.85f, {0.2f, 0.35f, 0.75f, 1});
-             c.Rect(0.16f, 0.2f, 0.84f, 0.8f, kWhite);
-             for (int i = 0; i < 5; ++i)
-                 c.Rect(0.2f, 0.3f + i * 0.1f, 0.8f, 0.32f + i * 0.1f, {0.5f, 0.6f, 0.9f, 1});
-             c.Rect(0.1f, 0.15f, 0.18f, 0.85f, {0.15f, 0.25f, 0.6f, 1});
-         }},
         {"scissors",
          [](SpriteCanvas& c) {
              c.Line(0.3f, 0.8f, 0.75f, 0.15f, 0.06f, {0.75f, 0.75f, 0.8f, 1});

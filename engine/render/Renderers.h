@@ -12,7 +12,7 @@ namespace engine {
 
 // A solid box centred on its transform (size in local units), with a named
 // material the renderer knows how to shade ("wall", "floor", "ceiling",
-// "door", "wood", "metal", "paper", "glass", "light", ...).
+// "wood", "metal", "paper", "plain", "glow", "light", ...).
 class MeshRenderer : public RenderComponent {
   public:
     MeshRenderer() : RenderComponent(Kind::Mesh) {}
@@ -21,6 +21,10 @@ class MeshRenderer : public RenderComponent {
     Color color = Color::white();
     std::string material = "wall";
     bool castsFog = true;
+    // A box that is not static is not drawn farther than this from the camera
+    // (0: at any distance): the small parts of props (legs, handles, books),
+    // lost in the fog by then.
+    float drawDistance = 0;
     // A box that never moves, turns or changes: a wall, a floor, furniture.
     // The renderer keeps it in the static world's lists and bakes its shadows
     // into the lamps' light.

@@ -2,7 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Renderers.h"
+#include "game/items/ItemModels.h"
+#include "game/items/PartModel.h"
 #include "game/quiz/Art.h"
 #include "game/quiz/ArtPanelBuilder.h"
 #include "game/quiz/Match2.h"
@@ -20,14 +21,11 @@ namespace game::ThinkPadBuilder {
 
 namespace {
 
-// A notebook carrying the subject: the notebook picture in the subject's cover colour.
+// A notebook carrying the subject: an exercise book in the subject's cover colour.
 engine::Prefab NotebookLook(SubjectKind kind, engine::Color cover) {
-    return engine::Prefab{"Look" + std::string(NameOf(kind)), [cover](engine::GameObject& object) {
-                              auto* sprite = object.AddComponent<engine::SpriteRenderer>();
-                              sprite->sprite = "notebook";
-                              sprite->size = {0.6f, 0.45f};
-                              sprite->color = cover;
-                          }};
+    auto model = ItemModels::Notebook(cover);
+    return engine::Prefab{"Look" + std::string(NameOf(kind)),
+                          [model](engine::GameObject& object) { AttachModel(object, model); }};
 }
 
 Subject& BuildSubject(SubjectKind kind, engine::GameObject& object, engine::ui::Widget& board,

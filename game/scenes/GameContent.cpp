@@ -71,8 +71,6 @@ std::optional<engine::ContentError> GameContent::CheckLooks(
         const Item& item = *catalogue[i].Value;
         const std::string at = "items[" + std::to_string(i) + "].";
         if (!canDraw(item.icon)) return unknown(ItemCatalogueFile::kFileName, at + "icon", item.icon);
-        if (!canDraw(item.model.name))
-            return unknown(ItemCatalogueFile::kFileName, at + "model", item.model.name);
     }
     for (std::size_t i = 0; i < quiz->shapes.size(); ++i) {
         const std::string& look = quiz->shapes[i].Value.name;

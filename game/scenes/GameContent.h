@@ -34,7 +34,7 @@ struct GameContent {
     static engine::ContentResult<GameContent> Load(const std::filesystem::path& contentFolder);
     // The pictures are drawn by the app, which alone knows their names: it
     // asks, once at start, whether every look the content names is one it can
-    // draw (an item's icon and model, a quiz shape), so a typo in a file is
+    // draw (an item's icon, a quiz shape), so a typo in a file is
     // refused by name instead of showing the stand-in picture.
     std::optional<engine::ContentError> CheckLooks(
         const std::function<bool(std::string_view)>& canDraw) const;

@@ -11,7 +11,9 @@
 #include "game/ai/Gorvo.h"
 #include "game/hud/HudBuilder.h"
 #include "game/hud/ScreenCanvas.h"
+#include "game/items/ItemModels.h"
 #include "game/items/ItemObject.h"
+#include "game/items/PartModel.h"
 #include "game/npcs/CatchCloseUp.h"
 #include "game/player/Alarm.h"
 #include "game/player/Food.h"
@@ -26,6 +28,7 @@
 #include "game/scenes/CraftersBeanToiletManBuilder.h"
 #include "game/scenes/HallwayNpcBuilder.h"
 #include "game/scenes/PlaytimeFirstPrizeBuilder.h"
+#include "game/scenes/PropModels.h"
 #include "game/scenes/ScenePeers.h"
 #include "game/scenes/SchoolCast.h"
 #include "game/scenes/SchoolCharacters.h"
@@ -104,13 +107,21 @@ engine::AudioSource* AddSource(engine::GameObject& go, const engine::AudioClipLi
     return source;
 }
 
+// An exit sign over the way out: a steel box whose two faces glow faintly in
+// its colour, the word EXIT lit bright on each.
 engine::GameObject* SignLight(engine::Transform& parent, const char* name, engine::Color colour) {
+    constexpr float kDepth = 0.12f;
     engine::GameObject* sign = engine::CreateGameObject(name, &parent);
     sign->transform().SetLocalPosition({0, 2.9f, 0});
-    auto* look = sign->AddComponent<engine::MeshRenderer>();
-    look->size = {1.2f, 0.35f, 0.1f};
-    look->material = "glow";
-    look->color = colour;
+    auto* box = sign->AddComponent<engine::MeshRenderer>();
+    box->size = {1.2f, 0.35f, kDepth};
+    box->material = "metal";
+    box->color = {0.2f, 0.2f, 0.22f, 1};
+    auto* face = sign->AddComponent<engine::MeshRenderer>();
+    face->size = {1.1f, 0.27f, kDepth + 0.008f};
+    face->material = "glow";
+    face->color = {colour.r * 0.3f, colour.g * 0.3f, colour.b * 0.3f, 1};
+    AttachModel(*sign, PropModels::ExitLettering(colour, kDepth + 0.008f));
     return sign;
 }
 
@@ -141,15 +152,14 @@ void AddQuiz(const GameContent& content, SchoolScene& school, UIManager& hud, IP
 // One coin that turns up at a coin spot as notebooks come in.
 void AddCoin(SchoolScene& school, GlobalSound& pickUpSound) {
     if (school.coinSpots.empty()) return;
-    engine::Prefab coin{"Coin", [&school, &pickUpSound](engine::GameObject& go) {
+    auto coinModel = ItemModels::Of("coin");
+    engine::Prefab coin{"Coin", [&school, &pickUpSound, coinModel](engine::GameObject& go) {
                             go.SetLayer(SchoolLayers::kPickup);
                             auto* trigger = go.AddComponent<engine::SphereCollider>(0.6f);
                             trigger->SetTrigger(true);
                             trigger->SetCenter({0, 0.9f, 0});
                             engine::GameObject* body = engine::CreateGameObject("Body", &go.transform());
-                            auto* look = body->AddComponent<engine::SpriteRenderer>();
-                            look->sprite = "coin";
-                            look->size = {0.5f, 0.5f};
+                            AttachModel(*body, coinModel);
                             auto* money = go.AddComponent<Money>();
                             money->body = body;
                             money->collider = trigger;

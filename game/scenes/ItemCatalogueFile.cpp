@@ -6,8 +6,9 @@
 
 #include "engine/content/ContentReader.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Renderers.h"
 #include "game/items/AnyItem.h"
+#include "game/items/ItemModels.h"
+#include "game/items/PartModel.h"
 #include "game/player/Alarm.h"
 #include "game/player/Food.h"
 #include "game/player/Scissors.h"
@@ -35,13 +36,10 @@ std::shared_ptr<Item> MakeItem(int classIndex) {
     }
 }
 
-// An item lying in the world shows its sprite, standing on the spot.
+// An item lying in the world shows its model, standing on the spot.
 engine::Prefab ModelOf(const std::string& look) {
-    return engine::Prefab{look, [look](engine::GameObject& object) {
-                              auto* sprite = object.AddComponent<engine::SpriteRenderer>();
-                              sprite->sprite = look;
-                              sprite->size = {0.6f, 0.6f};
-                          }};
+    auto model = ItemModels::Of(look);
+    return engine::Prefab{look, [model](engine::GameObject& object) { AttachModel(object, model); }};
 }
 
 std::string RequiredText(engine::ContentObject& entry, std::string_view key) {
@@ -67,7 +65,10 @@ engine::ContentResult<std::shared_ptr<ItemDefine>> Read(engine::ContentReader& r
         item->price = entry.Int("price");
         if (item->price < 0) entry.Fail("price", "must not be negative");
         item->icon = RequiredText(entry, "icon");
-        item->model = ModelOf(RequiredText(entry, "model"));
+        const std::string model = RequiredText(entry, "model");
+        if (!model.empty() && !ItemModels::Knows(model))
+            entry.Fail("model", "\"" + model + "\" is not a model of an item the game can build");
+        item->model = ModelOf(model);
         item->interactSound = RequiredText(entry, "sound");
         define->itemDefines.Add(kItemKindNames[static_cast<size_t>(kind)].id, std::move(item));
     }

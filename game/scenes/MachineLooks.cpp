@@ -109,13 +109,4 @@ void EmergencyButton(engine::GameObject& button) {
     Part(button, {0, 0, 0.0f}, {0.2f, 0.2f, 0.08f}, "glow", Color(0.85f, 0.08f, 0.06f));
 }
 
-void AlarmClock(engine::GameObject& clock) {
-    Part(clock, {0, 0.17f, 0}, {0.26f, 0.26f, 0.12f}, "metal", Color(0.8f, 0.12f, 0.1f));
-    Part(clock, {0, 0.17f, 0.065f}, {0.2f, 0.2f, 0.01f}, "glow", Color(0.9f, 0.9f, 0.85f));  // the face
-    for (float side : {-1.f, 1.f}) {
-        Part(clock, {0.09f * side, 0.33f, 0}, {0.1f, 0.07f, 0.1f}, "metal", Color(0.75f, 0.75f, 0.7f));
-        Part(clock, {0.09f * side, 0.02f, 0}, {0.04f, 0.04f, 0.04f}, "metal", Color(0.2f, 0.2f, 0.2f));
-    }
-}
-
 }  // namespace game::MachineLooks

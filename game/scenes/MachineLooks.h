@@ -1,8 +1,8 @@
 #pragma once
-// What the school's machines and the thrown alarm clock look like, built from
-// the renderer's boxes on the object that stands for each. Every look is in
-// the object's own space: x across its front, y up from its base, z out of
-// its front (the way its spot faces).
+// What the school's machines look like, built from the renderer's boxes on
+// the object that stands for each. Every look is in the object's own space: x
+// across its front, y up from its base, z out of its front (the way its spot
+// faces).
 #include "engine/core/GameObject.h"
 #include "game/foundation/ItemIdentity.h"
 
@@ -17,7 +17,5 @@ void PayPhone(engine::GameObject& phone);
 void CassettePlayer(engine::GameObject& player);
 // A big red button on a yellow plate on the wall.
 void EmergencyButton(engine::GameObject& button);
-// A red clock with two bells on top, standing on its feet.
-void AlarmClock(engine::GameObject& clock);
 
 }  // namespace game::MachineLooks

@@ -1,7 +1,7 @@
 #include "game/scenes/SchoolDoorBuilder.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Renderers.h"
+#include "game/scenes/DoorLooks.h"
 #include "game/scenes/SchoolLayers.h"
 
 namespace game {
@@ -28,12 +28,9 @@ engine::Transform* Leaf(const LevelDoor& door, const LevelDoorLeaf& data, std::s
     pivot->transform().SetLocalEulerAngles(data.closedEuler);
     // The panel reaches from the hinge towards the middle of the doorway.
     float towardsMiddle = data.hinge.x < 0 ? 1.f : -1.f;
-    auto* look = pivot->AddComponent<engine::MeshRenderer>();
-    look->size = {data.width, door.height, SchoolDoorBuilder::kLeafThickness};
-    look->offset = {towardsMiddle * data.width / 2, door.height / 2, 0};
-    look->material = "door";
-    look->color =
-        door.kind == DoorKind::Normal ? engine::Color(0.45f, 0.33f, 0.22f) : engine::Color(0.3f, 0.12f, 0.1f);
+    DoorLooks::Leaf(*pivot, data.width, door.height, SchoolDoorBuilder::kLeafThickness, towardsMiddle,
+                    door.kind == DoorKind::Normal ? engine::Color(0.45f, 0.33f, 0.22f)
+                                                  : engine::Color(0.3f, 0.12f, 0.1f));
     return &pivot->transform();
 }
 
@@ -60,6 +57,8 @@ std::vector<SchoolDoor> SchoolDoorBuilder::Build(const LevelData& level, engine:
             &Volume("Hitbox", door.root->transform(), data.hitboxSize, SchoolLayers::kDoor)->gameObject();
         for (std::size_t i = 0; i < data.leaves.size(); ++i)
             door.leaves.push_back(Leaf(data, data.leaves[i], i, door.root->transform()));
+        DoorLooks::Frame(*engine::CreateGameObject("Frame", &door.root->transform()), data.width,
+                         data.height);
         if (data.kind == DoorKind::Locked) {
             // Off until a detention starts; LockedDoor switches it.
             engine::BoxCollider* bar =

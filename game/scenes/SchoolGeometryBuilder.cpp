@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderers.h"
+#include "game/scenes/FurnitureLooks.h"
 #include "game/scenes/SchoolLayers.h"
 
 namespace game {
@@ -38,17 +39,6 @@ GameObject* AddBox(const std::string& name, const LevelBox& box, engine::Transfo
     return object;
 }
 
-const char* MaterialOf(FurnitureKind kind) {
-    switch (kind) {
-        case FurnitureKind::Locker:
-        case FurnitureKind::Stall:
-        case FurnitureKind::Counter:
-            return "metal";
-        default:
-            return "wood";
-    }
-}
-
 Color ColourOf(FurnitureKind kind) {
     switch (kind) {
         case FurnitureKind::Desk:
@@ -69,6 +59,34 @@ Color ColourOf(FurnitureKind kind) {
             return Hex("#7A5A3A");
     }
     return Color::white();
+}
+
+// Where a piece's user is, as a direction in the piece's own space: a desk's
+// pupil sits on the side away from the room's teacher's desk; anything else
+// opens towards the middle of the room it stands in.
+engine::Vector3 FacingOf(const LevelData& level, const LevelFurniture& piece) {
+    const engine::Vector3 at = piece.box.center;
+    engine::Vector3 towards;
+    const LevelRoom* in = nullptr;
+    for (const LevelRoom& room : level.rooms) {
+        const engine::Vector3 d = at - room.bounds.center;
+        if (std::abs(d.x) <= room.bounds.size.x / 2 && std::abs(d.z) <= room.bounds.size.z / 2) in = &room;
+    }
+    if (in) towards = in->bounds.center - at;
+    if (piece.kind == FurnitureKind::Desk) {
+        float nearest = 1e9f;
+        for (const LevelFurniture& other : level.furniture) {
+            if (other.kind != FurnitureKind::TeacherDesk) continue;
+            const engine::Vector3 d = at - other.box.center;
+            const float distance = d.x * d.x + d.z * d.z;
+            if (distance < nearest) {
+                nearest = distance;
+                towards = d;
+            }
+        }
+    }
+    towards.y = 0;
+    return engine::Quaternion::Euler(0, -piece.box.yaw, 0) * towards;
 }
 
 // Floors take the colour of the room they lie in: worn linoleum in the
@@ -117,8 +135,10 @@ void SchoolGeometryBuilder::Build(const LevelData& level, engine::Transform& roo
         const LevelFurniture& f = level.furniture[i];
         int layer =
             f.box.size.y >= kSightBlockingHeight ? SchoolLayers::kTallFurniture : SchoolLayers::kFurniture;
-        AddBox(std::string(kFurnitureKindNames[static_cast<int>(f.kind)]) + " " + std::to_string(i), f.box,
-               furniture, layer, MaterialOf(f.kind), ColourOf(f.kind));
+        GameObject* piece =
+            AddSolid(std::string(kFurnitureKindNames[static_cast<int>(f.kind)]) + " " + std::to_string(i),
+                     f.box, furniture, layer);
+        FurnitureLooks::Build(*piece, f.kind, f.box.size, FacingOf(level, f), ColourOf(f.kind));
     }
 
     // Never drawn; only the hallway tests ask about them. They are solid, not

@@ -8,6 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderers.h"
+#include "game/items/ItemModels.h"
+#include "game/items/PartModel.h"
 #include "game/player/Alarm.h"
 #include "game/scenes/MachineLooks.h"
 #include "game/scenes/SchoolLayers.h"
@@ -140,8 +142,9 @@ void AddAutoLight(const engine::AudioClipLibrary& clips, engine::GameObject& fix
 engine::Prefab AlarmClockTemplate(const engine::AudioClipLibrary& clips) {
     auto tick = clips.Get("alarm_tick");
     auto ring = clips.Get("alarm_ring");
-    return engine::Prefab{"AlarmClock", [tick, ring](engine::GameObject& object) {
-                              MachineLooks::AlarmClock(object);
+    auto model = ItemModels::Of("alarm");
+    return engine::Prefab{"AlarmClock", [tick, ring, model](engine::GameObject& object) {
+                              AttachModel(object, model);
                               // It ticks quietly until it rings for the whole school.
                               auto* source = object.AddComponent<engine::AudioSource>();
                               source->SetClip(tick);

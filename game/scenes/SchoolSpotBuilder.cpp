@@ -5,7 +5,9 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderers.h"
+#include "game/items/PartModel.h"
 #include "game/run/PatrolNode.h"
+#include "game/scenes/PropModels.h"
 #include "game/scenes/SchoolLayers.h"
 
 namespace game {
@@ -70,6 +72,7 @@ void PropsAndGroups(const LevelData& level, Transform& root, SchoolScene& scene)
     std::map<std::string, GameObject*, std::less<>> byId;
     for (const LevelProp& p : level.props) {
         GameObject* prop = Spot(p.spot.id, p.spot.position, p.spot.facing, group);
+        AttachModel(*prop, PropModels::Of(p.kind));
         scene.props.push_back(prop);
         byId[p.spot.id] = prop;
     }

@@ -20,7 +20,6 @@ TEST(ContentLooks, ALookNobodyCanDrawIsRefusedInTheFileThatNamesIt) {
     ASSERT_TRUE(content) << content.error().message;
     const std::pair<std::string, std::string> cases[] = {
         {"item_soda", "items.json: items[2].icon: \"item_soda\" is not a look the game can draw"},
-        {"soda", "items.json: items[2].model: \"soda\" is not a look the game can draw"},
         {"square", "quiz.json: "},
     };
     for (const auto& [missing, message] : cases) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/render/Figure.h"
 #include "engine/render/Renderers.h"
 #include "game/ai/Gorvo.h"
 #include "game/quiz/Math.h"
@@ -48,7 +49,9 @@ TEST_F(QuizThinkPadTest, SevenNotebooksTakeFourDifferentSubjectsThenThreeFromAFr
         ASSERT_EQ(container.childCount(), 1);
         EXPECT_EQ(container.GetChild(0)->gameObject().name(),
                   "Look" + notebook->subject->gameObject().name());
-        ASSERT_NE(container.GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>(), nullptr);
+        auto* look = container.GetChild(0)->gameObject().GetComponent<engine::FigureRenderer>();
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->model->name, "notebook");
     }
     EXPECT_EQ(std::set<const Subject*>(dealt.begin(), dealt.begin() + 4).size(), 4u);
     EXPECT_EQ(std::set<const Subject*>(dealt.begin() + 4, dealt.end()).size(), 3u);

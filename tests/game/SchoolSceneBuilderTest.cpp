@@ -157,3 +157,48 @@ TEST_F(SchoolSceneBuilderTest, LightsCarryTheirColourAndReach) {
         EXPECT_FLOAT_EQ(light->range, data.range);
     }
 }
+
+// Each piece of furniture is built of parts inside its own box, up to its
+// top: the main ones drawn with the walls, the small ones only near enough
+// to see. A desk's chair is on the pupil's side: away from the room's
+// teacher's desk.
+TEST_F(SchoolSceneBuilderTest, FurnitureIsBuiltOfPartsAndEachDesksChairFacesTheTeacher) {
+    int desksChecked = 0;
+    for (int i = 0; i < Find("Furniture")->childCount(); ++i) {
+        const LevelFurniture& f = level().furniture[i];
+        engine::Transform& built = *Find("Furniture")->GetChild(i);
+        const std::string& name = built.gameObject().name();
+        const auto parts = built.gameObject().GetComponents<engine::MeshRenderer>();
+        ASSERT_GE(parts.size(), 3u) << name;
+        int main = 0;
+        for (const engine::MeshRenderer* part : parts) {
+            main += part->isStatic() ? 1 : 0;
+            if (!part->isStatic()) {
+                EXPECT_GT(part->drawDistance, 0) << name;
+            }
+            EXPECT_LE(part->offset.y + part->size.y / 2, f.box.size.y / 2 + 1e-3f) << name;
+            EXPECT_GE(part->offset.y - part->size.y / 2, -f.box.size.y / 2 - 1e-3f) << name;
+        }
+        EXPECT_GE(main, 1) << name;
+        if (f.kind != FurnitureKind::Desk || desksChecked == 40) continue;
+        // The chair's back is the part farthest out along the desk's short side.
+        const engine::MeshRenderer* back = parts.front();
+        const bool alongX = f.box.size.x >= f.box.size.z;
+        auto out = [&](const engine::MeshRenderer* p) {
+            return std::fabs(alongX ? p->offset.z : p->offset.x);
+        };
+        for (const engine::MeshRenderer* part : parts)
+            if (out(part) > out(back)) back = part;
+        const Vector3 chair = built.TransformPoint(back->offset) - built.position();
+        const LevelFurniture* teacher = nullptr;
+        for (const LevelFurniture& other : level().furniture)
+            if (other.kind == FurnitureKind::TeacherDesk &&
+                (!teacher || (other.box.center - f.box.center).SqrMagnitude() <
+                                 (teacher->box.center - f.box.center).SqrMagnitude()))
+                teacher = &other;
+        ASSERT_NE(teacher, nullptr);
+        EXPECT_LT(Vector3::Dot(chair, teacher->box.center - f.box.center), 0) << name;
+        ++desksChecked;
+    }
+    EXPECT_EQ(desksChecked, 40);
+}

@@ -14,6 +14,10 @@
 #   pad    the think pad of the first notebook the bot opens, before it answers
 #   vending  the player, brought into the run by the bot, before a vending
 #          machine, which shows where the runner says it lands
+#   classroom  a classroom's rows of desks, each with its chair
+#   door   a classroom door up close: its frame, windows, rail, kick plates
+#          and handles
+#   exit   the exit sign over the front exit, seen from inside: EXIT lit
 #   teacher  the head teacher's catch up close, half a second in: his figure
 #          lunging, his face framed whole, the HUD still showing (the painted
 #          jump scare of the same face comes once the lunge is over; the lose
@@ -24,7 +28,7 @@
 #   lose   the lose panel over the jump scare once the bot is caught, with no
 #          advertisement to revive with (in 3 s after the catch, 180 frames)
 #   win    the win panel with its times once the bot escapes
-#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|upright|goal|reticle|store|browse|hud|radar|pad|vending|teacher|flicker|lose|win
+#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|upright|goal|reticle|store|browse|hud|radar|pad|vending|classroom|door|exit|teacher|flicker|lose|win
 set -euo pipefail
 runner="$1"
 out="$2"
@@ -43,6 +47,9 @@ case "$shot" in
   radar) frames=60 pattern='panel:Radar' options=(--autoplay --minutes 0.25 --use-radar) ;;
   pad) frames=30 pattern='^(Math|Writing|Art|Match)$' options=(--autoplay --at-pad) ;;
   vending) frames=90 pattern='object:vending_soda' options=(--autoplay --view vending_soda) ;;
+  classroom) frames=30 pattern='prop:desk 87' options=(--autoplay --view 'desk 87') ;;
+  door) frames=30 pattern='prop:door_classroom_1a_s' options=(--autoplay --view door_classroom_1a_s) ;;
+  exit) frames=30 pattern='prop:exit_front:behind' options=(--autoplay --view exit_front:behind) ;;
   teacher) frames=30 pattern='face:gorvo' options=(--autoplay --accuracy 0 --minutes 12) ;;
   flicker) frames=30 pattern='[0-9]+/[0-9]+' options=(--autoplay --minutes 0.01) ;;
   lose) frames=200 pattern='REVIVE\?' options=(--autoplay --accuracy 0 --ads none) ;;

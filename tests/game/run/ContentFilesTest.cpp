@@ -18,7 +18,7 @@ const std::filesystem::path kContent = SH_CONTENT_DIR;
 std::string Entry(std::string_view kind, std::string_view cls, std::string_view price = "5",
                   std::string_view extra = "") {
     return std::string(R"({"kind": ")") + std::string(kind) + R"(", "class": ")" + std::string(cls) +
-           R"(", "name": "n", "description": "d", "shortDescription": "s", "icon": "i", "model": "m",)" +
+           R"(", "name": "n", "description": "d", "shortDescription": "s", "icon": "i", "model": "coin",)" +
            R"( "sound": "c", "price": )" + std::string(price) + std::string(extra) + "}";
 }
 
@@ -101,6 +101,9 @@ TEST(ContentFiles, ABadCatalogueIsRefusedWithOneMessageNamingTheField) {
         {Catalogue(Entry("Spray", "Magic")),
          "items.json: items[7].class: expected one of AnyItem, Alarm, Food, Scissors"},
         {Catalogue(Entry("Coin", "AnyItem")), "items.json: items[7].kind: each kind is listed once"},
+        {Catalogue(R"({"kind": "Spray", "class": "AnyItem", "name": "n", "description": "d", )"
+                   R"("shortDescription": "s", "icon": "i", "model": "rocket", "sound": "c", "price": 5})"),
+         "items.json: items[7].model: \"rocket\" is not a model of an item the game can build"},
         {R"({"items": []})", "items.json: items: every kind needs an entry; Coin has none"},
         {R"({"items": {}})", "items.json: items: expected an array"},
     };
