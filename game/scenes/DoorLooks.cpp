@@ -13,7 +13,7 @@ constexpr Color kSteel{0.62f, 0.64f, 0.67f, 1};
 constexpr Color kGlass{0.16f, 0.2f, 0.24f, 1};
 constexpr Color kFrame{0.3f, 0.31f, 0.33f, 1};
 // The leaf's small parts are left out beyond this, where the fog has them.
-constexpr float kDetailDistance = 14;
+constexpr float kDetailDistance = 10;
 
 engine::MeshRenderer* Part(engine::GameObject& on, Vector3 centre, Vector3 size, const char* material,
                            Color colour) {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr Color kSteel{0.42f, 0.44f, 0.47f, 1}, kShadow{0.1f, 0.1f, 0.11f, 1};
 // The small parts are left out beyond this, where the fog has them.
-constexpr float kDetailDistance = 14;
+constexpr float kDetailDistance = 10;
 
 Color Shade(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
@@ -80,8 +80,6 @@ void Chair(const Frame& f, float out, float top, Color wood) {
 void Desk(const Frame& f, Color wood) {
     const float h = f.size.y;
     f.Box(0, 0, h - 0.015f, f.Long(), 0.03f, f.Deep(), "wood", wood);
-    // The book tray under the top, open to the pupil's side.
-    f.Detail(0, -0.04f, h - 0.11f, f.Long() - 0.12f, 0.015f, f.Deep() - 0.2f, "metal", Shade(kSteel, 0.8f));
     Legs(f, h - 0.03f, 0.04f, 0.035f, kSteel);
     Chair(f, f.Deep() / 2 - 0.05f, h - 0.01f, Shade(wood, 1.1f));
 }
