@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/render/WorldRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Figure.h"
@@ -37,16 +38,6 @@ void CollectLooks(engine::Transform& at, std::vector<LookBox>& looks) {
             looks.push_back({&figure->transform(), {0, h / 2, 0}, {h, h, h}});
         }
     for (int i = 0; i < at.childCount(); ++i) CollectLooks(*at.GetChild(i), looks);
-}
-
-// The renderer's camera: our world is left-handed (+Z forward), OpenGL's view
-// space looks down -Z.
-glm::mat4 ViewProjection(const engine::Camera& camera, float aspect) {
-    const engine::Transform& t = camera.transform();
-    const glm::mat4 view =
-        glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) *
-        glm::inverse(glm::translate(glm::mat4(1), glm::vec3(t.position())) * glm::mat4_cast(t.rotation().q));
-    return glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip) * view;
 }
 
 constexpr std::string_view kBehind = ":behind";
@@ -115,7 +106,7 @@ std::optional<ScreenBox> ScreenshotView::BoxOf(engine::Engine& engine, const std
     if (!target || !camera || width <= 0 || height <= 0) return std::nullopt;
     std::vector<LookBox> looks;
     CollectLooks(target->transform(), looks);
-    const glm::mat4 viewProjection = ViewProjection(*camera, float(width) / float(height));
+    const glm::mat4 viewProjection = WorldRenderer::ViewProjection(*camera, float(width) / float(height));
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (const LookBox& look : looks)
         for (int corner = 0; corner < 8; ++corner) {

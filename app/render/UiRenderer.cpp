@@ -25,6 +25,10 @@ bool OnScreen(const std::vector<engine::ui::UiVertex>& triangles, float width, f
     return hi.x > 0 && hi.y > 0 && lo.x < width && lo.y < height;
 }
 
+// A panel at least this opaque over the whole screen leaves little of the
+// world to see.
+constexpr float kCoveringAlpha = 0.5f;
+
 bool CoversScreen(const engine::ui::Rect& r, float width, float height) {
     return r.xMin() <= 0 && r.yMin() <= 0 && r.xMax() >= width && r.yMax() >= height;
 }
@@ -149,6 +153,7 @@ void UiRenderer::Begin(int width, int height) {
     width_ = width;
     height_ = height;
     widgetsDrawn_ = 0;
+    coveredScreen_ = false;
 }
 
 void UiRenderer::Add(const engine::ui::DrawList& list) {
@@ -163,6 +168,9 @@ void UiRenderer::Add(const engine::ui::DrawList& list) {
         }
         if (!OnScreen(cmd.triangles, width, height)) continue;
         ++widgetsDrawn_;
+        if (cmd.color.a >= kCoveringAlpha && cmd.triangles.size() == 6 &&
+            CoversScreen(cmd.rect, width, height))
+            coveredScreen_ = true;
         // An opaque plain panel over the whole screen (its fill whole) hides
         // all that came before it.
         if (cmd.sprite.empty() && cmd.color.a >= 1 && cmd.triangles.size() == 6 &&

@@ -26,6 +26,9 @@ class UiRenderer {
     // Draws the batch; answers what it handed the GPU.
     DrawCount Flush();
     int widgetsDrawn() const { return widgetsDrawn_; }
+    // Whether the last batch had a panel over the whole screen that hides
+    // most of what lies under it (a dim, the think pad's board, an end screen).
+    bool coveredScreen() const { return coveredScreen_; }
 
   private:
     void PushQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
@@ -38,6 +41,7 @@ class UiRenderer {
     GLuint vao_ = 0, vbo_ = 0, fontTexture_ = 0;
     std::vector<float> vertices_;
     int width_ = 0, height_ = 0, widgetsDrawn_ = 0;
+    bool coveredScreen_ = false;
 };
 
 }  // namespace app

@@ -72,7 +72,16 @@ void WorldRenderer::CollectSprites(const RenderRegistry& registry, const Visible
     }
 }
 
-WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
+glm::mat4 WorldRenderer::ViewProjection(const Camera& cam, float aspect) {
+    const Transform& ct = cam.transform();
+    // Our world is left-handed (+Z forward); flip Z into OpenGL's view space.
+    const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) *
+                           glm::inverse(glm::translate(glm::mat4(1), glm::vec3(ct.position())) *
+                                        glm::mat4_cast(ct.rotation().q));
+    return glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearClip, cam.farClip) * view;
+}
+
+WorldStats WorldRenderer::Draw(Engine& eng, int width, int height, glm::ivec2 pixels) {
     WorldStats stats;
     RenderRegistry& registry = RenderRegistry::Of(eng);
     if (registry.staticVersion() != staticVersion_) {
@@ -80,7 +89,7 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
         lighting_.Rebuild(registry);
         static_.Rebuild(registry, materials_, lighting_);
     }
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, pixels.x, pixels.y);
     Camera* cam = registry.mainCamera();
     Color bg = cam ? cam->background : Color{0.02f, 0.02f, 0.03f, 1};
     glClearColor(bg.r, bg.g, bg.b, 1);
@@ -89,12 +98,8 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height) {
 
     const Transform& ct = cam->transform();
     glm::vec3 camPos = ct.position(), camFwd = ct.forward(), camRight = ct.right();
-    // Our world is left-handed (+Z forward); flip Z into OpenGL's view space.
-    glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) *
-                     glm::inverse(glm::translate(glm::mat4(1), camPos) * glm::mat4_cast(ct.rotation().q));
     float aspect = height > 0 ? float(width) / float(height) : 1.f;
-    glm::mat4 proj = glm::perspective(glm::radians(cam->fieldOfView), aspect, cam->nearClip, cam->farClip);
-    glm::mat4 viewProj = proj * view;
+    const glm::mat4 viewProj = ViewProjection(*cam, aspect);
     viewProj_ = viewProj;
     cameraRight_ = camRight;
     cameraUp_ = ct.up();

@@ -43,8 +43,12 @@ class WorldRenderer {
     explicit WorldRenderer(std::filesystem::path cacheFolder) : lighting_(std::move(cacheFolder)) {}
     bool Init(const SpriteAtlas& atlas, std::string& error);
     ~WorldRenderer();
-    // Draws the engine's current scene as seen by the main camera.
-    WorldStats Draw(engine::Engine& eng, int width, int height);
+    // Draws the engine's current scene as seen by the main camera, for a
+    // screen of `width` x `height`, into the `pixels` of the bound framebuffer
+    // (the screen's own, or fewer when the picture is scaled up after).
+    WorldStats Draw(engine::Engine& eng, int width, int height, glm::ivec2 pixels);
+    // What the main camera sees on a screen of `aspect`, in OpenGL's clip space.
+    static glm::mat4 ViewProjection(const engine::Camera& camera, float aspect);
     const LightingStats& lighting() const { return lighting_.stats(); }
     // The figures of the last frame drawn.
     const std::vector<DrawnFigure>& figures() const { return figures_.drawn(); }

@@ -70,6 +70,8 @@ void AddSettings(engine::GameObject& object, const MenuScreen& screen) {
     settings->captionsTgl = screen.captions;
     settings->colourLabelsTgl = screen.colourLabels;
     settings->cameraSpeed = screen.cameraSpeed;
+    settings->resolution = screen.resolution;
+    settings->resolutionValue = screen.resolutionValue;
     OpenOnClick(screen.settingsButton, object, true);
     OpenOnClick(screen.settingsClose, object, false);
 }

@@ -48,6 +48,8 @@ struct MenuPaths {
     static constexpr const char* kCaptions = "SettingsPanel/Window/Captions/Toggle";
     static constexpr const char* kColourLabels = "SettingsPanel/Window/ColourLabels/Toggle";
     static constexpr const char* kCameraSpeed = "SettingsPanel/Window/CameraSpeed/Slider";
+    static constexpr const char* kResolution = "SettingsPanel/Window/Resolution/Slider";
+    static constexpr const char* kResolutionValue = "SettingsPanel/Window/Resolution/Value";
     static constexpr const char* kCloseSettings = "SettingsPanel/Window/Close";
 
     static constexpr const char* kLoading = "Loading";

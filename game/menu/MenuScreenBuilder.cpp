@@ -203,21 +203,14 @@ ui::Toggle& BuildToggleRow(ui::Widget& window, const std::string& name, const st
     return toggle;
 }
 
-ui::Widget& BuildSettings(ui::Widget& root, MenuScreen& screen) {
-    auto& panel = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kSettingsPanel, {960, 960});
-    ui::Widget& window = *panel.Find("Window");
-    auto& title = AddLabel(window, "Title", "SETTINGS", 72, ui::TextAnchor::MiddleCenter);
-    Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -30}, {800, 100});
-    screen.sfx = &BuildToggleRow(window, "Sfx", "Sound effects", -150);
-    screen.music = &BuildToggleRow(window, "Music", "Music", -270);
-    screen.captions = &BuildToggleRow(window, "Captions", "Captions", -390);
-    screen.colourLabels = &BuildToggleRow(window, "ColourLabels", "Colour labels", -510);
-
-    auto& row = window.AddChild<ui::Widget>("CameraSpeed");
-    Pin(row, {0.5f, 1}, {0.5f, 1}, {0, -640}, {760, 150});
-    auto& caption = AddLabel(row, "Caption", "Camera speed", 48, ui::TextAnchor::UpperLeft);
-    caption.rectTransform().anchorMin = {0, 0.6f};
-    // Thick enough for a thumb on an upright phone.
+// A captioned slider across a row of the settings window, thick enough for
+// a thumb on an upright phone.
+ui::Slider& BuildSliderRow(ui::Widget& window, const std::string& name, const std::string& caption, float y) {
+    auto& row = window.AddChild<ui::Widget>(name);
+    Pin(row, {0.5f, 1}, {0.5f, 1}, {0, y}, {760, 150});
+    auto& label = AddLabel(row, "Caption", caption, 48, ui::TextAnchor::UpperLeft);
+    label.rectTransform().anchorMin = {0, 0.6f};
+    label.rectTransform().anchorMax = {0.6f, 1};
     auto& slider = AddControl<ui::Slider>(row, "Slider", "panel", {0.3f, 0.3f, 0.35f, 1});
     slider.rectTransform().Stretch();
     slider.rectTransform().anchorMax = {1, 0.5f};
@@ -226,7 +219,24 @@ ui::Widget& BuildSettings(ui::Widget& root, MenuScreen& screen) {
     auto& handle = AddImage(slider, "Handle", "circle", Color::white());
     handle.rectTransform().sizeDelta = {60, 20};
     slider.SetHandleRect(&handle);
-    screen.cameraSpeed = &slider;
+    return slider;
+}
+
+ui::Widget& BuildSettings(ui::Widget& root, MenuScreen& screen) {
+    auto& panel = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kSettingsPanel, {960, 1040});
+    ui::Widget& window = *panel.Find("Window");
+    auto& title = AddLabel(window, "Title", "SETTINGS", 72, ui::TextAnchor::MiddleCenter);
+    Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -30}, {800, 100});
+    screen.sfx = &BuildToggleRow(window, "Sfx", "Sound effects", -150);
+    screen.music = &BuildToggleRow(window, "Music", "Music", -270);
+    screen.captions = &BuildToggleRow(window, "Captions", "Captions", -390);
+    screen.colourLabels = &BuildToggleRow(window, "ColourLabels", "Colour labels", -510);
+    screen.cameraSpeed = &BuildSliderRow(window, "CameraSpeed", "Camera speed", -640);
+    screen.resolution = &BuildSliderRow(window, "Resolution", "Resolution", -790);
+    // The resolution's value, on the caption's line at the right.
+    auto& value = AddLabel(*window.Find("Resolution"), "Value", "", 48, ui::TextAnchor::UpperRight);
+    value.rectTransform().anchorMin = {0.6f, 0.6f};
+    screen.resolutionValue = &value;
 
     auto& close = AddCaptionButton(window, "Close", "Done");
     Pin(close, {0.5f, 0}, {0.5f, 0}, {0, 40}, {360, 120});

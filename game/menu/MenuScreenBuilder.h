@@ -32,6 +32,8 @@ struct MenuScreen {
     engine::ui::Toggle* captions = nullptr;
     engine::ui::Toggle* colourLabels = nullptr;
     engine::ui::Slider* cameraSpeed = nullptr;
+    engine::ui::Slider* resolution = nullptr;
+    engine::ui::Label* resolutionValue = nullptr;
     engine::ui::Button* storeButton = nullptr;
     engine::ui::Button* settingsButton = nullptr;
     engine::ui::Button* settingsClose = nullptr;

@@ -1,5 +1,7 @@
 #include "game/menu/SettingPopup.h"
 
+#include <cmath>
+
 #include "engine/storage/Prefs.h"
 #include "game/foundation/SignalHub.h"
 #include "game/hud/CaptionBar.h"
@@ -37,6 +39,10 @@ void SettingPopup::Start() {
         });
     captionsListener_ = StoreSwitch(captionsTgl.Get(), CaptionBar::CaptionsKey);
     colourLabelsListener_ = StoreSwitch(colourLabelsTgl.Get(), SelectableBox::ColourLabelsKey);
+    if (auto* s = resolution.Get())
+        resolutionListener_ = s->onValueChanged.AddListener([self](float value) {
+            if (SettingPopup* p = self.Get()) p->OnResolutionChanged(value);
+        });
 }
 
 void SettingPopup::OnDestroy() {
@@ -44,6 +50,7 @@ void SettingPopup::OnDestroy() {
     if (auto* t = bgmTgl.Get()) t->onValueChanged.RemoveListener(bgmListener_);
     if (auto* t = captionsTgl.Get()) t->onValueChanged.RemoveListener(captionsListener_);
     if (auto* t = colourLabelsTgl.Get()) t->onValueChanged.RemoveListener(colourLabelsListener_);
+    if (auto* s = resolution.Get()) s->onValueChanged.RemoveListener(resolutionListener_);
 }
 
 void SettingPopup::OnEnable() {
@@ -54,6 +61,27 @@ void SettingPopup::OnEnable() {
     ShowSwitch(colourLabelsTgl.Get(), SelectableBox::ColourLabelsKey);
     if (auto* s = cameraSpeed.Get())
         s->SetValueWithoutNotify((UserConfig::CameraSensitive - kMinCameraSpeed) / kCameraSpeedRange);
+    const float shown = UserConfig::ResolutionScale();
+    if (auto* s = resolution.Get())
+        s->SetValueWithoutNotify((shown - UserConfig::kMinResolution) /
+                                 (UserConfig::kMaxResolution - UserConfig::kMinResolution));
+    if (auto* l = resolutionValue.Get()) l->SetText(ResolutionCaption(shown));
+}
+
+float SettingPopup::ResolutionAt(float sliderValue) {
+    const float range = UserConfig::kMaxResolution - UserConfig::kMinResolution;
+    const float steps = range / 0.05f;
+    const float picked = std::round(std::clamp(sliderValue, 0.f, 1.f) * steps) / steps;
+    return UserConfig::kMinResolution + range * picked;
+}
+
+std::string SettingPopup::ResolutionCaption(float resolution) {
+    return std::to_string(int(std::lround(resolution * 100))) + "%";
+}
+
+void SettingPopup::OnResolutionChanged(float value) {
+    UserConfig::Resolution = ResolutionAt(value);
+    if (auto* l = resolutionValue.Get()) l->SetText(ResolutionCaption(UserConfig::Resolution));
 }
 
 void SettingPopup::OnDisable() {

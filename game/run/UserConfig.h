@@ -1,5 +1,7 @@
 #pragma once
-// The one user setting kept in memory: how fast a drag turns the camera.
+// The user settings kept in memory: how fast a drag turns the camera, and the
+// share of the screen's pixels the 3D view is drawn with (the screens are
+// always sharp).
 namespace game {
 
 class UserConfig {
@@ -10,6 +12,13 @@ class UserConfig {
     static constexpr float kDefaultCameraSensitive = 0.2f;
 
     static inline float CameraSensitive = kDefaultCameraSensitive;
+
+    static constexpr const char* ResolutionKey = "Resolution";
+    static constexpr float kMinResolution = 0.5f, kMaxResolution = 1.f;
+    static constexpr float kDefaultResolution = 0.75f;
+    static inline float Resolution = kDefaultResolution;
+    // Resolution within its range, whatever a hand-edited file holds.
+    static float ResolutionScale();
 
     static void Load();
     // Called when the settings close.

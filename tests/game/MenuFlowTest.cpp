@@ -123,6 +123,35 @@ TEST_F(MenuFlowTest, SettingsShowTheStoredSwitchesWithoutChangingThemAndKeepTheC
     }
 }
 
+TEST_F(MenuFlowTest, TheResolutionTakesEffectAtOnceInStepsOfFiveAndIsKeptOnClosing) {
+    UserConfig::Resolution = UserConfig::kDefaultResolution;
+    Open();
+    Step(1.f / 60);
+    Tap(MenuPaths::kSettingsButton);
+    Step(1.f / 60);
+    EXPECT_EQ(Text(MenuPaths::kResolutionValue), "75%");
+    struct Case {
+        float slider, resolution;
+        const char* shown;
+    };
+    for (const Case c :
+         {Case{0, 0.5f, "50%"}, Case{1, 1, "100%"}, Case{0.52f, 0.75f, "75%"}, Case{0.31f, 0.65f, "65%"}}) {
+        Find<engine::ui::Slider>(MenuPaths::kResolution)->SetValue(c.slider);
+        EXPECT_NEAR(UserConfig::Resolution, c.resolution, 1e-5f) << c.slider;
+        EXPECT_EQ(Text(MenuPaths::kResolutionValue), c.shown);
+    }
+    Tap(MenuPaths::kCloseSettings);
+    EXPECT_NEAR(prefs().GetFloat(UserConfig::ResolutionKey, 0), 0.65f, 1e-5f);
+    // A stored value no slider gives is read within the range.
+    for (const float stored : {3.f, 0.1f}) {
+        prefs().SetFloat(UserConfig::ResolutionKey, stored);
+        UserConfig::Load();
+        const float scale = UserConfig::ResolutionScale();
+        EXPECT_TRUE(scale >= UserConfig::kMinResolution && scale <= UserConfig::kMaxResolution) << stored;
+    }
+    UserConfig::Resolution = UserConfig::kDefaultResolution;
+}
+
 TEST_F(MenuFlowTest, RenamingSwapsTheButtonsAndStoresTheTextAsTypedEvenWhenEmpty) {
     prefs().SetString(Rename::kNameKey, "Old name");
     Open();
