@@ -30,7 +30,7 @@ struct Lightmap {
     // The widest and tallest atlas any phone that runs OpenGL ES 3.0 takes.
     static constexpr int kMaxSide = 2048;
     // World units per texel when the school fits; coarser when it does not.
-    static constexpr float kTexel = 0.25f;
+    static constexpr float kTexel = 0.35f;
 
     int width = 0, height = 0;
     float texel = kTexel;

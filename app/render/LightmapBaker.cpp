@@ -18,7 +18,7 @@ namespace app {
 
 namespace {
 // Bump when the layout or the bake's rules change, so cached lightmaps are made again.
-constexpr uint32_t kLightmapVersion = 1;
+constexpr uint32_t kLightmapVersion = 2;
 // How far off its face, and in from its edges, a texel's light is found.
 constexpr float kLift = 0.02f;
 constexpr int kGutter = 1;

@@ -1,5 +1,6 @@
 #include "game/menu/SettingPopup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/storage/Prefs.h"

@@ -15,7 +15,9 @@ class UserConfig {
 
     static constexpr const char* ResolutionKey = "Resolution";
     static constexpr float kMinResolution = 0.5f, kMaxResolution = 1.f;
-    static constexpr float kDefaultResolution = 0.75f;
+    // Measured beside 75% and 100%: on a phone-class renderer only half the
+    // pixels buys a frame well short of the full-resolution one.
+    static constexpr float kDefaultResolution = 0.5f;
     static inline float Resolution = kDefaultResolution;
     // Resolution within its range, whatever a hand-edited file holds.
     static float ResolutionScale();

@@ -67,7 +67,7 @@ TEST(Lightmap, FacesAreLitOnTheVolumesTermsWithTheShadowsOfWhatStandsInTheWay) {
 TEST(Lightmap, TheLayoutGivesEveryFaceItsOwnTexelsInsideTheAtlas) {
     // Enough floor for the finest texel not to fit, so the layout coarsens.
     std::vector<LightmapFace> faces;
-    for (int i = 0; i < 400; ++i) faces.push_back({{float(i) * 40, 0, 0}, {0, 0, 30}, {30, 0, 0}, {0, 1, 0}});
+    for (int i = 0; i < 800; ++i) faces.push_back({{float(i) * 40, 0, 0}, {0, 0, 30}, {30, 0, 0}, {0, 1, 0}});
     faces.push_back({{0, 0, 0}, {0, 0, 0.01f}, {0.01f, 0, 0}, {0, 1, 0}});  // a sliver still gets 2 x 2
     const Lightmap map = app::LayOutLightmap(faces);
     EXPECT_GT(map.texel, Lightmap::kTexel);

@@ -129,7 +129,7 @@ TEST_F(MenuFlowTest, TheResolutionTakesEffectAtOnceInStepsOfFiveAndIsKeptOnClosi
     Step(1.f / 60);
     Tap(MenuPaths::kSettingsButton);
     Step(1.f / 60);
-    EXPECT_EQ(Text(MenuPaths::kResolutionValue), "75%");
+    EXPECT_EQ(Text(MenuPaths::kResolutionValue), "50%");
     struct Case {
         float slider, resolution;
         const char* shown;
