@@ -223,23 +223,23 @@ ui::Slider& BuildSliderRow(ui::Widget& window, const std::string& name, const st
 }
 
 ui::Widget& BuildSettings(ui::Widget& root, MenuScreen& screen) {
-    auto& panel = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kSettingsPanel, {960, 1040});
+    auto& panel = MenuScreenBuilder::AddWindowLayer(root, MenuPaths::kSettingsPanel, {960, 1060});
     ui::Widget& window = *panel.Find("Window");
     auto& title = AddLabel(window, "Title", "SETTINGS", 72, ui::TextAnchor::MiddleCenter);
     Pin(title, {0.5f, 1}, {0.5f, 1}, {0, -30}, {800, 100});
-    screen.sfx = &BuildToggleRow(window, "Sfx", "Sound effects", -150);
-    screen.music = &BuildToggleRow(window, "Music", "Music", -270);
-    screen.captions = &BuildToggleRow(window, "Captions", "Captions", -390);
-    screen.colourLabels = &BuildToggleRow(window, "ColourLabels", "Colour labels", -510);
-    screen.cameraSpeed = &BuildSliderRow(window, "CameraSpeed", "Camera speed", -640);
-    screen.resolution = &BuildSliderRow(window, "Resolution", "Resolution", -790);
+    screen.sfx = &BuildToggleRow(window, "Sfx", "Sound effects", -145);
+    screen.music = &BuildToggleRow(window, "Music", "Music", -260);
+    screen.captions = &BuildToggleRow(window, "Captions", "Captions", -375);
+    screen.colourLabels = &BuildToggleRow(window, "ColourLabels", "Colour labels", -490);
+    screen.cameraSpeed = &BuildSliderRow(window, "CameraSpeed", "Camera speed", -610);
+    screen.resolution = &BuildSliderRow(window, "Resolution", "Resolution", -770);
     // The resolution's value, on the caption's line at the right.
     auto& value = AddLabel(*window.Find("Resolution"), "Value", "", 48, ui::TextAnchor::UpperRight);
     value.rectTransform().anchorMin = {0.6f, 0.6f};
     screen.resolutionValue = &value;
 
     auto& close = AddCaptionButton(window, "Close", "Done");
-    Pin(close, {0.5f, 0}, {0.5f, 0}, {0, 40}, {360, 120});
+    Pin(close, {0.5f, 0}, {0.5f, 0}, {0, 20}, {360, 110});
     screen.settingsClose = &close;
     return panel;
 }
