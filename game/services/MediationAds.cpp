@@ -169,7 +169,10 @@ bool MediationAds::IsAppOpenAdsReady() {
 
 void MediationAds::ShowAppOpenAds() {
     auto* sdk = Sdk();
-    if (!sdk) return;
+    // Nothing loaded (the game never sets app-open up) or another ad on
+    // screen: the SDK's failure would go to callbacks nobody registered, and
+    // the flag would stay set for every later ad and run start.
+    if (!sdk || !IsAppOpenAdsReady()) return;
     isShowingAds = true;
     sdk->ShowAd(AdFormat::AppOpen, AppOpenAdUnitId);
 }
@@ -186,11 +189,15 @@ void MediationAds::InitializeAppOpen(Callback OnHidden, RevenueCallback OnRevenu
     cb.onLoadFailed = Guarded([this](const std::string&, const engine::AdError&) {
         RetryLater(appopenRetryAttempt, Guarded([this] { LoadAppOpenAd(); }));
     });
-    cb.onHidden = Guarded([this, OnHidden](const AdInfo&) {
+    // As for interstitials, a display that fails ends like a hide, so the
+    // flag clears and whoever waits on the ad goes on.
+    auto hidden = [this, OnHidden](const auto&...) {
         isShowingAds = false;
         if (OnHidden) OnHidden();
         LoadAppOpenAd();
-    });
+    };
+    cb.onDisplayFailed = Guarded(hidden);
+    cb.onHidden = Guarded(hidden);
     cb.onRevenuePaid = Guarded(Forward(OnRevenuePaid));
     sdk->SetCallbacks(AdFormat::AppOpen, std::move(cb));
     LoadAppOpenAd();

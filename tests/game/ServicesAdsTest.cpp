@@ -69,6 +69,28 @@ TEST_F(ServicesAdsTest, AnAppOpenRequestOnAUnitNeverSetUpRunsNoContinuation) {
     EXPECT_EQ(afterInter, 1);
     EXPECT_EQ(afterAppOpen, 0);
     EXPECT_FALSE(sdk_->IsShowingAd());
+    EXPECT_FALSE(ServiceManager::adProvider->IsShowingAds())
+        << "a request that showed nothing leaves no ad on screen for the next run start";
+}
+
+// Set up, an app-open ad whose display fails ends like one hidden: the flag
+// clears and its continuation runs once.
+TEST_F(ServicesAdsTest, AnAppOpenAdThatFailsToShowClearsTheShowingFlag) {
+    Start();
+    Run(1.f);  // the SDK is up
+    auto& ads = static_cast<MediationAds&>(*ServiceManager::adProvider);
+    int hidden = 0;
+    ads.InitializeAppOpen([&] { ++hidden; }, nullptr);
+    Run(1.f);
+    ASSERT_TRUE(ads.IsAppOpenAdsReady());
+    // Something the game did not ask for holds the screen, so the SDK refuses.
+    sdk_->ShowAd(AdFormat::Interstitial, ads.InterstitialAdUnitId);
+    ASSERT_TRUE(sdk_->IsShowingAd());
+    ads.ShowAppOpenAds();
+    EXPECT_TRUE(ads.IsShowingAds());
+    Run(0.5f);
+    EXPECT_FALSE(ads.IsShowingAds());
+    EXPECT_EQ(hidden, 1);
 }
 
 struct RewardCase {
