@@ -163,7 +163,7 @@ void BotMenu::LookAtInventory() {
     if (boughtItem_.empty() || inventoryChecked_) return;
     game::UIManager* hud = game::UIManager::Instance();
     // Behind the opening fade nothing can be seen yet.
-    if (!hud || Shown(hud->loadFX.Get())) return;
+    if (!hud || Shown(hud->screenFade().loadFX.Get())) return;
     inventoryChecked_ = true;
     if (boughtItem_ == "Expulsion") return;
     Widget* slots = hud->canvas().root().Find(game::HudPaths::kSlots);

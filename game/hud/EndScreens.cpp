@@ -14,6 +14,7 @@
 #include "game/run/GameplayCore.h"
 #include "game/run/LeaderBoardScore.h"
 #include "game/run/RunClock.h"
+#include "game/run/SceneIndices.h"
 #include "game/services/ServiceManager.h"
 #include "game/world/GlobalSound.h"
 
@@ -210,7 +211,7 @@ void EndScreens::GiveUp() {
 
 void EndScreens::Retry() {
     GameplayCore::Clear();
-    if (UIManager* manager = hud.Get()) manager->LoadScene(UIManager::kGameScene);
+    if (UIManager* manager = hud.Get()) manager->LoadScene(GameScenes::kGameScene);
 }
 
 // --- winning -----------------------------------------------------------------

@@ -20,7 +20,7 @@ UIManager* HudBuilder::Build(std::shared_ptr<const engine::AudioClipLibrary> cli
                                            hud = object.AddComponent<UIManager>(*fade, *notice);
                                            object.AddComponent<HudKeys>()->hud.Set(hud);
                                            object.AddComponent<CaptionBar>();
-                                           hud->clips = std::move(clips);
+                                           hud->interaction().clips = std::move(clips);
                                            HudScreenBuilder::Build(*hud);
                                            HudCountersBuilder::Build(*hud);
                                            EndScreensBuilder::Build(*hud);

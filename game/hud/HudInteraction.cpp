@@ -29,7 +29,7 @@ void HudInteraction::UpdateItemSlots() {
             holdingItems.erase(held);
             holdingItems.push_back(emptied);
             slot->SetAsLastSibling();
-            if (FocusingItem() == slot) SetFocusingItem(nullptr);
+            if (FocusingItem() == slot) ChooseItem(nullptr);
             return;
         }
         if (count <= 0) return;
@@ -43,7 +43,7 @@ void HudInteraction::UpdateItemSlots() {
     OnInteractingTargetChange();
 }
 
-void HudInteraction::SetFocusingItem(ItemSlot* slot) {
+void HudInteraction::ChooseItem(ItemSlot* slot) {
     if (ItemSlot* old = FocusingItem()) old->Unfocus();
     focusingItem_ = slot;
     if (slot) slot->Focus();

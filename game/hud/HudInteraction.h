@@ -44,7 +44,7 @@ class HudInteraction {
     void UpdateItemSlots();
 
     ItemSlot* FocusingItem() const { return focusingItem_.Get(); }
-    void SetFocusingItem(ItemSlot* slot);
+    void ChooseItem(ItemSlot* slot);
 
     // Each refreshes the button only when its target changed.
     void OverrideInteractButton(const IInteractable* interactable);

@@ -12,7 +12,7 @@ void HudKeys::Update() {
     if (!manager) return;
     using engine::Key;
     using engine::Input::GetKeyDown;
-    engine::ui::Widget* pause = manager->pausePanel.Get();
+    engine::ui::Widget* pause = manager->pauseMenu().pausePanel.Get();
     const bool paused = pause && pause->activeSelf();
     if (GetKeyDown(Key::Escape)) {
         if (paused)
@@ -23,11 +23,11 @@ void HudKeys::Update() {
     }
     if (paused || engine::Time::timeScale() == 0) return;
     if (GetKeyDown(Key::E))
-        if (const engine::ui::Button* button = manager->btnInteract.Get();
+        if (const engine::ui::Button* button = manager->interaction().btnInteract.Get();
             button && button->activeInHierarchy() && button->IsInteractable())
             manager->Interact();
     if (GetKeyDown(Key::R))
-        if (engine::ui::Toggle* run = manager->tglRun.Get(); run && run->activeInHierarchy())
+        if (engine::ui::Toggle* run = manager->controls().tglRun.Get(); run && run->activeInHierarchy())
             run->SetIsOn(!run->isOn());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/run/SceneIndices.h"
 #include "game/services/ServiceManager.h"
 
 namespace game {
@@ -41,7 +42,7 @@ void HudPauseMenu::BackToMenu() {
 }
 
 void HudPauseMenu::ConfirmBackToMenu() {
-    LoadScene(kMenuScene);
+    LoadScene(GameScenes::kMenuScene);
 }
 
 void HudPauseMenu::LoadScene(int index) {

@@ -12,10 +12,6 @@ class HudPauseMenu {
     engine::ui::WidgetRef<engine::ui::Widget> pausePanel;
     engine::ui::WidgetRef<engine::ui::Widget> confirmBackToMenuPanel;
 
-    // Build indices of the scenes the HUD leaves for.
-    static constexpr int kMenuScene = 0;
-    static constexpr int kGameScene = 1;
-
     void PauseGame();
     void ResumeGame();
     // Asks first; confirmed, the run is left for the menu.

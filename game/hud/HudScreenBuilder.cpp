@@ -27,7 +27,7 @@ void BuildNotebookCounter(UIManager& hud, ui::Widget& root) {
     auto& counter = root.AddChild<ui::Widget>("NotebookCounter");
     Pin(counter, {0, 1}, {0, 1}, {40, -30}, {300, 100});
     AddImage(counter, "Background", "panel", kShade);
-    hud.txtCollectedNotebook = &AddLabel(counter, "Text", "", 56, ui::TextAnchor::MiddleCenter);
+    hud.overlays().txtCollectedNotebook = &AddLabel(counter, "Text", "", 56, ui::TextAnchor::MiddleCenter);
 }
 
 // The player's controller fills the bar and writes the text.
@@ -74,9 +74,9 @@ void BuildSlots(UIManager& hud, ui::Widget& root) {
         Pin(count, {1, 0}, {1, 0}, {-8, 4}, {90, 44});
         slot.txtCount = &count;
         slot.Unfocus();
-        hud.holdingItems.emplace_back(&slot);
+        hud.interaction().holdingItems.emplace_back(&slot);
     }
-    hud.itemDesText = &description;
+    hud.interaction().itemDesText = &description;
 }
 
 void BuildJoystick(UIManager& hud, ui::Widget& root) {
@@ -86,7 +86,7 @@ void BuildJoystick(UIManager& hud, ui::Widget& root) {
     auto& knob = AddImage(stick, "Handle", "circle", {1, 1, 1, 0.6f});
     Pin(knob, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 150});
     stick.handle = &knob;
-    hud.joystick = &stick;
+    hud.controls().joystick = &stick;
 }
 
 void BuildActionButtons(UIManager& hud, ui::Widget& root) {
@@ -97,8 +97,8 @@ void BuildActionButtons(UIManager& hud, ui::Widget& root) {
     interact.SetTargetGraphic(&icon);  // the icon greys out while there is nothing to do
     interact.SetInteractable(false);   // nothing to do until a scan finds something
     interact.onClick.AddListener([&hud] { hud.Interact(); });
-    hud.btnInteract = &interact;
-    hud.imgInteractIcon = &icon;
+    hud.interaction().btnInteract = &interact;
+    hud.interaction().imgInteractIcon = &icon;
 
     auto& run = AddControl<ui::Toggle>(root, HudPaths::kRun, "circle", kShade);
     Pin(run, {1, 0}, {1, 0}, {-330, 80}, {170, 170});
@@ -106,7 +106,7 @@ void BuildActionButtons(UIManager& hud, ui::Widget& root) {
     auto& runIcon = AddImage(run, "Icon", "arrow", Color::white());
     Pin(runIcon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
     run.SetCheckmark(&AddImage(run, "Checkmark", "ring", kHighlight));
-    hud.tglRun = &run;
+    hud.controls().tglRun = &run;
 }
 
 void BuildOverlay(UIManager& hud, ui::Widget& root) {
@@ -115,7 +115,7 @@ void BuildOverlay(UIManager& hud, ui::Widget& root) {
     Pin(overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {1000, 300});
     PinUpright(overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 190}, {1000, 300});
     overlay.SetActive(false);
-    hud.overlayText = &overlay;
+    hud.overlays().overlayText = &overlay;
 
     // They never show together: a detention ends the jump-rope game.
     auto& jump = AddCaptionButton(root, HudPaths::kJump, "Jump!");
@@ -123,20 +123,20 @@ void BuildOverlay(UIManager& hud, ui::Widget& root) {
     Pin(jump, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {360, 140});
     jump.SetActive(false);
     jump.onClick.AddListener([&hud] { hud.Jump(); });
-    hud.jumpBtn = &jump;
+    hud.overlays().jumpBtn = &jump;
 
     auto& escape = AddCaptionButton(root, HudPaths::kEscape, "Watch ad");
     Pin(escape, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {360, 140});
     escape.SetActive(false);
     escape.onClick.AddListener([&hud] { hud.Escape(); });
-    hud.escapeBtn = &escape;
+    hud.overlays().escapeBtn = &escape;
 }
 
 // The centre of the view, between the jump button and the overlay's text.
 void BuildReticle(UIManager& hud, ui::Widget& root) {
     auto& reticle = AddImage(root, HudPaths::kReticle, "ring", HudInteraction::kReticleIdle);
     Pin(reticle, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
-    hud.reticle = &reticle;
+    hud.interaction().reticle = &reticle;
 }
 
 // Where the overlay's text goes, which it gives way to.
@@ -146,7 +146,7 @@ void BuildGoal(UIManager& hud, ui::Widget& root) {
     PinUpright(goal, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 190}, {1000, 200});
     goal.SetBacking(kNoticeBacking, {24, 10});
     goal.SetActive(false);
-    hud.goalText = &goal;
+    hud.overlays().goalText = &goal;
 }
 
 // Under the notice line, above the overlay's text.
@@ -170,7 +170,7 @@ void BuildNotice(UIManager& hud, ui::Widget& root) {
     notice.SetBacking(kNoticeBacking, {24, 10});
     notice.SetAlpha(0);  // each notice fades in
     notice.SetActive(false);
-    hud.noticeText = &notice;
+    hud.noticeLine().noticeText = &notice;
 }
 
 void BuildPause(UIManager& hud, ui::Widget& root) {
@@ -194,7 +194,7 @@ void BuildPause(UIManager& hud, ui::Widget& root) {
     auto& menu = AddCaptionButton(window, "Menu", "Main menu");
     Pin(menu, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -170}, {420, 130});
     menu.onClick.AddListener([&hud] { hud.BackToMenu(); });
-    hud.pausePanel = &panel;
+    hud.pauseMenu().pausePanel = &panel;
     hud.CoverView(panel);
 
     // Leaving throws the run away, so the pause menu asks first.
@@ -213,7 +213,7 @@ void BuildPause(UIManager& hud, ui::Widget& root) {
     auto& stay = AddCaptionButton(box, "Stay", "Stay");
     Pin(stay, {0.5f, 0}, {0, 0}, {20, 50}, {360, 130});
     stay.onClick.AddListener([&hud] { hud.PauseGame(); });
-    hud.confirmBackToMenuPanel = &confirm;
+    hud.pauseMenu().confirmBackToMenuPanel = &confirm;
     hud.CoverView(confirm);
 }
 
@@ -223,7 +223,7 @@ void BuildFade(UIManager& hud, ui::Widget& root) {
     fade.rectTransform().Stretch();
     fade.SetColor(Color::black());
     fade.AddCanvasGroup();
-    hud.loadFX = &fade;
+    hud.screenFade().loadFX = &fade;
 }
 
 }  // namespace

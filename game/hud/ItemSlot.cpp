@@ -25,7 +25,7 @@ void ItemSlot::SetCount(int count) {
 }
 
 void ItemSlot::OnClick() {
-    if (UIManager* hud = UIManager::Instance()) hud->SetFocusingItem(this);
+    if (UIManager* hud = UIManager::Instance()) hud->ChooseItem(this);
 }
 
 void ItemSlot::Focus() {

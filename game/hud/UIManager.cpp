@@ -21,25 +21,25 @@ void UIManager::OnDisable() {
 void UIManager::Start() {
     instance_ = this;
     interaction_.EmptySlots();
-    SignalHub::OnNotebookCollected.AddListener(this, &UIManager::UpdateNotebookCounter);
+    SignalHub::OnNotebookCollected.AddListener(this, &UIManager::UpdateCollectedNotebook);
     SignalHub::OnItemCollectedUpdate.AddListener(this, &UIManager::UpdateItemSlots);
     SignalHub::OnGameInited.AddListener(this, &UIManager::UpdateItemSlots);
     SignalHub::OnDetentionTimeChange.AddListener(this, &UIManager::OnDetentionTimeChange);
-    SignalHub::OnPlaytimeTimesChange.AddListener(this, &UIManager::OnPlaytimeTimesChange);
+    SignalHub::OnPlaytimeTimesChange.AddListener(this, &UIManager::OnPlaytimeChange);
     SignalHub::OnKabedoned.AddListener(this, &UIManager::OnInteractingTargetChange);
     SignalHub::OnLose.AddListener(this, &UIManager::OnLose);
     SignalHub::OnWin.AddListener(this, &UIManager::OnWin);
-    UpdateNotebookCounter();
+    UpdateCollectedNotebook();
     OnInteractingTargetChange();
     overlays_.ShowGoal(*this);
 }
 
 void UIManager::OnDestroy() {
-    SignalHub::OnNotebookCollected.RemoveListener(this, &UIManager::UpdateNotebookCounter);
+    SignalHub::OnNotebookCollected.RemoveListener(this, &UIManager::UpdateCollectedNotebook);
     SignalHub::OnItemCollectedUpdate.RemoveListener(this, &UIManager::UpdateItemSlots);
     SignalHub::OnGameInited.RemoveListener(this, &UIManager::UpdateItemSlots);
     SignalHub::OnDetentionTimeChange.RemoveListener(this, &UIManager::OnDetentionTimeChange);
-    SignalHub::OnPlaytimeTimesChange.RemoveListener(this, &UIManager::OnPlaytimeTimesChange);
+    SignalHub::OnPlaytimeTimesChange.RemoveListener(this, &UIManager::OnPlaytimeChange);
     SignalHub::OnKabedoned.RemoveListener(this, &UIManager::OnInteractingTargetChange);
     SignalHub::OnLose.RemoveListener(this, &UIManager::OnLose);
     SignalHub::OnWin.RemoveListener(this, &UIManager::OnWin);
@@ -65,7 +65,7 @@ void UIManager::ConnectPlayer(PlayerController& controller, DragComponent& drag)
 }
 
 // The jump-rope game changes what the interact button offers too.
-void UIManager::OnPlaytimeTimesChange() {
+void UIManager::OnPlaytimeChange() {
     overlays_.OnPlaytimeTimesChange();
     interaction_.OnInteractingTargetChange();
 }

@@ -8,24 +8,20 @@
 //   HudNotice          the notice line (a component on the HUD's object)
 //   ScreenFade         the full-screen fade (a component on the HUD's object)
 //   IEndScreens        the lose and win screens (EndScreens, on the HUD's object)
-// The fields and methods below are the HUD's as the rest of the game knows
-// them; each field is its part's, each method a call to its part. The player's
-// controller and other components call them directly.
+// The methods below are the HUD's operations as the rest of the game knows
+// them, each a call to its part; the player's controller and other components
+// call them directly. The widgets are their parts' own: reach a part for them.
 //
-// HudBuilder makes the HUD's object with its parts; the widget fields are
-// filled by HudScreenBuilder before the object wakes.
+// HudBuilder makes the HUD's object with its parts; HudScreenBuilder fills the
+// parts' widgets before the object wakes.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Component.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/WidgetRef.h"
 #include "game/foundation/IHud.h"
 #include "game/foundation/Peer.h"
@@ -37,7 +33,6 @@
 #include "game/hud/HudRunOverlays.h"
 #include "game/hud/IEndScreens.h"
 #include "game/hud/ItemSlot.h"
-#include "game/hud/OnScreenJoystick.h"
 #include "game/hud/ScreenFade.h"
 #include "game/hud/ViewCovers.h"
 #include "game/items/IInteractable.h"
@@ -49,49 +44,17 @@
 namespace game {
 
 class UIManager : public engine::Component, public IHud, public IPlayerHud, public INeedsPeers {
-    // The parts come first: the fields below are theirs.
-    HudPlayerControls controls_;
-    HudInteraction interaction_;
-    HudRunOverlays overlays_;
-    HudPauseMenu pause_;
-    ScreenFade& fade_;
-    HudNotice& notice_;
-
   public:
     template <class T>
     using WidgetRef = engine::ui::WidgetRef<T>;
 
-    // Widgets, set by the screen builder.
-    WidgetRef<engine::ui::Toggle>& tglRun = controls_.tglRun;
-    WidgetRef<engine::ui::Button>& btnInteract = interaction_.btnInteract;
-    WidgetRef<engine::ui::Image>& imgInteractIcon = interaction_.imgInteractIcon;
-    WidgetRef<engine::ui::Widget>& loadFX = fade_.loadFX;  // the fade layer; carries its canvas group
-    std::vector<WidgetRef<ItemSlot>>& holdingItems = interaction_.holdingItems;  // filled slots first
-    WidgetRef<engine::ui::Label>& overlayText = overlays_.overlayText;
-    WidgetRef<engine::ui::Label>& noticeText = notice_.noticeText;
-    WidgetRef<engine::ui::Label>& itemDesText = interaction_.itemDesText;
-    WidgetRef<engine::ui::Button>& jumpBtn = overlays_.jumpBtn;
-    WidgetRef<engine::ui::Button>& escapeBtn = overlays_.escapeBtn;
-    WidgetRef<engine::ui::Label>& txtCollectedNotebook = overlays_.txtCollectedNotebook;
-    WidgetRef<engine::ui::Label>& goalText = overlays_.goalText;
-    WidgetRef<engine::ui::Image>& reticle = interaction_.reticle;
     // Says that the mouse turns the view and how to get the pointer back.
     WidgetRef<engine::ui::Label> mouseCaptureHint;
-    WidgetRef<engine::ui::Widget>& pausePanel = pause_.pausePanel;
-    // Belongs to the end screens; may be unset.
-    WidgetRef<engine::ui::Widget>& confirmBackToMenuPanel = pause_.confirmBackToMenuPanel;
-    WidgetRef<OnScreenJoystick>& joystick = controls_.joystick;
-
-    // Where item sounds are looked up by name.
-    std::shared_ptr<const engine::AudioClipLibrary>& clips = interaction_.clips;
     // The lose and win screens, handed over by their builder.
     Peer<IEndScreens> endScreens;
 
     // Drawn above the world, under the think pad and advertisements.
     static constexpr int kSortOrder = 0;
-    // Build indices of the scenes the HUD leaves for.
-    static constexpr int kMenuScene = HudPauseMenu::kMenuScene;
-    static constexpr int kGameScene = HudPauseMenu::kGameScene;
 
     // The fade and the notice line are components on the same object.
     UIManager(ScreenFade& fade, HudNotice& notice);
@@ -107,8 +70,13 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
     static UIManager* Instance() { return instance_.Get(); }
 
     engine::ui::Canvas& canvas() { return *canvas_; }
+    HudPlayerControls& controls() { return controls_; }
+    HudInteraction& interaction() { return interaction_; }
+    HudRunOverlays& overlays() { return overlays_; }
+    HudPauseMenu& pauseMenu() { return pause_; }
     // What the principal's catch fades the screen with.
     ScreenFade& screenFade() { return fade_; }
+    HudNotice& noticeLine() { return notice_; }
 
     // Hands the player's controller this HUD, the stick, the stamina bar and
     // its text, and turns the view with drags on the look panel.
@@ -126,11 +94,10 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
     }
     // The interact button: the looked-at target first, else the selected item.
     void Interact() { interaction_.Interact(); }
-    bool ReticleLit() const { return interaction_.ReticleLit(); }
 
     ItemSlot* FocusingItem() const { return interaction_.FocusingItem(); }
-    void SetFocusingItem(ItemSlot* slot) { interaction_.SetFocusingItem(slot); }
-    void ChooseItem(ItemSlot* slot) { SetFocusingItem(slot); }
+    // Selects a slot, as clicking it does; none selects nothing.
+    void ChooseItem(ItemSlot* slot) { interaction_.ChooseItem(slot); }
 
     void Jump() { HudRunOverlays::Jump(); }
     // Leaves detention for a rewarded advertisement.
@@ -163,10 +130,17 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
     void OnDestroy() override;
 
   private:
-    void UpdateNotebookCounter() { overlays_.UpdateNotebookCounter(); }
+    HudPlayerControls controls_;
+    HudInteraction interaction_;
+    HudRunOverlays overlays_;
+    HudPauseMenu pause_;
+    ScreenFade& fade_;
+    HudNotice& notice_;
+
+    void UpdateCollectedNotebook() { overlays_.UpdateNotebookCounter(); }
     void UpdateItemSlots() { interaction_.UpdateItemSlots(); }
     void OnDetentionTimeChange() { overlays_.OnDetentionTimeChange(); }
-    void OnPlaytimeTimesChange();
+    void OnPlaytimeChange();
     void OnInteractingTargetChange() { interaction_.OnInteractingTargetChange(); }
     void OnLose();
     void OnWin();

@@ -81,8 +81,8 @@ class HudTest : public ServicesTestBed {
     void Tap(const std::string& path) { Tap(*Find(path)); }
     std::string Text(const std::string& path) { return Find<engine::ui::Label>(path)->text(); }
     bool Shown(const std::string& path) { return Find(path)->activeInHierarchy(); }
-    std::string InteractIcon() { return hud->imgInteractIcon->sprite().name; }
-    bool InteractEnabled() { return hud->btnInteract->IsInteractable(); }
+    std::string InteractIcon() { return hud->interaction().imgInteractIcon->sprite().name; }
+    bool InteractEnabled() { return hud->interaction().btnInteract->IsInteractable(); }
 
     game::UIManager* hud;
     game::GlobalSound* sound;

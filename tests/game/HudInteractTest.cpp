@@ -143,21 +143,21 @@ TEST_F(HudInteractTest, TheIconOfATargetThatWentIsDroppedAtOnceWithoutAScan) {
 }
 
 TEST_F(HudInteractTest, TheReticleLightsExactlyWhenTheHandButtonWouldAct) {
-    EXPECT_FALSE(hud->ReticleLit());
+    EXPECT_FALSE(hud->interaction().ReticleLit());
     PressTarget* notebook = MakeNotebook();
     hud->OverrideInteractButton(notebook);
-    EXPECT_TRUE(hud->ReticleLit()) << "a notebook under it";
+    EXPECT_TRUE(hud->interaction().ReticleLit()) << "a notebook under it";
     hud->OverrideInteractButton(nullptr);
-    EXPECT_FALSE(hud->ReticleLit());
+    EXPECT_FALSE(hud->interaction().ReticleLit());
 
     Loot(ItemIdentity::Soda);
     Tap(*SlotOnScreen(0));
     UseTarget wrong(ItemIdentity::Key), right(ItemIdentity::Anything);
     hud->DectectInteractor(&wrong);
-    EXPECT_EQ(hud->ReticleLit(), InteractEnabled());
-    EXPECT_FALSE(hud->ReticleLit()) << "the soda does nothing to what takes only keys";
+    EXPECT_EQ(hud->interaction().ReticleLit(), InteractEnabled());
+    EXPECT_FALSE(hud->interaction().ReticleLit()) << "the soda does nothing to what takes only keys";
     hud->DectectInteractor(&right);
-    EXPECT_TRUE(hud->ReticleLit());
+    EXPECT_TRUE(hud->interaction().ReticleLit());
     EXPECT_TRUE(InteractEnabled());
     hud->DectectInteractor(nullptr);  // the targets live on the stack
 }

@@ -81,7 +81,8 @@ TEST_F(HudItemSlotsTest, AnEmptiedSlotMovesBehindTheFilledOnesAndDropsTheSelecti
     const Item* none = nullptr;
     EXPECT_EQ(OnScreen(), (std::vector<const Item*>{&ItemOf(ItemIdentity::Soda), &ItemOf(ItemIdentity::Food),
                                                     none, none, none}));
-    EXPECT_EQ(hud->holdingItems.back().Get(), keySlot) << "the list keeps filled slots first too";
+    EXPECT_EQ(hud->interaction().holdingItems.back().Get(), keySlot)
+        << "the list keeps filled slots first too";
     EXPECT_EQ(Find(HudPaths::kSlots)->GetChild(4), keySlot);
     EXPECT_TRUE(keySlot->IsEmpty());
     EXPECT_EQ(keySlot->txtCount->text(), "");

@@ -53,13 +53,13 @@ TEST_F(HudKeysTest, EPressesTheHandButtonOnlyWhileItIsLit) {
 TEST_F(HudKeysTest, RFlipsTheRunToggleAndShiftRunsWhileHeld) {
     EXPECT_FALSE(hud->IsRunning());
     Press(engine::Key::R);
-    EXPECT_TRUE(hud->tglRun->isOn());
+    EXPECT_TRUE(hud->controls().tglRun->isOn());
     EXPECT_TRUE(hud->IsRunning());
     Press(engine::Key::R);
     EXPECT_FALSE(hud->IsRunning());
     Key(engine::Key::Shift, true);
     EXPECT_TRUE(hud->IsRunning());
-    EXPECT_FALSE(hud->tglRun->isOn()) << "holding leaves the toggle as it was";
+    EXPECT_FALSE(hud->controls().tglRun->isOn()) << "holding leaves the toggle as it was";
     Key(engine::Key::Shift, false);
     EXPECT_FALSE(hud->IsRunning());
 }

@@ -70,9 +70,9 @@ class MachinesSchoolTest : public testing_support::GameSceneTest {
     void UseFromTheHud(ItemIdentity kind) {
         Step(kFrame, 6);
         UIManager* hud = UIManager::Instance();
-        for (const auto& slot : hud->holdingItems)
+        for (const auto& slot : hud->interaction().holdingItems)
             if (slot && slot->GetItem() == &ItemOf(kind)) Tap(*slot.Get());
-        Tap(*hud->btnInteract.Get());
+        Tap(*hud->interaction().btnInteract.Get());
     }
     void Tap(const engine::ui::Widget& widget) {
         UIManager::Instance()->canvas().UpdateLayout();
