@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "app/render/TextureMips.h"
+
 namespace app {
 
 namespace {
@@ -89,12 +91,21 @@ const MaterialLook& MaterialAtlas::Look(const std::string& material) const {
 }
 
 void MaterialAtlas::Upload() {
+    const int layerCount = static_cast<int>(layers_.size()), lastLevel = LastMipLevel(N, N);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, N, N, layers(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    for (int i = 0; i < layers(); ++i)
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, i, N, N, 1, GL_RGBA, GL_UNSIGNED_BYTE, Layer(i).data());
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    for (int level = 0; level <= lastLevel; ++level)
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, std::max(1, N >> level), std::max(1, N >> level),
+                     layerCount, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int i = 0; i < layerCount; ++i)
+        ForEachMipLevel({N, N, std::move(layers_[size_t(i)])}, lastLevel,
+                        [i](int level, const PixelLevel& pixels) {
+                            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, i, pixels.width, pixels.height,
+                                            1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+                        });
+    // The GPU holds them now; nothing reads them back.
+    layers_.clear();
+    layers_.shrink_to_fit();
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -32,9 +32,8 @@ class MaterialAtlas {
     MaterialAtlas& operator=(const MaterialAtlas&) = delete;
     // Unknown names get the plain layer.
     const MaterialLook& Look(const std::string& material) const;
-    int layers() const { return static_cast<int>(layers_.size()); }
-    const std::vector<uint8_t>& Layer(int i) const { return layers_[size_t(i)]; }
-    // Needs a current OpenGL context.
+    // Needs a current OpenGL context; the painted layers are let go once
+    // the GPU has them.
     void Upload();
     // Binds the uploaded atlas to texture unit 3 as the shader's uMaterials.
     void Bind(const GlShader& shader) const;

@@ -57,6 +57,11 @@ WorldStats Presenter::DrawWorld(engine::Engine& eng, int width, int height) {
 }
 
 DrawCount Presenter::DrawScreens(engine::Engine& eng, int width, int height) {
+    // The end screens' pictures are painted once the first frame is up, so
+    // they cost the start nothing (the atlas paints them sooner if one is
+    // shown on that first frame).
+    if (screensShown_) atlas_.UploadEndScreens();
+    screensShown_ = true;
     ui_.Begin(width, height);
     for (engine::ui::Canvas* canvas : eng.canvases().Ordered()) ui_.Add(canvas->BuildDrawList());
     return ui_.Flush();

@@ -44,6 +44,7 @@ class Presenter {
     std::optional<Picture> picture_;
     WorldRenderer world_{engine::DataFolder::Path() / "cache"};
     UiRenderer ui_;
+    bool screensShown_ = false;
 };
 
 }  // namespace app

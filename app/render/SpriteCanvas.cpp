@@ -1,11 +1,15 @@
 #include "app/render/SpriteCanvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+
+#include "engine/core/Workers.h"
 
 namespace app {
 
 namespace {
+constexpr int kShadeThreads = 8;
 // Each pixel is tested at 4 x 4 points; the share inside is its coverage, so
 // edges come out smooth instead of stair-stepped.
 constexpr int kSamples = 4;
@@ -108,8 +112,13 @@ void SpriteCanvas::Polygon(const std::vector<Point>& corners, engine::Color c) {
 }
 
 void SpriteCanvas::Shade(const std::function<engine::Color(float u, float v)>& colour) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) Put(x, y, colour((x + 0.5f) / width_, (y + 0.5f) / height_), 1);
+    // A shaded picture is the slowest of our looks (the jump scare's face is
+    // tens of milliseconds on one core): its rows go to the worker threads.
+    std::atomic<int> next{0};
+    engine::RunOnWorkers(engine::WorkerCount(kShadeThreads), [&] {
+        for (int y = next++; y < height_; y = next++)
+            for (int x = 0; x < width_; ++x) Put(x, y, colour((x + 0.5f) / width_, (y + 0.5f) / height_), 1);
+    });
 }
 
 }  // namespace app

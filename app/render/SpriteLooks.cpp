@@ -1,17 +1,22 @@
 #include "app/render/SpriteLooks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "app/render/EndScreenLooks.h"
 #include "app/render/MenuLooks.h"
+#include "engine/core/Workers.h"
 
 namespace app {
 
 using engine::Color;
 
 namespace {
+// Enough threads for the few slow looks; most take well under a millisecond.
+constexpr int kPaintThreads = 8;
 constexpr Color kBlack{0.05f, 0.05f, 0.06f, 1};
 constexpr Color kWhite{0.96f, 0.96f, 0.94f, 1}, kRed{0.85f, 0.1f, 0.1f, 1};
 
@@ -227,41 +232,25 @@ const std::vector<std::pair<std::string, std::string>>& Aliases() {
 }
 }  // namespace
 
-SpriteLooks::SpriteLooks() : atlas_(size_t(kAtlasWidth) * kAtlasHeight * 4, 0) {
+SpriteLooks::SpriteLooks() {
     int cell = 0;
     for (auto& [name, paint] : TallLooks()) {
-        SpriteCanvas canvas(128, 256);
-        paint(canvas);
-        Place(name, canvas, (cell % 16) * 128, (cell / 16) * 256);
+        Lay(name, paint, (cell % 16) * 128, (cell / 16) * 256, 128, 256);
         ++cell;
     }
     cell = 0;
-    for (auto& [name, paint] : SquareLooks()) {
-        SpriteCanvas canvas(128, 128);
-        paint(canvas);
-        Place(name, canvas, cell * 128, 256);
-        ++cell;
-    }
+    for (auto& [name, paint] : SquareLooks()) Lay(name, paint, cell++ * 128, 256, 128, 128);
     cell = 0;
-    for (auto& [name, paint] : UiShapes()) {
-        SpriteCanvas canvas(128, 128);
-        paint(canvas);
-        Place(name, canvas, cell * 128, 384);
-        ++cell;
-    }
+    for (auto& [name, paint] : UiShapes()) Lay(name, paint, cell++ * 128, 384, 128, 128);
     cell = 0;
     for (auto& [name, paint] : MenuLooks()) {
-        SpriteCanvas canvas(128, 128);
-        paint(canvas);
-        Place(name, canvas, (cell % 16) * 128, 512 + (cell / 16) * 128);
+        Lay(name, paint, (cell % 16) * 128, 512 + (cell / 16) * 128, 128, 128);
         ++cell;
     }
     // The end screens' pictures on a band of their own below the menu's rows.
     int x = 0;
     for (const PaintedLook& look : EndScreenLooks()) {
-        SpriteCanvas canvas(look.width, look.height);
-        look.paint(canvas);
-        Place(look.name, canvas, x, kEndScreenBand);
+        Lay(look.name, look.paint, x, kEndScreenBand, look.width, look.height);
         x += look.width;
     }
     for (auto [alias, look] : Aliases()) rects_[alias] = rects_.at(look);
@@ -279,17 +268,42 @@ bool SpriteLooks::Knows(std::string_view name) {
            });
 }
 
-void SpriteLooks::Place(const std::string& name, const SpriteCanvas& canvas, int cellX, int cellY) {
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            for (int k = 0; k < 4; ++k)
-                atlas_[(size_t(cellY + y) * kAtlasWidth + cellX + x) * 4 + k] =
-                    canvas.pixels()[(size_t(y) * canvas.width() + x) * 4 + k];
+void SpriteLooks::Lay(const std::string& name, const std::function<void(SpriteCanvas&)>& paint, int x, int y,
+                      int width, int height) {
+    cells_.push_back({&paint, x, y, width, height});
     // Half a texel in, so neighbours never bleed.
     float hu = 0.5f / kAtlasWidth, hv = 0.5f / kAtlasHeight;
-    rects_[name] = {float(cellX) / kAtlasWidth + hu, float(cellY) / kAtlasHeight + hv,
-                    float(cellX + canvas.width()) / kAtlasWidth - hu,
-                    float(cellY + canvas.height()) / kAtlasHeight - hv};
+    rects_[name] = {float(x) / kAtlasWidth + hu, float(y) / kAtlasHeight + hv,
+                    float(x + width) / kAtlasWidth - hu, float(y + height) / kAtlasHeight - hv};
+}
+
+std::vector<uint8_t> SpriteLooks::PaintCells() const {
+    return PaintRows(0, kEndScreenBand);
+}
+
+std::vector<uint8_t> SpriteLooks::PaintEndScreens() const {
+    return PaintRows(kEndScreenBand, kAtlasHeight);
+}
+
+std::vector<uint8_t> SpriteLooks::PaintRows(int top, int bottom) const {
+    std::vector<uint8_t> rows(size_t(kAtlasWidth) * size_t(bottom - top) * 4, 0);
+    std::vector<const Cell*> cells;
+    for (const Cell& cell : cells_)
+        if (cell.y >= top && cell.y + cell.height <= bottom) cells.push_back(&cell);
+    // Each look is painted on a canvas of its own and copied to rows no other
+    // look touches, so the threads share nothing but the queue.
+    std::atomic<size_t> next{0};
+    engine::RunOnWorkers(engine::WorkerCount(kPaintThreads), [&] {
+        for (size_t i = next++; i < cells.size(); i = next++) {
+            const Cell& cell = *cells[i];
+            SpriteCanvas canvas(cell.width, cell.height);
+            (*cell.paint)(canvas);
+            for (int y = 0; y < cell.height; ++y)
+                std::memcpy(&rows[(size_t(cell.y - top + y) * kAtlasWidth + size_t(cell.x)) * 4],
+                            &canvas.pixels()[size_t(y) * size_t(cell.width) * 4], size_t(cell.width) * 4);
+        }
+    });
+    return rows;
 }
 
 AtlasRect SpriteLooks::Find(const std::string& name) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The looks of every item, machine and screen shape, painted in code into one
 // texture atlas. A look is found by the name a SpriteRenderer carries.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,18 +21,33 @@ class SpriteLooks {
     // 512 high) below.
     static constexpr int kEndScreenBand = 1024;
     static constexpr int kAtlasWidth = 2048, kAtlasHeight = kEndScreenBand + 512;
+    // Lays every look out in the atlas; paints none.
     SpriteLooks();
     // Unknown names get the fallback look, so nothing goes invisible.
     AtlasRect Find(const std::string& name) const;
     bool Has(const std::string& name) const;
-    // Whether a look of that name exists, without painting the atlas.
+    // Whether a look of that name exists, without laying the atlas out.
     static bool Knows(std::string_view name);
-    const std::vector<uint8_t>& atlasPixels() const { return atlas_; }
+    // Whether a look lies on the end screens' band, which is painted apart:
+    // no start needs it before its first frame.
+    static bool OnEndScreenBand(const AtlasRect& rect) { return rect.v0 * kAtlasHeight >= kEndScreenBand; }
+    // The atlas's rows above the band (kAtlasWidth x kEndScreenBand pixels,
+    // RGBA, top row first), several looks at once on the worker threads.
+    std::vector<uint8_t> PaintCells() const;
+    // The band itself (kAtlasWidth x (kAtlasHeight - kEndScreenBand) pixels).
+    std::vector<uint8_t> PaintEndScreens() const;
     std::vector<std::string> Names() const;
 
   private:
-    void Place(const std::string& name, const SpriteCanvas& canvas, int cellX, int cellY);
-    std::vector<uint8_t> atlas_;
+    struct Cell {
+        const std::function<void(SpriteCanvas&)>* paint;
+        int x, y, width, height;
+    };
+    void Lay(const std::string& name, const std::function<void(SpriteCanvas&)>& paint, int x, int y,
+             int width, int height);
+    // Rows `top` to `bottom` of the atlas, each look on them painted.
+    std::vector<uint8_t> PaintRows(int top, int bottom) const;
+    std::vector<Cell> cells_;
     std::unordered_map<std::string, AtlasRect> rects_;
 };
 

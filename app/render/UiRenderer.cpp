@@ -71,7 +71,7 @@ void main() {
 )";
 }  // namespace
 
-bool UiRenderer::Init(const SpriteAtlas& atlas, const FontAtlas& font, std::string& error) {
+bool UiRenderer::Init(SpriteAtlas& atlas, const FontAtlas& font, std::string& error) {
     atlas_ = &atlas;
     font_ = &font;
     if (!shader_.Build(kVertex, kFragment, error)) return false;
@@ -180,7 +180,7 @@ void UiRenderer::Add(const engine::ui::DrawList& list) {
         }
         // Plain rectangles, and pictures the atlas does not know, sample white.
         bool known = !cmd.sprite.empty() && looks.Has(cmd.sprite.name);
-        AtlasRect r = known ? looks.Find(cmd.sprite.name) : white;
+        AtlasRect r = known ? atlas_->Show(cmd.sprite.name) : white;
         for (const engine::ui::UiVertex& v : cmd.triangles) {
             // The atlas is stored top row first; sprite uv has v = 0 at the bottom.
             Vector2 uv = known ? Vector2{r.u0 + (r.u1 - r.u0) * v.uv.x, r.v1 - (r.v1 - r.v0) * v.uv.y}

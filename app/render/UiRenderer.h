@@ -17,7 +17,7 @@ namespace app {
 
 class UiRenderer {
   public:
-    bool Init(const SpriteAtlas& atlas, const FontAtlas& font, std::string& error);
+    bool Init(SpriteAtlas& atlas, const FontAtlas& font, std::string& error);
     ~UiRenderer();
     // Starts a frame's batch for a screen of `width` x `height` pixels.
     void Begin(int width, int height);
@@ -35,7 +35,7 @@ class UiRenderer {
                   const engine::Color& c, float mode);
     void PushVertex(engine::Vector2 p, engine::Vector2 uv, const engine::Color& c, float mode);
     void PushText(const engine::ui::DrawTextRun& run);
-    const SpriteAtlas* atlas_ = nullptr;
+    SpriteAtlas* atlas_ = nullptr;
     const FontAtlas* font_ = nullptr;
     GlShader shader_;
     GLuint vao_ = 0, vbo_ = 0, fontTexture_ = 0;

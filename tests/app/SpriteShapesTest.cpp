@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "app/render/EndScreenLooks.h"
 #include "app/render/SpriteLooks.h"
 
 namespace {
 
 // The alpha of the look `name` at (u, v) of its own cell, 0..1 each way.
 struct Cell {
-    const app::SpriteLooks& looks;
+    const std::vector<uint8_t>& cells;  // the atlas's rows above the end screens' band
     app::AtlasRect rect;
     int Alpha(float u, float v) const {
         const int x = static_cast<int>((rect.u0 + (rect.u1 - rect.u0) * u) * app::SpriteLooks::kAtlasWidth);
         const int y = static_cast<int>((rect.v0 + (rect.v1 - rect.v0) * v) * app::SpriteLooks::kAtlasHeight);
-        return looks.atlasPixels()[(static_cast<size_t>(y) * app::SpriteLooks::kAtlasWidth + x) * 4 + 3];
+        return cells[(static_cast<size_t>(y) * app::SpriteLooks::kAtlasWidth + x) * 4 + 3];
     }
 };
 
@@ -24,6 +26,7 @@ struct Cell {
 // is solid inside: every pixel within its inner circle is opaque.
 TEST(SpriteShapes, TheQuizShapesAreSolidInsideWithNoSeamWhereTheirPartsMeet) {
     const app::SpriteLooks looks;
+    const std::vector<uint8_t> cells = looks.PaintCells();
     struct Case {
         const char* name;
         float cx, cy, inner;  // a circle wholly inside the shape, in cell units
@@ -35,7 +38,7 @@ TEST(SpriteShapes, TheQuizShapesAreSolidInsideWithNoSeamWhereTheirPartsMeet) {
         {"triangle", 0.5f, 0.62f, 0.2f},
     };
     for (const Case& c : cases) {
-        const Cell cell{looks, looks.Find(c.name)};
+        const Cell cell{cells, looks.Find(c.name)};
         int seams = 0;
         for (int i = 0; i < 64; ++i)
             for (int j = 0; j < 64; ++j) {
@@ -57,4 +60,31 @@ TEST(SpriteShapes, APolygonsEdgeIsSmoothAndItsOutsideClear) {
     int between = 0;
     for (int x = 0; x < 64; ++x) between += alpha(x, 40) > 0 && alpha(x, 40) < 255 ? 1 : 0;
     EXPECT_GE(between, 2);
+}
+
+// The end screens' pictures are painted after the first frame, apart from the
+// rest: every one of them, and nothing else, lies on their band, and each
+// band is painted by its own call.
+TEST(SpriteShapes, TheEndScreensPicturesAndOnlyTheyArePaintedApart) {
+    const app::SpriteLooks looks;
+    const std::vector<uint8_t> cells = looks.PaintCells(), band = looks.PaintEndScreens();
+    ASSERT_EQ(cells.size(), size_t(app::SpriteLooks::kAtlasWidth) * app::SpriteLooks::kEndScreenBand * 4);
+    ASSERT_EQ(band.size(), size_t(app::SpriteLooks::kAtlasWidth) *
+                               (app::SpriteLooks::kAtlasHeight - app::SpriteLooks::kEndScreenBand) * 4);
+    auto alphaAtCentre = [&](const app::AtlasRect& r) {
+        const int x = static_cast<int>((r.u0 + r.u1) * 0.5f * app::SpriteLooks::kAtlasWidth);
+        int y = static_cast<int>((r.v0 + r.v1) * 0.5f * app::SpriteLooks::kAtlasHeight);
+        if (!app::SpriteLooks::OnEndScreenBand(r))
+            return cells[(size_t(y) * app::SpriteLooks::kAtlasWidth + x) * 4 + 3];
+        y -= app::SpriteLooks::kEndScreenBand;
+        return band[(size_t(y) * app::SpriteLooks::kAtlasWidth + x) * 4 + 3];
+    };
+    for (const app::PaintedLook& look : app::EndScreenLooks()) {
+        EXPECT_TRUE(app::SpriteLooks::OnEndScreenBand(looks.Find(look.name))) << look.name;
+        EXPECT_GT(alphaAtCentre(looks.Find(look.name)), 0) << look.name;
+    }
+    for (const char* name : {"vending", "white", "hexagon", "item_coin"}) {
+        EXPECT_FALSE(app::SpriteLooks::OnEndScreenBand(looks.Find(name))) << name;
+        EXPECT_GT(alphaAtCentre(looks.Find(name)), 0) << name;
+    }
 }
