@@ -72,7 +72,7 @@ void Gorvo::Start() {
             if (voice && greetingClip) voice->PlayOneShot(greetingClip);
         },
         kGreetingDelay);
-    instance_ = this;
+    instance_.Set(this);
     pathFinder = gameObject().GetComponent<engine::PathFinder>();
     if (!pathFinder)
         engine::Log::Error("Gorvo: no PathFinder on " + gameObject().name() + "; he cannot walk");
@@ -90,7 +90,7 @@ void Gorvo::Start() {
 }
 
 void Gorvo::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    if (instance_.Get() == this) instance_.Clear();
     SignalHub::OnPhoneRing.RemoveListener(this, &Gorvo::OnPhoneRing);
     SignalHub::OnDoorOpenByPlayer.RemoveListener(this, &Gorvo::OnHavePlayerLocation);
     SignalHub::OnWrong.RemoveListener(this, &Gorvo::OnHavePlayerLocation);

@@ -21,19 +21,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/nav/PathFinder.h"
-#include "game/ai/IRingingAlarm.h"
-#include "game/ai/MovingObject.h"
 #include "game/foundation/IPlayer.h"
+#include "game/foundation/MovingObject.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/foundation/TimerHandle.h"
 #include "game/items/IItemInteractor.h"
 #include "game/items/Item.h"
+#include "game/ports/IGorvo.h"
+#include "game/ports/IRingingAlarm.h"
 #include "game/run/PatrolNode.h"
 
 namespace game {
 
-class Gorvo : public MovingObject, public IItemInteractor, public INeedsPeers {
+class Gorvo : public MovingObject, public IGorvo, public IItemInteractor, public INeedsPeers {
   public:
     static constexpr int kSodaStepEachMove = 5;
     static constexpr float kSodaSeconds = 5;
@@ -63,7 +64,8 @@ class Gorvo : public MovingObject, public IItemInteractor, public INeedsPeers {
     // Where he is going; the zero vector until something tells him.
     engine::Vector3 chasingLocation;
 
-    static Gorvo* Instance() { return instance_.Get(); }
+    // Only the head teacher publishes himself, so this is one.
+    static Gorvo* Instance() { return static_cast<Gorvo*>(IGorvo::Instance()); }
 
     engine::Vector3 Position() const override;
     ItemIdentity AcceptType() const override { return ItemIdentity::Soda; }
@@ -104,8 +106,6 @@ class Gorvo : public MovingObject, public IItemInteractor, public INeedsPeers {
     engine::ScheduleId walkRoutine = 0;
     TimerHandle sodaReset;
     int stepBeforeSoda = 10;
-
-    static inline engine::Ref<Gorvo> instance_;
 };
 
 }  // namespace game

@@ -15,8 +15,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/PathFinder.h"
-#include "game/ai/MovingObject.h"
 #include "game/foundation/IPlayer.h"
+#include "game/foundation/MovingObject.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/foundation/TimerHandle.h"

@@ -17,6 +17,9 @@ template <class T>
 class Peer {
   public:
     Peer() = default;
+    template <class U>
+    requires std::is_convertible_v<U*, T*>
+    explicit Peer(U* peer) { Set(peer); }
 
     template <class U>
     requires std::is_convertible_v<U*, T*>

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/hud/UIManager.h"
+#include "game/run/UserConfig.h"
 
 namespace game {
 
@@ -52,7 +53,7 @@ void CaptionBar::LateUpdate() {
     // The bar belongs to the game's view: a full-screen panel over the view
     // has its own words and buttons, where a caption would only get in the way.
     const UIManager* hud = gameObject().GetComponent<UIManager>();
-    if (engine::Prefs::Current().GetInt(CaptionsKey, 0) != 1 || (hud && hud->ViewCovered())) {
+    if (engine::Prefs::Current().GetInt(UserConfig::CaptionsKey, 0) != 1 || (hud && hud->ViewCovered())) {
         label->SetActive(false);
         return;
     }

@@ -23,7 +23,6 @@ namespace game {
 
 class CaptionBar : public engine::Component {
   public:
-    static constexpr const char* CaptionsKey = "Captions";
     static constexpr int kSortOrder = 500;
     // Quieter than this (far away, or faded out) is not heard, so not captioned.
     static constexpr float kHeardGain = 0.05f;

@@ -11,12 +11,12 @@
 #include "game/foundation/Commons.h"
 #include "game/foundation/DurationText.h"
 #include "game/hud/UIManager.h"
+#include "game/ports/IGlobalSound.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/LeaderBoardScore.h"
 #include "game/run/RunClock.h"
 #include "game/run/SceneIndices.h"
 #include "game/services/ServiceManager.h"
-#include "game/world/GlobalSound.h"
 
 namespace game {
 
@@ -89,9 +89,9 @@ void EndScreens::Scare() {
             kScareSeconds, kScareShake);
         shake_->SetUpdate(true);
     }
-    if (GlobalSound* sound = GlobalSound::Instance())
-        if (engine::AudioSource* source = sound->audioSource.Get()) {
-            source->PlayOneShot(sound->jumpScare);
+    if (IGlobalSound* sound = IGlobalSound::Instance())
+        if (engine::AudioSource* source = sound->Source()) {
+            source->PlayOneShot(sound->JumpScare());
             auto fade = engine::Engine::Instance().tweens().To<float>(
                 source, [source] { return source->volume(); }, [source](float v) { source->SetVolume(v); },
                 0.f, kScareSeconds);
@@ -195,8 +195,8 @@ void EndScreens::Revive() {
         if (!rewarded || !screens) return;
         GameplayCore::Revive();
         screens->EndScare();
-        if (GlobalSound* sound = GlobalSound::Instance())
-            if (engine::AudioSource* source = sound->audioSource.Get()) {
+        if (IGlobalSound* sound = IGlobalSound::Instance())
+            if (engine::AudioSource* source = sound->Source()) {
                 engine::Tweens::Kill(source);
                 source->SetVolume(1);
             }

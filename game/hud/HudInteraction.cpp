@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/items/Inventory.h"
+#include "game/ports/IGlobalSound.h"
 #include "game/run/UIDefine.h"
 #include "game/services/ServiceManager.h"
-#include "game/world/GlobalSound.h"
 
 namespace game {
 
@@ -103,8 +103,8 @@ void HudInteraction::Interact() {
     // catalogue's and stays.
     if (!Inventory::TryUseItem(item, itemInteractor.Get())) return;
     if (item->interactSound.empty()) return;
-    const GlobalSound* sound = GlobalSound::Instance();
-    engine::AudioSource* source = sound ? sound->audioSource.Get() : nullptr;
+    const IGlobalSound* sound = IGlobalSound::Instance();
+    engine::AudioSource* source = sound ? sound->Source() : nullptr;
     if (auto clip = clips ? clips->Get(item->interactSound) : nullptr; clip && source)
         source->PlayOneShot(clip);
     ServiceManager::TryLog("use_item", "item", item->itemName);

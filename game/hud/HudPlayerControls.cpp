@@ -11,22 +11,21 @@ bool HudPlayerControls::IsRunning() const {
     return (toggle && toggle->isOn()) || engine::Input::GetKey(engine::Key::Shift);
 }
 
-void HudPlayerControls::ConnectPlayer(PlayerController& controller, DragComponent& drag,
+void HudPlayerControls::ConnectPlayer(IPlayerController& controller, IPlayerHud& hud, DragComponent& drag,
                                       engine::ui::Widget& root) {
-    if (OnScreenJoystick* stick = joystick.Get()) {
-        controller.joystick.Set(stick);
-        stickReader_ = &controller;
-    }
-    controller.statminaBar = root.Find<engine::ui::Image>(HudPaths::kStaminaBar);
-    controller.txtStamina = root.Find<engine::ui::Label>(HudPaths::kStaminaText);
-    controller.staminaColor = HudScreenBuilder::kStaminaColor;
-    controller.staminaMultiplyingColor = HudScreenBuilder::kStaminaFreeColor;
+    OnScreenJoystick* stick = joystick.Get();
+    if (stick) stickReader_.Set(&controller);
+    controller.TakeControls({.hud = &hud,
+                             .joystick = stick,
+                             .statminaBar = root.Find<engine::ui::Image>(HudPaths::kStaminaBar),
+                             .txtStamina = root.Find<engine::ui::Label>(HudPaths::kStaminaText),
+                             .staminaColor = HudScreenBuilder::kStaminaColor,
+                             .staminaMultiplyingColor = HudScreenBuilder::kStaminaFreeColor});
     if (engine::ui::Widget* look = root.Find(HudPaths::kLookPanel)) drag.BindSurface(*look);
 }
 
 void HudPlayerControls::DisconnectPlayer() {
-    if (PlayerController* controller = stickReader_.Get())
-        if (controller->joystick.Get() == joystick.Raw()) controller->joystick.Clear();
+    if (IPlayerController* controller = stickReader_.Get()) controller->ReleaseJoystick(joystick.Raw());
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "engine/ui/WidgetRef.h"
 #include "game/hud/OnScreenJoystick.h"
 #include "game/player/DragComponent.h"
-#include "game/player/PlayerController.h"
+#include "game/ports/IPlayerController.h"
 
 namespace game {
 
@@ -20,14 +20,15 @@ class HudPlayerControls {
 
     // The run toggle is on, or Shift is held.
     bool IsRunning() const;
-    // Hands the controller the stick and the stamina widgets found under
+    // Hands the controller the HUD, the stick and the stamina widgets found under
     // `root`, and turns the view with drags on the look panel.
-    void ConnectPlayer(PlayerController& controller, DragComponent& drag, engine::ui::Widget& root);
+    void ConnectPlayer(IPlayerController& controller, IPlayerHud& hud, DragComponent& drag,
+                       engine::ui::Widget& root);
     // Takes the stick back from the controller; it dies with the HUD's canvas.
     void DisconnectPlayer();
 
   private:
-    engine::Ref<PlayerController> stickReader_;
+    Peer<IPlayerController> stickReader_;
 };
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
-#include "game/player/CameraController.h"
-#include "game/player/PlayerController.h"
+#include "game/ports/ICameraController.h"
+#include "game/ports/IPlayerController.h"
 
 namespace game {
 
@@ -53,9 +53,9 @@ void Radar::OnDisable() {
 
 void Radar::FixedUpdate() {
     if (engine::ui::Image* marker = playerDot.Get())
-        if (CameraController* view = CameraController::Instance())
+        if (ICameraController* view = ICameraController::Instance())
             if (engine::Transform* pivot = view->target()) marker->SetRotation(180 - pivot->eulerAngles().y);
-    const engine::Transform* player = PlayerController::Transform();
+    const engine::Transform* player = IPlayerController::Transform();
     if (!player || trackingDotQueue.empty()) return;
     const engine::Vector3 centre = player->position();
     for (const TrackedGroup& group : trackingList)

@@ -11,8 +11,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRef.h"
-#include "game/ai/IScreenFade.h"
 #include "game/foundation/TimerHandle.h"
+#include "game/ports/IScreenFade.h"
 
 namespace game {
 

@@ -59,9 +59,8 @@ void UIManager::CheckPeers(PeerCheck& check) const {
     check.Require(endScreens, "end screens");
 }
 
-void UIManager::ConnectPlayer(PlayerController& controller, DragComponent& drag) {
-    controller.hud.Set(this);
-    controls_.ConnectPlayer(controller, drag, canvas().root());
+void UIManager::ConnectPlayer(IPlayerController& controller, DragComponent& drag) {
+    controls_.ConnectPlayer(controller, *this, drag, canvas().root());
 }
 
 // The jump-rope game changes what the interact button offers too.

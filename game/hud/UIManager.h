@@ -38,8 +38,8 @@
 #include "game/items/IInteractable.h"
 #include "game/items/IItemInteractor.h"
 #include "game/player/DragComponent.h"
-#include "game/player/IPlayerHud.h"
-#include "game/player/PlayerController.h"
+#include "game/ports/IPlayerController.h"
+#include "game/ports/IPlayerHud.h"
 
 namespace game {
 
@@ -80,7 +80,7 @@ class UIManager : public engine::Component, public IHud, public IPlayerHud, publ
 
     // Hands the player's controller this HUD, the stick, the stamina bar and
     // its text, and turns the view with drags on the look panel.
-    void ConnectPlayer(PlayerController& controller, DragComponent& drag);
+    void ConnectPlayer(IPlayerController& controller, DragComponent& drag);
 
     // The run toggle is on, or Shift is held.
     bool IsRunning() const override { return controls_.IsRunning(); }

@@ -5,8 +5,6 @@
 
 #include "engine/storage/Prefs.h"
 #include "game/foundation/SignalHub.h"
-#include "game/hud/CaptionBar.h"
-#include "game/quiz/SelectableBox.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/UserConfig.h"
 
@@ -38,8 +36,8 @@ void SettingPopup::Start() {
         bgmListener_ = t->onValueChanged.AddListener([self](bool on) {
             if (SettingPopup* p = self.Get()) p->OnBgmChanged(on);
         });
-    captionsListener_ = StoreSwitch(captionsTgl.Get(), CaptionBar::CaptionsKey);
-    colourLabelsListener_ = StoreSwitch(colourLabelsTgl.Get(), SelectableBox::ColourLabelsKey);
+    captionsListener_ = StoreSwitch(captionsTgl.Get(), UserConfig::CaptionsKey);
+    colourLabelsListener_ = StoreSwitch(colourLabelsTgl.Get(), UserConfig::ColourLabelsKey);
     if (auto* s = resolution.Get())
         resolutionListener_ = s->onValueChanged.AddListener([self](float value) {
             if (SettingPopup* p = self.Get()) p->OnResolutionChanged(value);
@@ -58,8 +56,8 @@ void SettingPopup::OnEnable() {
     const engine::Prefs& prefs = engine::Prefs::Current();
     if (auto* t = sfxTgl.Get()) t->SetIsOnWithoutNotify(prefs.GetInt(GameplayCore::MuteSFXKey, 0) == 0);
     if (auto* t = bgmTgl.Get()) t->SetIsOnWithoutNotify(prefs.GetInt(GameplayCore::MuteBGMKey, 0) == 0);
-    ShowSwitch(captionsTgl.Get(), CaptionBar::CaptionsKey);
-    ShowSwitch(colourLabelsTgl.Get(), SelectableBox::ColourLabelsKey);
+    ShowSwitch(captionsTgl.Get(), UserConfig::CaptionsKey);
+    ShowSwitch(colourLabelsTgl.Get(), UserConfig::ColourLabelsKey);
     if (auto* s = cameraSpeed.Get())
         s->SetValueWithoutNotify((UserConfig::CameraSensitive - kMinCameraSpeed) / kCameraSpeedRange);
     const float shown = UserConfig::ResolutionScale();

@@ -8,7 +8,7 @@
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
 #include "game/foundation/SignalHub.h"
-#include "game/player/PlayerController.h"
+#include "game/ports/IPlayerController.h"
 #include "game/run/GameDesign.h"
 #include "game/services/ServiceManager.h"
 
@@ -40,7 +40,7 @@ void Bean::FindTarget() {
 }
 
 void Bean::Spit(MovingObject& target) {
-    if (&target == PlayerController::Player()) {
+    if (&target == IPlayerController::Player()) {
         if (engine::AudioSource* voice = audioSource.Get(); voice && spit) voice->PlayOneShot(spit);
         SignalHub::OnPlayerGotGumed.Invoke();
         Commons::SetTimeout(

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/SignalHub.h"
-#include "game/player/CameraController.h"
+#include "game/ports/ICameraController.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ float CatchCloseUp::FaceReach(const engine::FigureModel& model) {
 }
 
 void CatchCloseUp::OnLose() {
-    CameraController* camera = CameraController::Instance();
+    ICameraController* camera = ICameraController::Instance();
     engine::FigureRenderer* body = figure.Get();
     engine::Transform* eyes = camera ? camera->target() : nullptr;
     if (!eyes || !body || !body->model) return;

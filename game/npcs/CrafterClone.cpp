@@ -5,8 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/foundation/Commons.h"
-#include "game/player/CameraController.h"
-#include "game/player/PlayerController.h"
+#include "game/ports/ICameraController.h"
+#include "game/ports/IPlayerController.h"
 #include "game/run/GlobalData.h"
 
 namespace game {
@@ -21,8 +21,8 @@ void CrafterClone::Start() {
 }
 
 void CrafterClone::RandomMove() {
-    const engine::Transform* player = PlayerController::Transform();
-    const CameraController* camera = CameraController::Instance();
+    const engine::Transform* player = IPlayerController::Transform();
+    const ICameraController* camera = ICameraController::Instance();
     const engine::Transform* pivot = camera ? camera->target() : nullptr;
     if (!player || !pivot) return;
     transform().LookAt(*player);

@@ -6,8 +6,8 @@
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
 #include "game/foundation/SignalHub.h"
-#include "game/player/CameraController.h"
-#include "game/player/PlayerController.h"
+#include "game/ports/ICameraController.h"
+#include "game/ports/IPlayerController.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/GlobalData.h"
 
@@ -19,13 +19,13 @@ namespace {
 
 // Where the player stands, or nothing while there is no player.
 const engine::Transform* PlayerBody() {
-    return PlayerController::Transform();
+    return IPlayerController::Transform();
 }
 
 // The way the player looks: the view's own forward direction.
 Vector3 ViewDirection() {
-    const CameraController* camera = CameraController::Instance();
-    return camera ? camera->transform().forward() : Vector3::zero();
+    const ICameraController* camera = ICameraController::Instance();
+    return camera ? camera->Forward() : Vector3::zero();
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/foundation/Commons.h"
-#include "game/player/CameraController.h"
-#include "game/player/PlayerController.h"
+#include "game/ports/ICameraController.h"
+#include "game/ports/IPlayerController.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/GlobalData.h"
@@ -39,7 +39,7 @@ void FirstPrize::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
     // A pin must not outlive him.
     if (isKabedon)
-        if (PlayerController* controller = PlayerController::Instance())
+        if (IPlayerController* controller = IPlayerController::Instance())
             controller->LockPosition(Vector3::zero());
     NpcPatrol::OnDestroy();
 }
@@ -50,7 +50,7 @@ void FirstPrize::OnCheckPlayer() {
     if (IsLocked()) return;
     const float now = engine::Time::time();
     if (now < lastKabedonTime) return;
-    const engine::Transform* player = PlayerController::Transform();
+    const engine::Transform* player = IPlayerController::Transform();
     if (!player) return;
     const Vector3 p0 = player->position();
     const Vector3 v = p0 - Position();
@@ -105,8 +105,8 @@ std::optional<FirstPrize::WallHit> FirstPrize::FindWall(Vector3 from,
 
 void FirstPrize::Kabedon() {
     if (GameplayCore::IsInDetentionTime()) return;
-    PlayerController* controller = PlayerController::Instance();
-    const engine::Transform* player = PlayerController::Transform();
+    IPlayerController* controller = IPlayerController::Instance();
+    const engine::Transform* player = IPlayerController::Transform();
     if (!controller || !player) return;
     const Vector3 p = player->position();
     const std::array<Vector3, 7> directions = WallSearchDirections(*player);
@@ -134,7 +134,7 @@ void FirstPrize::Kabedon() {
     autoBackToPatrolTimer = Commons::SetTimeout(
         this, [this] { CancelKabedon(); }, kHoldSeconds);
     transform().SetForward(towardsWall);
-    if (CameraController* camera = CameraController::Instance())
+    if (ICameraController* camera = ICameraController::Instance())
         if (const engine::Transform* pivot = camera->target())
             camera->DoLookAt(pivot->position() - transform().forward());
     lastKabedonTime = engine::Time::time() + GameDesign::Instance().FirstPrizeKabedonCooldown;
@@ -147,7 +147,7 @@ void FirstPrize::Kabedon() {
 
 void FirstPrize::OnUpdate() {
     if (!isKabedon || GameplayCore::IsInDetentionTime()) return;
-    if (PlayerController* controller = PlayerController::Instance())
+    if (IPlayerController* controller = IPlayerController::Instance())
         controller->LockPosition(Position() + transform().forward() * kHoldInFront);
 }
 
@@ -155,7 +155,7 @@ void FirstPrize::CancelKabedon(bool andBackToPatrol) {
     const bool wasKabedon = isKabedon;
     isKabedon = false;
     hugging.End();
-    if (PlayerController* controller = PlayerController::Instance())
+    if (IPlayerController* controller = IPlayerController::Instance())
         controller->LockPosition(Vector3::zero());
     if (wasKabedon) GameplayCore::SetIsKabedoned(false);
     if (andBackToPatrol) BackToPatrol();

@@ -26,7 +26,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ai/FigureAction.h"
 #include "game/ai/NpcPatrol.h"
-#include "game/player/IFirstPrize.h"
+#include "game/ports/IFirstPrize.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "game/ai/SightLine.h"
 #include "game/foundation/Commons.h"
 #include "game/foundation/SignalHub.h"
-#include "game/player/CameraController.h"
-#include "game/player/PlayerController.h"
+#include "game/ports/ICameraController.h"
+#include "game/ports/IPlayerController.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
 #include "game/services/ServiceManager.h"
@@ -34,7 +34,7 @@ void Playtime::OnCheckPlayer() {
     if (lastPlayTime > engine::Time::time()) return;
     isRopeCutted = false;
 
-    engine::Transform* player = PlayerController::Transform();
+    engine::Transform* player = IPlayerController::Transform();
     if (!player) return;
     const Vector3 v = player->position() - Position();
     const float s = v.SqrMagnitude();
@@ -57,7 +57,7 @@ void Playtime::CacthPlayer(engine::Transform& player) {
     Vector3 facing = player.position() - Position();
     facing.y = 0;
     if (facing != Vector3::zero()) transform().SetForward(facing);
-    if (CameraController* camera = CameraController::Instance())
+    if (ICameraController* camera = ICameraController::Instance())
         if (const engine::Transform* pivot = camera->target())
             camera->DoLookAt(pivot->position() - transform().forward());
     const GameDesign& design = GameDesign::Instance();

@@ -21,7 +21,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/ai/FigureAction.h"
 #include "game/ai/NpcPatrol.h"
-#include "game/player/IPlaytime.h"
+#include "game/ports/IPlaytime.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/ai/SightLine.h"
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
-#include "game/player/PlayerController.h"
+#include "game/ports/IPlayerController.h"
 #include "game/run/GameplayCore.h"
 #include "game/services/ServiceManager.h"
 
@@ -30,7 +30,7 @@ void Principal::OnStart() {
 }
 
 bool Principal::IsChasing() const {
-    const engine::Transform* player = PlayerController::Transform();
+    const engine::Transform* player = IPlayerController::Transform();
     return player && CurrentTarget() == player;
 }
 
@@ -40,7 +40,7 @@ void Principal::CheckPeers(PeerCheck& check) const {
 }
 
 bool Principal::SeesPlayer() const {
-    const engine::Transform* player = PlayerController::Transform();
+    const engine::Transform* player = IPlayerController::Transform();
     if (!player) return false;
     const Vector3 eye(Position().x, kSightHeight, Position().z);
     return SightLine::IsClear(eye, player->position());
@@ -48,7 +48,7 @@ bool Principal::SeesPlayer() const {
 
 void Principal::OnCheckPlayer() {
     if (IsLocked() || GameplayCore::LeftDetentionTime() > 0) return;
-    engine::Transform* player = PlayerController::Transform();
+    engine::Transform* player = IPlayerController::Transform();
     if (!player) return;
 
     if (IsChasing()) {
@@ -73,15 +73,15 @@ void Principal::OnCheckPlayer() {
 }
 
 Principal::Rule Principal::BrokenRule() const {
-    if (PlayerController::IsRunningCached()) return Rule::NoRunning;
-    const engine::GameObject* playerObject = &PlayerController::Transform()->gameObject();
-    for (const engine::Ref<Door>& ref : restrictDoor) {
-        const Door* door = ref.Get();
-        if (door && door->IsOpening() && door->lastOpenBy.Get() == playerObject) return Rule::NoEnter;
+    if (IPlayerController::IsRunningCached()) return Rule::NoRunning;
+    const engine::GameObject* playerObject = &IPlayerController::Transform()->gameObject();
+    for (const Peer<IDoor>& ref : restrictDoor) {
+        const IDoor* door = ref.Get();
+        if (door && door->IsOpening() && door->LastOpenBy() == playerObject) return Rule::NoEnter;
     }
     // A controller whose stamina cost never changed reads 0; that is no meal.
-    if (const PlayerController* controller = PlayerController::Instance()) {
-        const float changed = controller->staminaMultiplierChangedTime;
+    if (const IPlayerController* controller = IPlayerController::Instance()) {
+        const float changed = controller->StaminaMultiplierChangedTime();
         if (changed > 0 && engine::Time::time() - changed < kEatingSeconds) return Rule::NoEat;
     }
     return Rule::None;
@@ -115,8 +115,8 @@ void Principal::OnPathReached() {
 
 void Principal::CatchPlayer() {
     if (GameplayCore::LeftDetentionTime() > 0) return;
-    PlayerController* controller = PlayerController::Instance();
-    engine::Transform* player = PlayerController::Transform();
+    IPlayerController* controller = IPlayerController::Instance();
+    engine::Transform* player = IPlayerController::Transform();
     const GameplayCore* core = GameplayCore::Instance();
     const engine::Transform* office = core ? core->GetRoomPosition(Room::PrincipalOffice) : nullptr;
     if (!controller || !player) return;
@@ -133,9 +133,9 @@ void Principal::CatchPlayer() {
     UpdatePosition(player->position());
     engine::Time::SetTimeScale(0);
     const Vector3 officeAt = office->position();
-    if (Character* body = PlayerController::Player()) body->ForceUnlock();
+    if (MovingObject* body = IPlayerController::Player()) body->ForceUnlock();
     if (engine::AudioSource* voice = audioSource.Get()) voice->Stop();
-    if (CameraController* camera = controller->cameraController.Get()) {
+    if (ICameraController* camera = controller->Camera()) {
         const engine::Transform* pivot = camera->target();
         const float eyeHeight = pivot ? pivot->position().y : player->position().y;
         camera->DoLookAt({Position().x, eyeHeight, Position().z});
@@ -158,13 +158,13 @@ void Principal::CatchPlayer() {
 
 void Principal::ArriveInOffice(Vector3 office) {
     isAutoLookat = true;
-    if (PlayerController* controller = PlayerController::Instance()) controller->LockAndTeleport(office);
+    if (IPlayerController* controller = IPlayerController::Instance()) controller->LockAndTeleport(office);
     HeadToNearestNode();
     Say(catched);
     engine::Time::SetTimeScale(1);
     transform().SetPosition(office);
-    if (PlayerController* controller = PlayerController::Instance())
-        if (CameraController* camera = controller->cameraController.Get())
+    if (IPlayerController* controller = IPlayerController::Instance())
+        if (ICameraController* camera = controller->Camera())
             if (engine::Transform* pivot = camera->target()) pivot->SetForward(Vector3::back());
     // The release sends him to the node nearest the office.
     ForceUnlock();

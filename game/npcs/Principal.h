@@ -17,11 +17,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "game/ai/IScreenFade.h"
 #include "game/ai/NpcPatrol.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
-#include "game/world/Door.h"
+#include "game/ports/IDoor.h"
+#include "game/ports/IScreenFade.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ class Principal : public NpcPatrol {
     std::shared_ptr<const engine::AudioClip> noEat;
     std::shared_ptr<const engine::AudioClip> catched;  // when the player arrives in the office
     engine::Ref<engine::AudioSource> audioSource;
-    std::vector<engine::Ref<Door>> restrictDoor;
+    std::vector<Peer<IDoor>> restrictDoor;
     // Hides the teleport to his office.
     Peer<IScreenFade> fade;
 

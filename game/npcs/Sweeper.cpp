@@ -6,8 +6,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenManager.h"
-#include "game/ai/MovingObject.h"
 #include "game/foundation/Commons.h"
+#include "game/foundation/MovingObject.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GlobalData.h"
 

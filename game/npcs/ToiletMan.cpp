@@ -10,7 +10,7 @@
 #include "game/foundation/Commons.h"
 #include "game/foundation/SignalHub.h"
 #include "game/items/Inventory.h"
-#include "game/player/PlayerController.h"
+#include "game/ports/IPlayerController.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/GlobalData.h"
 #include "game/services/ServiceManager.h"
@@ -59,7 +59,7 @@ void ToiletMan::ResetState() {
 
 void ToiletMan::CheckPlayer() {
     if (engine::Time::time() < nextCheckTime) return;
-    const engine::Transform* player = PlayerController::Transform();
+    const engine::Transform* player = IPlayerController::Transform();
     const engine::GameObject* eye = rayPoint.Get();
     if (!player) return;
     const Vector3 from = eye ? eye->transform().position() : transform().position();
@@ -101,7 +101,7 @@ void ToiletMan::Quit() {
 
 void ToiletMan::GiveGift() {
     const Item* gift = PickGift();
-    const engine::Transform* player = PlayerController::Transform();
+    const engine::Transform* player = IPlayerController::Transform();
     if (!gift || !player) return;
     const Vector3 end = player->position() + Vector3::up() * kGiftLift;
     if (!gift->model.build) {

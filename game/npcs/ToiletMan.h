@@ -21,8 +21,8 @@
 #include "engine/core/GameObject.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
+#include "game/items/IPickUpSound.h"
 #include "game/items/Item.h"
-#include "game/world/GlobalSound.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ class ToiletMan : public engine::Component, public INeedsPeers {
     std::string quit = "quit";
     engine::Ref<engine::GameObject> body;
     // Plays the pick-up clip as the gift goes into the inventory.
-    Peer<GlobalSound> pickUpSound;
+    Peer<IPickUpSound> pickUpSound;
 
     bool IsAwake() const { return awake; }
     bool IsInteracted() const { return isInteracted; }

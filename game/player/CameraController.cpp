@@ -32,7 +32,7 @@ void CameraController::SetTarget(engine::Transform* newPivot) {
 }
 
 void CameraController::Start() {
-    instance_ = this;
+    instance_.Set(this);
     camera = gameObject().GetComponent<engine::Camera>();
     if (DragComponent* drag = dragComponent.Get())
         drag->onDelta.AddListener(

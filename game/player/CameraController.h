@@ -11,25 +11,30 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/player/DragComponent.h"
+#include "game/ports/ICameraController.h"
 
 namespace game {
 
-class CameraController : public engine::Component {
+class CameraController : public engine::Component, public ICameraController {
   public:
     // Scene fields.
     engine::Ref<DragComponent> dragComponent;
     float jumpHeight = 2;  // world height the view rises to in a rope hop
 
-    static CameraController* Instance() { return instance_.Get(); }
+    // Only a camera controller publishes itself, so this is one.
+    static CameraController* Instance() {
+        return static_cast<CameraController*>(ICameraController::Instance());
+    }
 
     // The pivot; movement is rotated by its local rotation, NPCs read its pose.
-    engine::Transform* target() const;
+    engine::Transform* target() const override;
     void SetTarget(engine::Transform* pivot);
     engine::Camera* cam() const { return camera.Get(); }
 
     // Turns the pivot about the vertical axis to face `targetPos` over 0.5 s of
     // real time, so it also completes while the game is paused.
-    void DoLookAt(engine::Vector3 targetPos);
+    void DoLookAt(engine::Vector3 targetPos) override;
+    engine::Vector3 Forward() const override { return transform().forward(); }
     void DOForward(engine::Vector3 forwardVector);
 
     void Start() override;
@@ -52,8 +57,6 @@ class CameraController : public engine::Component {
     std::vector<engine::TweenPtr> dragTweens;
     // A look-at made while the game stands still, not to be undone by drags until it runs again.
     bool lookAtHolds = false;
-
-    static inline engine::Ref<CameraController> instance_;
 };
 
 }  // namespace game

@@ -4,9 +4,9 @@
 #include "engine/physics/Physics.h"
 #include "game/foundation/Commons.h"
 #include "game/player/CameraController.h"
+#include "game/ports/IDoor.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GlobalData.h"
-#include "game/world/Door.h"
 
 namespace game {
 
@@ -68,7 +68,7 @@ void Character::Move() {
         if (Commons::Equal(masks.door, blocker.layer())) {
             // Never slide along a door: stop short of it and ask it to open.
             Stop();
-            if (Door* door = blocker.GetComponentInParent<Door>()) door->TryOpenDoor(&gameObject());
+            if (IDoor* door = blocker.GetComponentInParent<IDoor>()) door->TryOpenDoor(&gameObject());
             return;
         }
         if (attempt == kAttempts) {

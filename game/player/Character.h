@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ai/MovingObject.h"
+#include "game/foundation/MovingObject.h"
 #include "game/player/Controller.h"
 
 namespace game {

@@ -26,13 +26,8 @@ constexpr float kItemInteractorReach = 5;
 constexpr float kFloorHeight = 0.1f;
 }  // namespace
 
-engine::Transform* PlayerController::Transform() {
-    Character* player = Player();
-    return player ? &player->transform() : nullptr;
-}
-
 void PlayerController::Start() {
-    instance_ = this;
+    instance_.Set(this);
     SignalHub::OnDoorOpenByPlayer.AddListener(this, &PlayerController::OnOpenDoor);
     // A door opened in an earlier scene says nothing about this one.
     doorOpenTime_ = 0;
@@ -183,6 +178,19 @@ void PlayerController::CheckLoot() {
 void PlayerController::Update() {
     if (!IsLocking()) return;
     if (engine::Transform* t = Transform()) t->SetPosition(lockPosition);
+}
+
+void PlayerController::TakeControls(const Controls& controls) {
+    hud.Set(controls.hud);
+    if (controls.joystick) joystick.Set(controls.joystick);
+    statminaBar = controls.statminaBar;
+    txtStamina = controls.txtStamina;
+    staminaColor = controls.staminaColor;
+    staminaMultiplyingColor = controls.staminaMultiplyingColor;
+}
+
+void PlayerController::ReleaseJoystick(const engine::IJoystick* stick) {
+    if (joystick.Get() == stick) joystick.Clear();
 }
 
 void PlayerController::LockAndTeleport(engine::Vector3 position) {

@@ -10,19 +10,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRef.h"
-#include "game/foundation/IPlayer.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/foundation/TimerHandle.h"
+#include "game/items/IPickUpSound.h"
 #include "game/player/CameraController.h"
 #include "game/player/Character.h"
 #include "game/player/Controller.h"
-#include "game/player/IPlayerHud.h"
-#include "game/world/GlobalSound.h"
+#include "game/ports/IPlayerController.h"
+#include "game/ports/IPlayerHud.h"
 
 namespace game {
 
-class PlayerController : public Controller, public IPlayer, public INeedsPeers {
+class PlayerController : public Controller, public IPlayerController, public INeedsPeers {
   public:
     // Scene fields.
     Peer<engine::IJoystick> joystick;
@@ -34,17 +34,16 @@ class PlayerController : public Controller, public IPlayer, public INeedsPeers {
     engine::Color staminaMultiplyingColor = engine::Color::white();  // any other cost
     engine::ui::WidgetRef<engine::ui::Label> txtStamina;             // time left at the changed cost
     // Plays the pick-up clip for what the player picks up.
-    Peer<GlobalSound> pickUpSound;
+    Peer<IPickUpSound> pickUpSound;
 
     // Game time of the last stamina cost change; the principal reads it.
     float staminaMultiplierChangedTime = 0;
 
-    static Character* Player() { return player_.Get(); }
-    static PlayerController* Instance() { return instance_.Get(); }
-    // The player's transform, or null without a player.
-    static engine::Transform* Transform();
-    // Whether the player ran in the last frame its movement input was read.
-    static bool IsRunningCached() { return isRunningCached_; }
+    // Only a controller publishes itself and its body, so these are its own.
+    static Character* Player() { return static_cast<Character*>(IPlayerController::Player()); }
+    static PlayerController* Instance() {
+        return static_cast<PlayerController*>(IPlayerController::Instance());
+    }
 
     float Stamina() const { return stamina_; }
     // Clamped to [0, MaxStamina]; the bar follows.
@@ -55,10 +54,14 @@ class PlayerController : public Controller, public IPlayer, public INeedsPeers {
     void ChangeStatminaMultiplier(float multiplier, float duration) override;
 
     // Pins the player to `position` each frame; the zero vector releases the pin.
-    void LockPosition(engine::Vector3 position) { lockPosition = position; }
+    void LockPosition(engine::Vector3 position) override { lockPosition = position; }
     bool IsLocking() const override { return lockPosition != engine::Vector3::zero(); }
     // Frees the player from every hold and puts it on the floor at `position`.
-    void LockAndTeleport(engine::Vector3 position);
+    void LockAndTeleport(engine::Vector3 position) override;
+    ICameraController* Camera() const override { return cameraController.Get(); }
+    float StaminaMultiplierChangedTime() const override { return staminaMultiplierChangedTime; }
+    void TakeControls(const Controls& controls) override;
+    void ReleaseJoystick(const engine::IJoystick* stick) override;
     engine::Vector3 Position() const override;
     engine::GameObject* Body() const override;
 
@@ -85,12 +88,9 @@ class PlayerController : public Controller, public IPlayer, public INeedsPeers {
     engine::Vector3 lockPosition;
 
     // Process-wide, as NPCs and items read the player between scenes.
-    static inline engine::Ref<Character> player_;
-    static inline engine::Ref<PlayerController> instance_;
     static inline float stamina_ = 0;
     static inline float doorOpenTime_ = 0;
     static inline float staminaCostMultiplier_ = 1;
-    static inline bool isRunningCached_ = false;
 };
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/items/SelfInteractItem.h"
-#include "game/player/IFirstPrize.h"
-#include "game/player/IPlaytime.h"
+#include "game/ports/IFirstPrize.h"
+#include "game/ports/IPlaytime.h"
 
 namespace game {
 

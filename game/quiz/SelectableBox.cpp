@@ -2,6 +2,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "game/quiz/ISelectBoxController.h"
+#include "game/run/UserConfig.h"
 
 namespace game {
 
@@ -70,7 +71,7 @@ void SelectableBox::SetColourName(const std::string& name) {
     engine::ui::Label* label = colourName.Get();
     if (!label) return;
     label->SetText(name);
-    label->SetActive(engine::Prefs::Current().GetInt(ColourLabelsKey, 0) == 1);
+    label->SetActive(engine::Prefs::Current().GetInt(UserConfig::ColourLabelsKey, 0) == 1);
 }
 
 void SelectableBox::OnClick() {

@@ -32,9 +32,6 @@ class SelectableBox : public engine::ui::Button {
         engine::ui::Sprite tickSprite{std::string("check")};  // the tick mark over it
     };
 
-    // The preference (1 on) that puts colour names on the boxes.
-    static constexpr const char* ColourLabelsKey = "ColourLabels";
-
     explicit SelectableBox(std::string name, const Look& look);
 
     // A new box from `look` as the last child of `parent`.

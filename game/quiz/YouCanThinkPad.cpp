@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/ai/Gorvo.h"
 #include "game/foundation/CommonCollection.h"
 #include "game/foundation/Commons.h"
+#include "game/ports/IGlobalSound.h"
+#include "game/ports/IGorvo.h"
 #include "game/quiz/Subject.h"
 #include "game/run/GameplayCore.h"
-#include "game/world/GlobalSound.h"
 
 namespace game {
 
@@ -64,9 +64,9 @@ YouCanThinkPad::SubjectPair YouCanThinkPad::GetRandomSubject() {
 }
 
 void YouCanThinkPad::PlayVerdict(bool allRight) {
-    GlobalSound* sound = GlobalSound::Instance();
-    engine::AudioSource* source = sound ? sound->audioSource.Get() : nullptr;
-    const GlobalSound::Clip clip = sound ? (allRight ? sound->goodJob : sound->badJob) : nullptr;
+    const IGlobalSound* sound = IGlobalSound::Instance();
+    engine::AudioSource* source = sound ? sound->Source() : nullptr;
+    const IGlobalSound::Clip clip = sound ? (allRight ? sound->GoodJob() : sound->BadJob()) : nullptr;
     if (!source || !clip) {
         engine::Log::Warning("YouCanThinkPad: no sound player to give the quiz's verdict");
         return;
@@ -85,10 +85,9 @@ engine::Color YouCanThinkPad::DangerColor(float teacherDistance) {
 void YouCanThinkPad::Update() {
     engine::ui::Image* gauge = distance.Get();
     const IPlayer* reader = player.Get();
-    Gorvo* teacher = Gorvo::Instance();
+    const IGorvo* teacher = IGorvo::Instance();
     if (!gauge || !reader || !teacher) return;
-    gauge->SetColor(
-        DangerColor(engine::Vector3::Distance(reader->Position(), teacher->transform().position())));
+    gauge->SetColor(DangerColor(engine::Vector3::Distance(reader->Position(), teacher->Position())));
 }
 
 void YouCanThinkPad::ShowSubJect(Subject& subject) {

@@ -13,6 +13,11 @@ class UserConfig {
 
     static inline float CameraSensitive = kDefaultCameraSensitive;
 
+    // The accessibility switches (1 on): captions of what is heard, and colour
+    // names on the quiz's colour boxes.
+    static constexpr const char* CaptionsKey = "Captions";
+    static constexpr const char* ColourLabelsKey = "ColourLabels";
+
     static constexpr const char* ResolutionKey = "Resolution";
     static constexpr float kMinResolution = 0.5f, kMaxResolution = 1.f;
     // Measured beside 75% and 100%: on a phone-class renderer only half the

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "game/ai/IRingingAlarm.h"
+#include "game/ports/IRingingAlarm.h"
 
 namespace game {
 

@@ -14,10 +14,11 @@
 #include "game/foundation/TimerHandle.h"
 #include "game/foundation/ValueKeyPair.h"
 #include "game/items/IItemInteractor.h"
+#include "game/ports/IDoor.h"
 
 namespace game {
 
-class Door : public engine::Component, public IItemInteractor {
+class Door : public engine::Component, public IDoor, public IItemInteractor {
   public:
     using LeafPose =
         ValueKeyPair<engine::Ref<engine::GameObject>, engine::Vector3>;  // leaf, local Euler angles
@@ -33,11 +34,12 @@ class Door : public engine::Component, public IItemInteractor {
     // Whoever opened the door last; kept after it closes.
     engine::Ref<engine::GameObject> lastOpenBy;
 
-    bool IsOpening() const { return isOpening; }
+    bool IsOpening() const override { return isOpening; }
+    engine::GameObject* LastOpenBy() const override { return lastOpenBy.Get(); }
     bool IsSilent() const { return isSilent; }
 
     // Opens the door for `other` unless it is open already or the player is in detention.
-    bool TryOpenDoor(engine::GameObject* other);
+    bool TryOpenDoor(engine::GameObject* other) override;
 
     ItemIdentity AcceptType() const override { return ItemIdentity::Spray; }
     // The spray: the next opening by the player makes no sound and alerts nobody.

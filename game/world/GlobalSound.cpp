@@ -8,7 +8,7 @@
 namespace game {
 
 void GlobalSound::Start() {
-    instance_ = this;
+    instance_.Set(this);
     SignalHub::OnDoorOpenByPlayer.AddListener(this, &GlobalSound::OnDoorOpen);
 }
 

@@ -7,14 +7,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "game/items/IPickUpSound.h"
+#include "game/ports/IGlobalSound.h"
 
 namespace game {
 
-class GlobalSound final : public engine::Component, public IPickUpSound {
+class GlobalSound final : public engine::Component, public IGlobalSound {
   public:
-    using Clip = std::shared_ptr<const engine::AudioClip>;
-
     engine::Ref<engine::AudioSource> audioSource;
     Clip goodJob;
     Clip badJob;
@@ -27,16 +25,19 @@ class GlobalSound final : public engine::Component, public IPickUpSound {
     // Seconds of game time between two door lines.
     static constexpr float kSpeechCooldown = 360;
 
-    static GlobalSound* Instance() { return instance_.Get(); }
+    // Only the sound player publishes itself, so this is one.
+    static GlobalSound* Instance() { return static_cast<GlobalSound*>(IGlobalSound::Instance()); }
+
+    engine::AudioSource* Source() const override { return audioSource.Get(); }
+    Clip GoodJob() const override { return goodJob; }
+    Clip BadJob() const override { return badJob; }
+    Clip JumpScare() const override { return jumpScare; }
 
     void Start() override;
     void OnDestroy() override;
     void OnDoorOpen();
     // The item pick-up clip, for the run's inventory.
     void PlayItemCollected() override;
-
-  private:
-    static inline engine::Ref<GlobalSound> instance_;
 };
 
 }  // namespace game

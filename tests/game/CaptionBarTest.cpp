@@ -7,9 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "game/hud/CaptionBar.h"
+#include "game/run/UserConfig.h"
 #include "tests/game/HudFixture.h"
 
 using game::CaptionBar;
+using game::UserConfig;
 using testing_support::HudTest;
 
 namespace {
@@ -39,20 +41,20 @@ TEST_F(CaptionBarTest, ASpokenLineIsCaptionedOnlyWhileCaptionsAreOn) {
     Say();
     EXPECT_EQ(bar->Shown(), "") << "off by default";
 
-    engine::Prefs::Current().SetInt(CaptionBar::CaptionsKey, 1);
+    engine::Prefs::Current().SetInt(UserConfig::CaptionsKey, 1);
     Say();
     EXPECT_EQ(bar->Shown(), "Head teacher: Correct. Every single one. Good.");
     Run(1.1f + CaptionBar::kReadingSeconds);
     EXPECT_EQ(bar->Shown(), "") << "gone once the line ended and was read";
 
     Say();
-    engine::Prefs::Current().SetInt(CaptionBar::CaptionsKey, 0);
+    engine::Prefs::Current().SetInt(UserConfig::CaptionsKey, 0);
     Step(0.016f);
     EXPECT_EQ(bar->Shown(), "") << "switched off while showing";
 }
 
 TEST_F(CaptionBarTest, ASoundWithoutACaptionOrTooFarToHearShowsNone) {
-    engine::Prefs::Current().SetInt(CaptionBar::CaptionsKey, 1);
+    engine::Prefs::Current().SetInt(UserConfig::CaptionsKey, 1);
     sound->audioSource->PlayOneShot(engine::AudioClip::Silence("lamp_buzz", 1));
     Step(0.016f, 2);
     EXPECT_EQ(bar->Shown(), "");
@@ -62,7 +64,7 @@ TEST_F(CaptionBarTest, ASoundWithoutACaptionOrTooFarToHearShowsNone) {
 }
 
 TEST_F(CaptionBarTest, AFullScreenPanelOverTheViewHidesTheBar) {
-    engine::Prefs::Current().SetInt(CaptionBar::CaptionsKey, 1);
+    engine::Prefs::Current().SetInt(UserConfig::CaptionsKey, 1);
     Say();
     ASSERT_NE(bar->Shown(), "");
     hud->PauseGame();

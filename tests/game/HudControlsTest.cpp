@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/player/PlayerController.h"
 #include "tests/game/HudFixture.h"
 
 using namespace game;

@@ -101,11 +101,11 @@ TEST_F(MenuFlowTest, SettingsShowTheStoredSwitchesWithoutChangingThemAndKeepTheC
     EXPECT_EQ(prefs().GetInt(GameplayCore::MuteSFXKey, 0), 1);
     EXPECT_FALSE(Find<engine::ui::Toggle>(MenuPaths::kCaptions)->isOn()) << "captions are off by default";
     Tap(MenuPaths::kCaptions);
-    EXPECT_EQ(prefs().GetInt(CaptionBar::CaptionsKey, 0), 1);
+    EXPECT_EQ(prefs().GetInt(UserConfig::CaptionsKey, 0), 1);
     EXPECT_FALSE(Find<engine::ui::Toggle>(MenuPaths::kColourLabels)->isOn())
         << "colour labels are off by default";
     Tap(MenuPaths::kColourLabels);
-    EXPECT_EQ(prefs().GetInt(SelectableBox::ColourLabelsKey, 0), 1);
+    EXPECT_EQ(prefs().GetInt(UserConfig::ColourLabelsKey, 0), 1);
     Tap(MenuPaths::kCloseSettings);
     Tap(MenuPaths::kSettingsButton);
     EXPECT_TRUE(Find<engine::ui::Toggle>(MenuPaths::kColourLabels)->isOn()) << "shown as stored";

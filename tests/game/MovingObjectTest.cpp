@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "game/ai/MovingObject.h"
+#include "game/foundation/MovingObject.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;

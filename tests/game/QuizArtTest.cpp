@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Label.h"
 #include "game/quiz/Art.h"
+#include "game/run/UserConfig.h"
 #include "tests/game/QuizTestBed.h"
 
 namespace {
@@ -15,6 +16,7 @@ using engine::Color;
 using game::Art;
 using game::GameplayCore;
 using game::SelectableBox;
+using game::UserConfig;
 
 constexpr const char* kPanel = "ThinkPad/Board/Art/";
 
@@ -182,7 +184,7 @@ TEST_F(QuizArtTest, WithColourLabelsOnEveryShapeNamesItsColourAndTheNamesTellThe
     GameplayCore::CollectNotebook();  // the third question is the hard one
     Art& art = Open();
     EXPECT_FALSE(Boxes().front()->colourName->activeSelf()) << "off by default";
-    eng().prefs().SetInt(SelectableBox::ColourLabelsKey, 1);
+    eng().prefs().SetInt(UserConfig::ColourLabelsKey, 1);
     const auto expectNamesTell = [&] {
         // The asked name: the simple question's colour word, the hard one's family.
         const std::string asked = std::regex_replace(

@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/quiz/Art.h"
 #include "game/quiz/Match2.h"
+#include "game/run/UserConfig.h"
 #include "tests/game/QuizTestBed.h"
 
 namespace {
@@ -164,7 +165,7 @@ TEST_F(QuizMatch2Test, ANotebookAnsweredByMatchingTheColoursOnScreen) {
 
 TEST_F(QuizMatch2Test, WithColourLabelsOnTheTwoBoxesOfAPairShareANameNoOtherBoxHas) {
     GameplayCore::CollectNotebook();  // the third question is the hard one, all shades of one family
-    eng().prefs().SetInt(game::SelectableBox::ColourLabelsKey, 1);
+    eng().prefs().SetInt(game::UserConfig::ColourLabelsKey, 1);
     Match2& match2 = Open();
     for (int question = 0; question < 3; ++question) {
         if (question > 0) Confirm();  // on to the next question, answered or not

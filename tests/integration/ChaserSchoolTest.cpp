@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "game/player/IPlayerHud.h"
+#include "game/ports/IPlayerHud.h"
 #include "tests/game/PlayerTestWorld.h"
 #include "tests/integration/AiSchoolScene.h"
 #include "tests/support/TestEngine.h"

@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "game/items/AnyItem.h"
-#include "game/player/IPlayerHud.h"
+#include "game/ports/IPlayerHud.h"
 #include "game/scenes/LevelLoader.h"
 #include "tests/game/PlayerTestWorld.h"
 #include "tests/integration/AiSchoolScene.h"

@@ -20,6 +20,7 @@
 #include "game/hud/UIManager.h"
 #include "game/npcs/Principal.h"
 #include "game/run/PatrolNode.h"
+#include "game/run/UserConfig.h"
 #include "game/scenes/ScenePeers.h"
 #include "game/scenes/SchoolRadar.h"
 #include "game/world/Door.h"
@@ -42,7 +43,7 @@ TEST_F(SchoolWalkTest, EveryPartOfTheSchoolIsHandedThePeersItNeeds) {
 }
 
 TEST_F(SchoolWalkTest, TheHeadTeachersGreetingIsHeardAndCaptionedWhereverThePlayerStands) {
-    engine::Prefs::Current().SetInt(CaptionBar::CaptionsKey, 1);
+    engine::Prefs::Current().SetInt(UserConfig::CaptionsKey, 1);
     // Far beyond the reach of his voice in the world.
     Gorvo::Instance()->transform().SetPosition(Feet() + Vector3{900, 0, 0});
     const CaptionBar* bar = UIManager::Instance()->gameObject().GetComponent<CaptionBar>();
@@ -55,7 +56,7 @@ TEST_F(SchoolWalkTest, TheHeadTeachersGreetingIsHeardAndCaptionedWhereverThePlay
                              return heard && bar->Shown().starts_with("Head teacher: Ah. A new pupil.");
                          }))
         << "heard: " << heard << ", captioned: " << bar->Shown();
-    engine::Prefs::Current().SetInt(CaptionBar::CaptionsKey, 0);
+    engine::Prefs::Current().SetInt(UserConfig::CaptionsKey, 0);
 }
 
 TEST_F(SchoolWalkTest, TheRadarTracksTheHeadTeacherThePrincipalAndEveryClassmateWhoWalks) {

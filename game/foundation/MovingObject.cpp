@@ -1,4 +1,4 @@
-#include "game/ai/MovingObject.h"
+#include "game/foundation/MovingObject.h"
 
 #include <algorithm>
 
