@@ -110,6 +110,86 @@ char TouchCode(InputEvent::Kind kind) {
     return kind == InputEvent::Kind::TouchDown ? 'd' : kind == InputEvent::Kind::TouchMove ? 'm' : 'u';
 }
 
+// Reads a recording's lines after the first into the tape's header, events
+// and frame times; each step gives the rule the recording breaks, if any.
+class ReplayReader {
+  public:
+    ReplayReader(TapeHeader& header, std::vector<InputTape::Entry>& entries,
+                 std::vector<std::pair<int64_t, TapeFrame>>& frames, int64_t& endFrame)
+        : header_(header), entries_(entries), frames_(frames), endFrame_(endFrame) {}
+
+    bool ended() const { return ended_; }
+
+    std::string Line(const std::string& line) {
+        std::istringstream words(line);
+        std::string code;
+        words >> code;
+        return IsEventCode(code) ? EventLine(code, words, line) : FieldLine(code, words, line);
+    }
+
+    // What the recording lacks, read to its end.
+    std::string Whole() const {
+        if (!ended_) return kEndsEarly;
+        if (!haveSeed_ || !haveContent_) return "the seed or the content checksum is missing";
+        if (frames_.empty()) return "no frame times";
+        return {};
+    }
+
+  private:
+    std::string FieldLine(const std::string& code, std::istringstream& words, const std::string& line) {
+        if (code == "seed") {
+            int64_t seed = -1;
+            if (!(words >> seed) || seed < 0 || seed > int64_t{UINT32_MAX})
+                return "the seed must be a whole number from 0 to " + std::to_string(UINT32_MAX);
+            header_.seed = uint32_t(seed);
+            haveSeed_ = true;
+        } else if (code == "mode") {
+            if (!(words >> header_.mode) || (header_.mode != 0 && header_.mode != 1))
+                return "mode must be 0 or 1";
+        } else if (code == "coins") {
+            if (!(words >> header_.coins) || header_.coins < 0)
+                return "coins must be a whole number, 0 or more";
+        } else if (code == "ads") {
+            if (!(words >> header_.ads) || (header_.ads != "reward" && header_.ads != "none"))
+                return "ads must be reward or none";
+        } else if (code == "file") {
+            std::string name, hex;
+            auto fileBytes = words >> name >> hex ? FromHex(hex) : std::nullopt;
+            if (!fileBytes) return "cannot read '" + line + "'";
+            header_.files.push_back({name, std::move(*fileBytes)});
+        } else if (code == "content") {
+            haveContent_ = bool(words >> header_.contentChecksum);
+        } else if (code == "end") {
+            if (!(words >> endFrame_) || endFrame_ < lastFrame_ || endFrame_ > InputTape::kMaxFrames)
+                return "a bad end frame";
+            ended_ = true;
+        } else {
+            return "an unknown line '" + line + "'";
+        }
+        return {};
+    }
+
+    std::string EventLine(const std::string& code, std::istringstream& words, const std::string& line) {
+        int64_t frame = -1;
+        if (!(words >> frame) || frame < 0 || frame > InputTape::kMaxFrames)
+            return "cannot read '" + line + "'";
+        if (frame < lastFrame_) return "frames must not go back";
+        lastFrame_ = frame;
+        InputTape::Entry entry{frame, {}, false};
+        const std::string why = ReadEvent(code, words, entry, frames_);
+        if (!why.empty()) return why + (why == "cannot read" ? " '" : " in '") + line + "'";
+        if (code != "f") entries_.push_back(std::move(entry));
+        return {};
+    }
+
+    TapeHeader& header_;
+    std::vector<InputTape::Entry>& entries_;
+    std::vector<std::pair<int64_t, TapeFrame>>& frames_;
+    int64_t& endFrame_;
+    bool ended_ = false, haveSeed_ = false, haveContent_ = false;
+    int64_t lastFrame_ = 0;
+};
+
 }  // namespace
 
 bool InputTape::StartRecording(const std::filesystem::path& file, const TapeHeader& header,
@@ -201,78 +281,29 @@ bool InputTape::LoadReplay(const std::filesystem::path& file, const std::string&
     }
     const std::string text(bytes->begin(), bytes->end());
     int number = 0;
-    bool lastLine = false;
     auto fail = [&](const std::string& why) {
         error = file.string() + ":" + std::to_string(number) + ": " + why;
         return false;
     };
-    // A kill leaves a file without its end line, often in the middle of a
-    // line: whatever that half line says, the recording ends early.
-    auto refuse = [&](const std::string& why) {
-        if (lastLine && text.back() != '\n') return fail(kEndsEarly);
-        return fail(why);
-    };
-    bool ended = false, haveSeed = false, haveContent = false;
-    int64_t lastFrame = 0;
+    ReplayReader reader(header_, entries_, frames_, endFrame_);
     for (size_t at = 0; at < text.size();) {
         const size_t newline = std::min(text.find('\n', at), text.size());
         const std::string line = text.substr(at, newline - at);
         at = newline + 1;
-        lastLine = at >= text.size();
-        ++number;
-        if (number == 1) {
+        if (++number == 1) {
             if (line != kMagic)
                 return fail("not a recording of this game (the first line is not '" + std::string(kMagic) +
                             "')");
             continue;
         }
-        if (ended) return fail("a line after the end line");
-        std::istringstream words(line);
-        std::string code;
-        words >> code;
-        if (code == "seed") {
-            int64_t seed = -1;
-            if (!(words >> seed) || seed < 0 || seed > int64_t{UINT32_MAX})
-                return refuse("the seed must be a whole number from 0 to " + std::to_string(UINT32_MAX));
-            header_.seed = uint32_t(seed);
-            haveSeed = true;
-        } else if (code == "mode") {
-            if (!(words >> header_.mode) || (header_.mode != 0 && header_.mode != 1))
-                return refuse("mode must be 0 or 1");
-        } else if (code == "coins") {
-            if (!(words >> header_.coins) || header_.coins < 0)
-                return refuse("coins must be a whole number, 0 or more");
-        } else if (code == "ads") {
-            if (!(words >> header_.ads) || (header_.ads != "reward" && header_.ads != "none"))
-                return refuse("ads must be reward or none");
-        } else if (code == "file") {
-            std::string name, hex;
-            auto fileBytes = words >> name >> hex ? FromHex(hex) : std::nullopt;
-            if (!fileBytes) return refuse("cannot read '" + line + "'");
-            header_.files.push_back({name, std::move(*fileBytes)});
-        } else if (code == "content") {
-            haveContent = bool(words >> header_.contentChecksum);
-        } else if (code == "end") {
-            if (!(words >> endFrame_) || endFrame_ < lastFrame || endFrame_ > kMaxFrames)
-                return refuse("a bad end frame");
-            ended = true;
-        } else {
-            if (!IsEventCode(code)) return refuse("an unknown line '" + line + "'");
-            int64_t frame = -1;
-            if (!(words >> frame) || frame < 0 || frame > kMaxFrames)
-                return refuse("cannot read '" + line + "'");
-            if (frame < lastFrame) return refuse("frames must not go back");
-            lastFrame = frame;
-            Entry entry{frame, {}, false};
-            const std::string why = ReadEvent(code, words, entry, frames_);
-            if (!why.empty()) return refuse(why + (why == "cannot read" ? " '" : " in '") + line + "'");
-            if (code != "f") entries_.push_back(std::move(entry));
-        }
+        if (reader.ended()) return fail("a line after the end line");
+        // A kill leaves a file without its end line, often in the middle of
+        // a line: whatever that half line says, the recording ends early.
+        if (const std::string why = reader.Line(line); !why.empty())
+            return fail(at >= text.size() && text.back() != '\n' ? kEndsEarly : why);
     }
     if (number == 0) return fail("the file is empty");
-    if (!ended) return fail(kEndsEarly);
-    if (!haveSeed || !haveContent) return fail("the seed or the content checksum is missing");
-    if (frames_.empty()) return fail("no frame times");
+    if (const std::string why = reader.Whole(); !why.empty()) return fail(why);
     if (header_.contentChecksum != contentChecksum) {
         error = file.string() + ": this recording was made with other game files (content " +
                 header_.contentChecksum + ", these are " + contentChecksum +
