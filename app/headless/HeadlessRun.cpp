@@ -124,6 +124,164 @@ class PictureScreen : public FrameScreen {
     const SdlWindow& window_;
 };
 
+// A window for the screenshot, and the renderer in it. A report measures what
+// a player gets: a shown window, every frame swapped.
+bool OpenPicture(const HeadlessOptions& options, Session& s, SdlWindow& window, Presenter& presenter) {
+    std::string error;
+    if (!window.Open("School (screenshot)", options.width, options.height, options.report,
+                     options.app.graphics, error)) {
+        std::fprintf(stderr, "cannot open a window for the screenshot (is there a display?): %s\n",
+                     error.c_str());
+        return false;
+    }
+    window.SetVsync(false);
+    std::printf("graphics: %s on %s\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (!presenter.Init(s.app.fontAtlas(), error)) {
+        std::fprintf(stderr, "renderer: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Where the --view spot's object lands in the picture, for the picture's check.
+void PrintViewBox(engine::Engine& eng, const std::string& view, const SdlWindow& window) {
+    if (auto box = ScreenshotView::BoxOf(eng, view, window.width(), window.height()))
+        std::printf("object \"%s\" at %d %d %d %d\n", view.c_str(), box->x, box->y, box->width, box->height);
+    else
+        std::printf("object \"%s\" is not in the picture\n", view.c_str());
+}
+
+// The screenshot's frames. With the bot, the run plays unseen: the bot brings
+// the player into a running school and lets go before a --view spot (or, with
+// --at-pad, at the first think pad it opens), or plays on until the run is
+// over, when the head teacher's catch or the end screens are drawn. Every
+// frame drawn is timed; the last is saved.
+class ScreenshotFrames {
+  public:
+    ScreenshotFrames(const HeadlessOptions& options, Session& s, SdlWindow& window, Presenter& presenter,
+                     std::unique_ptr<AutoplayBot> bot)
+        : options_(options),
+          s_(s),
+          window_(window),
+          presenter_(presenter),
+          bot_(std::move(bot)),
+          placed_(options.view.empty()) {}
+
+    // Plays until the last frame is drawn; false, with `error`, when its
+    // picture could not be written.
+    bool Run(Clock::time_point processStart, std::string& error) {
+        processStart_ = processStart;
+        PictureScreen picture(window_);
+        GameFrame frame(s_.app.engine(), s_.app.tape(), picture,
+                        {[this](engine::InputFeed*) { return TakeInput(); }, [this] { Draw(); }});
+        while (!last_) {
+            frameStart_ = Clock::now();
+            frame.Run(kFrame);
+            if (!saved_) {
+                error = error_;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    int drawn() const { return drawn_; }
+
+    void PrintReport() const {
+        std::printf("%s", stats_.Report().c_str());
+        const LightingStats& light = presenter_.world().lighting();
+        std::printf(
+            "world: %d boxes, %d figures, %d sprites, %d particles drawn, %d lamps off; lamp light %s in "
+            "%.1f ms, lightmap %s in %.1f ms; screens: %d widgets drawn\n",
+            world_.boxesDrawn, world_.figuresDrawn, world_.spritesDrawn, world_.particlesDrawn,
+            world_.lampsOff, light.fromCache ? "loaded" : "baked", light.bakeMs,
+            light.lightmapFromCache ? "loaded" : "baked", light.lightmapMs, presenter_.widgetsDrawn());
+    }
+
+  private:
+    // The hidden window's own events are no player's.
+    bool TakeInput() {
+        window_.PumpEvents(s_.app.engine().input(), nullptr);
+        if (bot_) bot_->BeforeFrame();
+        if (Placed()) {
+            placed_ = true;
+            bot_.reset();
+            s_.app.engine().input().ReleaseAll();
+        }
+        return true;
+    }
+
+    // The player now stands where the picture is taken: the bot can let go.
+    bool Placed() const {
+        const game::YouCanThinkPad* pad = game::YouCanThinkPad::Instance();
+        const bool atSpot = !placed_ && engine::Time::timeScale() > 0 &&
+                            ScreenshotView::StandBefore(s_.app.engine(), options_.view, kViewDistance);
+        const bool atPad = options_.atPad && bot_ && pad && pad->IsShown();
+        return atSpot || atPad;
+    }
+
+    // A stop (Ctrl-C, SIGTERM) or a replay's end makes this frame the last
+    // one, so a picture is still written.
+    bool Stopping() const { return StopRequest::Requested() || s_.app.ReplayFinished(); }
+
+    // The bot still plays the run unseen.
+    bool Unseen() const {
+        const bool over =
+            s_.timeline->won || s_.timeline->lost || engine::Time::time() > options_.minutes * 60;
+        return bot_ && !over && !Stopping();
+    }
+
+    void Draw() {
+        if (Unseen()) return;
+        const int width = window_.width(), height = window_.height();
+        engine::Engine& eng = s_.app.engine();
+        const auto t1 = Clock::now();
+        if (options_.lampOff && drawn_ + 1 == options_.frames &&
+            !SwitchOffLampInView(eng, presenter_.world(), width, height))
+            std::printf("no lamp in view to switch off\n");
+        world_ = presenter_.DrawWorld(eng, width, height);
+        const auto t2 = Clock::now();
+        glFinish();
+        const auto t3 = Clock::now();
+        DrawCount drawnNow = world_.drawn;
+        if (!options_.worldOnly) drawnNow += presenter_.DrawScreens(eng, width, height);
+        glFinish();
+        const auto t4 = Clock::now();
+        last_ = ++drawn_ == options_.frames || Stopping();
+        // The picture is read before the swap hands the buffer away.
+        if (last_ && !SaveScreenshot(options_.screenshot, width, height, error_)) {
+            saved_ = false;
+            return;
+        }
+        const auto t5 = Clock::now();
+        window_.Swap();
+        glFinish();
+        const auto t6 = Clock::now();
+        // The first frame drawn ends the start-up; the others are the frames a player gets.
+        if (drawn_ == 1) {
+            stats_.SetStartupMs(Ms(t6 - processStart_));
+            return;
+        }
+        stats_.AddFrame(Ms(t6 - frameStart_ - (t5 - t4)), Ms(t1 - frameStart_));
+        stats_.AddSplit(Ms(t3 - t1), Ms(t2 - t1), world_.listsMs, Ms(t4 - t3), Ms(t6 - t5));
+        stats_.AddDrawn(drawnNow.triangles, drawnNow.calls);
+    }
+
+    const HeadlessOptions& options_;
+    Session& s_;
+    SdlWindow& window_;
+    Presenter& presenter_;
+    std::unique_ptr<AutoplayBot> bot_;
+    Clock::time_point processStart_, frameStart_;
+    FrameStats stats_;
+    WorldStats world_;
+    int drawn_ = 0;
+    bool placed_;
+    bool last_ = false, saved_ = true;
+    std::string error_;
+};
+
 void PrintSummary(const RunTimeline& t, double gameSeconds, bool capped) {
     std::printf(
         "\nsummary: %s after %.1f s of game time; notebooks %d, wrong answers %d, catches %d, revives %d, "
@@ -196,118 +354,22 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
             std::fprintf(stderr, "%s\n", refused->c_str());
             return 2;
         }
-    std::unique_ptr<AutoplayBot> bot = MakeBot(options, s);
     SdlWindow window;
-    std::string error;
-    // A report measures what a player gets: a shown window, every frame swapped.
-    if (!window.Open("School (screenshot)", options.width, options.height, options.report,
-                     options.app.graphics, error)) {
-        std::fprintf(stderr, "cannot open a window for the screenshot (is there a display?): %s\n",
-                     error.c_str());
-        return 1;
-    }
-    window.SetVsync(false);
-    std::printf("graphics: %s on %s\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     Presenter presenter;
-    if (!presenter.Init(s.app.fontAtlas(), error)) {
-        std::fprintf(stderr, "renderer: %s\n", error.c_str());
+    if (!OpenPicture(options, s, window, presenter)) return 1;
+    ScreenshotFrames frames(options, s, window, presenter, MakeBot(options, s));
+    std::string error;
+    if (!frames.Run(processStart, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
-    }
-    FrameStats stats;
-    WorldStats world;
-    int drawn = 0;
-    bool placed = options.view.empty();
-    bool last = false, saved = true;
-    Clock::time_point t0;
-    // The hidden window's own events are no player's.
-    auto events = [&](engine::InputFeed*) {
-        window.PumpEvents(s.app.engine().input(), nullptr);
-        if (bot) bot->BeforeFrame();
-        // The bot only brings the player into a running school; then it lets
-        // go and the player stands before the spot. With --at-pad it lets go
-        // of the first think pad it opens, before answering.
-        const game::YouCanThinkPad* pad = game::YouCanThinkPad::Instance();
-        const bool atSpot = !placed && engine::Time::timeScale() > 0 &&
-                            ScreenshotView::StandBefore(s.app.engine(), options.view, kViewDistance);
-        const bool atPad = options.atPad && bot && pad && pad->IsShown();
-        if (atSpot || atPad) {
-            placed = true;
-            bot.reset();
-            s.app.engine().input().ReleaseAll();
-        }
-        return true;
-    };
-    auto draw = [&] {
-        auto t1 = Clock::now();
-        // With the bot, the run plays unseen until it is lost; then the catch is drawn.
-        // A stop (Ctrl-C, SIGTERM) or a replay's end makes this frame the last one, so a picture is still
-        // written.
-        const bool stopping = StopRequest::Requested() || s.app.ReplayFinished();
-        const bool over = s.timeline->won || s.timeline->lost || engine::Time::time() > options.minutes * 60;
-        if (bot && !over && !stopping) return;
-        if (options.lampOff && drawn + 1 == options.frames &&
-            !SwitchOffLampInView(s.app.engine(), presenter.world(), window.width(), window.height()))
-            std::printf("no lamp in view to switch off\n");
-        world = presenter.DrawWorld(s.app.engine(), window.width(), window.height());
-        auto t2 = Clock::now();
-        glFinish();
-        auto t3 = Clock::now();
-        DrawCount drawnNow = world.drawn;
-        if (!options.worldOnly)
-            drawnNow += presenter.DrawScreens(s.app.engine(), window.width(), window.height());
-        glFinish();
-        auto t4 = Clock::now();
-        last = ++drawn == options.frames || stopping;
-        // The picture is read before the swap hands the buffer away.
-        if (last && !SaveScreenshot(options.screenshot, window.width(), window.height(), error)) {
-            saved = false;
-            return;
-        }
-        auto t5 = Clock::now();
-        window.Swap();
-        glFinish();
-        auto t6 = Clock::now();
-        if (drawn == 1) {
-            stats.SetStartupMs(Ms(t6 - processStart));
-            return;
-        }
-        stats.AddFrame(Ms(t6 - t0 - (t5 - t4)), Ms(t1 - t0));
-        stats.AddSplit(Ms(t3 - t1), Ms(t2 - t1), world.listsMs, Ms(t4 - t3), Ms(t6 - t5));
-        stats.AddDrawn(drawnNow.triangles, drawnNow.calls);
-    };
-    PictureScreen picture(window);
-    GameFrame frame(s.app.engine(), s.app.tape(), picture, {events, draw});
-    while (!last) {
-        t0 = Clock::now();
-        frame.Run(kFrame);
-        if (!saved) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 1;
-        }
     }
     s.app.Stop();
     std::printf("wrote %s (%dx%d) after %d frames\n", options.screenshot.c_str(), window.width(),
-                window.height(), drawn);
+                window.height(), frames.drawn());
     PrintScreenText(s.app.engine(), window.height());
-    if (!options.view.empty()) {
-        if (auto box = ScreenshotView::BoxOf(s.app.engine(), options.view, window.width(), window.height()))
-            std::printf("object \"%s\" at %d %d %d %d\n", options.view.c_str(), box->x, box->y, box->width,
-                        box->height);
-        else
-            std::printf("object \"%s\" is not in the picture\n", options.view.c_str());
-    }
+    if (!options.view.empty()) PrintViewBox(s.app.engine(), options.view, window);
     PrintWorldMarks(s.app.engine(), presenter.world());
-    if (options.report) {
-        std::printf("%s", stats.Report().c_str());
-        const LightingStats& light = presenter.world().lighting();
-        std::printf(
-            "world: %d boxes, %d figures, %d sprites, %d particles drawn, %d lamps off; lamp light %s in "
-            "%.1f ms, lightmap %s in %.1f ms; screens: %d widgets drawn\n",
-            world.boxesDrawn, world.figuresDrawn, world.spritesDrawn, world.particlesDrawn, world.lampsOff,
-            light.fromCache ? "loaded" : "baked", light.bakeMs, light.lightmapFromCache ? "loaded" : "baked",
-            light.lightmapMs, presenter.widgetsDrawn());
-    }
+    if (options.report) frames.PrintReport();
     return 0;
 }
 
