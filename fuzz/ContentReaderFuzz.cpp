@@ -3,8 +3,6 @@
 // must either take it or refuse it with one message that starts with the
 // file's name, and never crash, hang or run out of memory on the way.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,7 +10,7 @@
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/content/ContentReader.h"
-#include "fuzz/FuzzSeeds.h"
+#include "fuzz/FuzzSupport.h"
 #include "game/menu/LeaderBoardFile.h"
 #include "game/quiz/QuizContentFile.h"
 #include "game/run/TuningFile.h"
@@ -27,11 +25,8 @@ template <class Result>
 void ExpectOneMessage(const Result& result, std::string_view fileName) {
     if (result.ok()) return;
     const std::string& message = result.error().message;
-    if (message.rfind(std::string(fileName) + ": ", 0) != 0) {
-        std::fprintf(stderr, "a refusal that does not name %s: %s\n", std::string(fileName).c_str(),
-                     message.c_str());
-        std::abort();
-    }
+    if (message.rfind(std::string(fileName) + ": ", 0) != 0)
+        fuzzing::Broken(("a refusal that does not name " + std::string(fileName)).c_str(), message);
 }
 
 }  // namespace

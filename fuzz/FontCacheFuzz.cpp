@@ -6,12 +6,12 @@
 // small and fast.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 #include <vector>
 
 #include "app/render/FontAtlas.h"
 #include "fuzz/FuzzSeeds.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzing::WriteSeedsIfAsked([](const std::filesystem::path& folder) {
@@ -35,13 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string why;
     if (!atlas.ReadCacheBody(body, why)) return 0;
     if (atlas.pixels().size() != size_t(app::FontAtlas::kAtlasSize) * app::FontAtlas::kAtlasSize)
-        std::abort();
+        fuzzing::Broken("took an atlas of another size");
     for (const uint32_t codepoint : app::FontAtlas::Codepoints()) {
         const app::Glyph* g = atlas.Find(codepoint);
         if (!g) continue;
         // What a label does with a glyph: its box in atlas pixels.
         const float x = std::floor(g->u0 * app::FontAtlas::kAtlasSize), w = std::ceil(g->width + g->xOffset);
-        if (!(x >= 0 && x <= app::FontAtlas::kAtlasSize && std::fabs(w) < 1e7f)) std::abort();
+        if (!(x >= 0 && x <= app::FontAtlas::kAtlasSize && std::fabs(w) < 1e7f))
+            fuzzing::Broken("took a glyph outside the atlas");
     }
     return 0;
 }

@@ -5,7 +5,6 @@
 // and must write back to the same bytes.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <span>
@@ -13,6 +12,7 @@
 #include "app/render/LightVolume.h"
 #include "app/render/LightVolumeCache.h"
 #include "fuzz/FuzzSeeds.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzing::WriteSeedsIfAsked([](const std::filesystem::path& folder) {
@@ -33,14 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string why;
     if (const auto volume = app::LightVolumeCache::Decode(bytes, why)) {
         if (volume->light.size() != volume->CellCount() * 4 || volume->lamp.size() != volume->CellCount())
-            std::abort();
+            fuzzing::Broken("took a grid of another size");
         for (const float far : {-1e5f, 1e5f}) {
             const glm::vec3 cell = (glm::vec3(far) - volume->origin) / volume->cell;
             for (int k = 0; k < 3; ++k)
-                if (!(std::fabs(cell[k]) < 2e9f)) std::abort();  // the sampler's int conversion
+                if (!(std::fabs(cell[k]) < 2e9f))  // the sampler's int conversion
+                    fuzzing::Broken("took a grid the sampler cannot index");
         }
         if (app::LightVolumeCache::Encode(*volume) != std::vector<uint8_t>(bytes.begin(), bytes.end()))
-            std::abort();
+            fuzzing::Broken("a grid it took writes back to other bytes");
     }
     // The whole file's header, when the input starts as one does.
     if (size >= 8 && std::memcmp(data, "SHLIGHTV", 8) == 0) {

@@ -4,24 +4,14 @@
 // and writing that again gives the same bytes; and whatever the decoder takes
 // for a wallet comes back as the same wallet after a save and a load.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/storage/NrbfReader.h"
 #include "engine/storage/NrbfWriter.h"
+#include "fuzz/FuzzSupport.h"
 #include "game/foundation/PlayerDataModel.h"
-
-namespace {
-
-[[noreturn]] void Broken(const char* what, const std::string& error) {
-    std::fprintf(stderr, "%s: %s\n", what, error.c_str());
-    std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::NrbfGraph graph;
@@ -30,13 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::uint8_t> once;
     if (!engine::NrbfWriter::Write(graph, once, error))
-        Broken("an accepted graph could not be written", error);
+        fuzzing::Broken("an accepted graph could not be written", error);
     engine::NrbfGraph again;
-    if (!engine::NrbfReader::Read(once, again, error)) Broken("a written graph could not be read", error);
+    if (!engine::NrbfReader::Read(once, again, error))
+        fuzzing::Broken("a written graph could not be read", error);
     std::vector<std::uint8_t> twice;
     if (!engine::NrbfWriter::Write(again, twice, error))
-        Broken("a re-read graph could not be written", error);
-    if (once != twice) Broken("writing a re-read graph changed its bytes", "");
+        fuzzing::Broken("a re-read graph could not be written", error);
+    if (once != twice) fuzzing::Broken("writing a re-read graph changed its bytes");
 
     game::PlayerDataModel wallet;
     if (!game::PlayerDataModel::FromGraph(graph, wallet, error)) return 0;
@@ -44,11 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::NrbfGraph reloaded;
     game::PlayerDataModel back;
     if (!engine::NrbfWriter::Write(wallet.ToGraph(), saved, error))
-        Broken("a wallet could not be written", error);
+        fuzzing::Broken("a wallet could not be written", error);
     if (!engine::NrbfReader::Read(saved, reloaded, error) ||
         !game::PlayerDataModel::FromGraph(reloaded, back, error)) {
-        Broken("a saved wallet could not be loaded", error);
+        fuzzing::Broken("a saved wallet could not be loaded", error);
     }
-    if (!(back == wallet)) Broken("a wallet changed on its way through the file", "");
+    if (!(back == wallet)) fuzzing::Broken("a wallet changed on its way through the file");
     return 0;
 }

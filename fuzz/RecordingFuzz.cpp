@@ -3,7 +3,6 @@
 // folder of its own and reads them back as a start of the game would. A
 // recording is taken whole or refused with a message naming the file.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <span>
 
@@ -13,6 +12,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "fuzz/FuzzSeeds.h"
+#include "fuzz/FuzzSupport.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/PlayerData.h"
 
@@ -71,10 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     app::InputTape tape;
     std::string error;
     if (!tape.LoadReplay(file, kContent, error)) {
-        if (error.find(file.string()) == std::string::npos) {
-            std::fprintf(stderr, "a refusal that does not name the recording: %s\n", error.c_str());
-            std::abort();
-        }
+        if (error.find(file.string()) == std::string::npos)
+            fuzzing::Broken("a refusal that does not name the recording", error);
         return 0;
     }
     const std::filesystem::path folder = engine::DataFolder::Path();
