@@ -106,9 +106,8 @@ constexpr int64_t kSweeperBlockFrames = 600;
 constexpr int64_t kSweeperSettleFrames = 60;
 
 void BM_SchoolFrameWithAndWithoutSweeper(benchmark::State& state) {
-    bench::FrameTimes with, without;
-    int64_t inBlock = 0, sweepingFrames = 0, carriedWalkers = 0, withFrames = 0;
-    bool on = true;
+    bench::AlternatingCases cases(kSweeperBlockFrames, kSweeperSettleFrames);
+    int64_t sweepingFrames = 0, carriedWalkers = 0, withFrames = 0;
     InTheSchool(state, true, true,
                 [&](engine::Engine& engine, ai_school::AiSchoolScene& scene, game::Sweeper* sweeper) {
                     const auto started = std::chrono::steady_clock::now();
@@ -117,30 +116,23 @@ void BM_SchoolFrameWithAndWithoutSweeper(benchmark::State& state) {
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
                     state.SetIterationTime(seconds);
                     KeepThePlayerAhead(scene);
-                    if (inBlock >= kSweeperSettleFrames) (on ? with : without).seconds.push_back(seconds);
-                    if (on) {
+                    if (cases.with()) {
                         ++withFrames;
                         sweepingFrames += sweeper->IsSweeping() ? 1 : 0;
                         for (const game::MovingObject* walker : game::MovingObject::signedEntities())
                             carriedWalkers += walker->IsLocked() ? 1 : 0;
                     }
-                    if (++inBlock < kSweeperBlockFrames) return;
-                    inBlock = 0;
-                    on = !on;
-                    sweeper->gameObject().SetActive(on);
+                    if (!cases.Add(seconds)) return;
+                    sweeper->gameObject().SetActive(cases.with());
                     // Whoever it held is let go with it.
-                    if (!on)
+                    if (!cases.with())
                         for (game::MovingObject* walker : game::MovingObject::signedEntities())
                             walker->TryUnLock(&sweeper->transform());
                 });
-    const double withMicros = with.TrimmedMeanMicros(), withoutMicros = without.TrimmedMeanMicros();
     const auto frames = static_cast<double>(withFrames > 0 ? withFrames : 1);
     state.counters["sweeping_share"] = static_cast<double>(sweepingFrames) / frames;
     state.counters["walkers_carried_per_frame"] = static_cast<double>(carriedWalkers) / frames;
-    state.counters["with_us"] = withMicros;
-    state.counters["without_us"] = withoutMicros;
-    state.counters["added_us"] = withMicros - withoutMicros;
-    state.counters["ratio"] = withoutMicros > 0 ? withMicros / withoutMicros : 0;
+    cases.Report(state);
 }
 // 40 blocks of 10 s of play, every other one without the machine.
 BENCHMARK(BM_SchoolFrameWithAndWithoutSweeper)

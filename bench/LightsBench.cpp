@@ -14,38 +14,24 @@
 
 #include <chrono>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "bench/FrameTimes.h"
-#include "bench/ScratchDataFolder.h"
+#include "bench/SchoolScene.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/render/Renderers.h"
-#include "game/player/PlayerController.h"
-#include "game/scenes/GameContent.h"
-#include "game/scenes/GameScenes.h"
 #include "game/scenes/SchoolMachineBuilder.h"
 #include "game/world/AutoLight.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+constexpr float kFrame = bench::SchoolScene::kFrame;
 constexpr float kTurnDegreesPerSecond = 60;
 // Each case runs in blocks of this many frames; the first frames of a block
 // are left out, as lights put back only check again after their 1 to 2 s.
 constexpr int64_t kBlockFrames = 600;
 constexpr int64_t kWarmUpFrames = 150;
 constexpr float kDegrees = 180.f / 3.14159265f;
-
-std::shared_ptr<const game::GameContent> Content() {
-    static std::shared_ptr<const game::GameContent> content = [] {
-        auto loaded = game::GameContent::Load(game::GameContent::DefaultFolder());
-        return loaded.ok() ? std::make_shared<const game::GameContent>(std::move(loaded).value()) : nullptr;
-    }();
-    return content;
-}
 
 // What the renderer marks as on screen: a lamp within the far clip, inside
 // the view's cone (a 16:9 screen).
@@ -65,23 +51,13 @@ void MarkLampsInView(const std::vector<engine::MeshRenderer*>& lamps, int& inVie
 }
 
 void BM_SchoolFrameWithAndWithoutAutoLights(benchmark::State& state) {
-    bench::ScratchDataFolder folder;
-    if (!Content()) {
-        state.SkipWithError("the game's content could not be loaded");
+    bench::SchoolScene school;
+    if (!school.error().empty()) {
+        state.SkipWithError(school.error().c_str());
         return;
     }
-    engine::Engine engine;
-    engine::Random::SeedForTests(42);
-    game::GameScenes::Register(engine, Content());
-    // The menu holds GlobalData, which the game scene keeps.
-    engine.LoadScene(game::GameScenes::kMenuScene);
-    engine.LoadScene(game::GameScenes::kGameScene);
-    for (int i = 0; i < 10 && !game::PlayerController::Instance(); ++i) engine.Tick(kFrame);
-    game::PlayerController* player = game::PlayerController::Instance();
-    if (!player) {
-        state.SkipWithError("the game scene has no player");
-        return;
-    }
+    engine::Engine& engine = school.engine();
+    game::PlayerController& player = school.player();
     std::vector<engine::GameObject*> fixtures;
     std::vector<engine::MeshRenderer*> lamps;
     for (game::AutoLight* light : engine.FindObjectsOfType<game::AutoLight>()) {
@@ -90,12 +66,10 @@ void BM_SchoolFrameWithAndWithoutAutoLights(benchmark::State& state) {
     }
     // Takes the flicker and its buzz off every light, or puts them back as
     // the game scene does.
-    bool lit = true;
     auto setLights = [&](bool on) {
-        lit = on;
         for (engine::GameObject* fixture : fixtures) {
             if (on) {
-                game::SchoolMachineBuilder::AddAutoLight(*Content()->clips, *fixture, *player);
+                game::SchoolMachineBuilder::AddAutoLight(*school.content().clips, *fixture, player);
                 continue;
             }
             game::AutoLight* light = fixture->GetComponent<game::AutoLight>();
@@ -104,7 +78,7 @@ void BM_SchoolFrameWithAndWithoutAutoLights(benchmark::State& state) {
         }
     };
 
-    engine::Transform* view = player->cameraController->target();
+    engine::Transform* view = player.cameraController->target();
     float yaw = 0;
     int inView = 0;
     auto frame = [&] {
@@ -118,32 +92,23 @@ void BM_SchoolFrameWithAndWithoutAutoLights(benchmark::State& state) {
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
 
-    bench::FrameTimes with, without;
-    int64_t flickering = 0, counted = 0;
-    int64_t inBlock = 0;
+    bench::AlternatingCases cases(kBlockFrames, kWarmUpFrames);
+    int64_t flickering = 0, counted = 0, frames = 0;
     for (auto _ : state) {
         const double seconds = frame();
         state.SetIterationTime(seconds);
-        if (inBlock >= kWarmUpFrames) (lit ? with : without).seconds.push_back(seconds);
-        if (lit && inBlock % 10 == 0) {
+        if (cases.with() && frames++ % 10 == 0) {
             for (engine::GameObject* fixture : fixtures)
                 flickering += fixture->GetComponent<game::AutoLight>()->IsFlickering() ? 1 : 0;
             ++counted;
         }
-        if (++inBlock == kBlockFrames) {
-            setLights(!lit);
-            inBlock = 0;
-        }
+        if (cases.Add(seconds)) setLights(cases.with());
     }
-    const double withMicros = with.TrimmedMeanMicros(), withoutMicros = without.TrimmedMeanMicros();
     state.counters["lights"] = static_cast<double>(fixtures.size());
     state.counters["lamps_in_view"] = static_cast<double>(inView) / static_cast<double>(state.iterations());
     state.counters["lamps_flickering"] =
         counted ? static_cast<double>(flickering) / static_cast<double>(counted) : 0;
-    state.counters["with_us"] = withMicros;
-    state.counters["without_us"] = withoutMicros;
-    state.counters["added_us"] = withMicros - withoutMicros;
-    state.counters["ratio"] = withoutMicros > 0 ? withMicros / withoutMicros : 0;
+    cases.Report(state);
 }
 // 40 blocks of 10 s of play, every other one without the AutoLights.
 BENCHMARK(BM_SchoolFrameWithAndWithoutAutoLights)

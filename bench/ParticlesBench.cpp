@@ -13,45 +13,25 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <vector>
 
 #include "bench/FrameTimes.h"
-#include "bench/ScratchDataFolder.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
+#include "bench/SchoolScene.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/player/PlayerController.h"
-#include "game/scenes/GameContent.h"
-#include "game/scenes/GameScenes.h"
 #include "game/world/AutoLight.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
 constexpr int64_t kBlockFrames = 300;
 constexpr int64_t kWarmUpFrames = 60;
 
-std::shared_ptr<const game::GameContent> Content() {
-    static std::shared_ptr<const game::GameContent> content = [] {
-        auto loaded = game::GameContent::Load(game::GameContent::DefaultFolder());
-        return loaded.ok() ? std::make_shared<const game::GameContent>(std::move(loaded).value()) : nullptr;
-    }();
-    return content;
-}
-
 void BM_SchoolFrameWithAndWithoutEveryLampsSparks(benchmark::State& state) {
-    bench::ScratchDataFolder folder;
-    if (!Content()) {
-        state.SkipWithError("the game's content could not be loaded");
+    bench::SchoolScene school;
+    if (!school.error().empty()) {
+        state.SkipWithError(school.error().c_str());
         return;
     }
-    engine::Engine engine;
-    engine::Random::SeedForTests(42);
-    game::GameScenes::Register(engine, Content());
-    engine.LoadScene(game::GameScenes::kMenuScene);
-    engine.LoadScene(game::GameScenes::kGameScene);
-    for (int i = 0; i < 10 && !game::PlayerController::Instance(); ++i) engine.Tick(kFrame);
+    engine::Engine& engine = school.engine();
     std::vector<engine::ParticleEmitter*> sparks;
     for (game::AutoLight* light : engine.FindObjectsOfType<game::AutoLight>())
         if (light->buzz.Get()) sparks.push_back(light->buzz.Get());
@@ -60,41 +40,31 @@ void BM_SchoolFrameWithAndWithoutEveryLampsSparks(benchmark::State& state) {
         return;
     }
 
-    bool flying = true;
+    bench::AlternatingCases cases(kBlockFrames, kWarmUpFrames);
     int64_t alive = 0, counted = 0;
     auto frame = [&] {
-        if (flying)
+        if (cases.with())
             for (engine::ParticleEmitter* shower : sparks)
                 if (!shower->IsAlive()) shower->Play();
         const auto started = std::chrono::steady_clock::now();
-        engine.Tick(kFrame);
+        engine.Tick(bench::SchoolScene::kFrame);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
 
-    bench::FrameTimes with, without;
-    int64_t inBlock = 0;
     for (auto _ : state) {
         const double seconds = frame();
         state.SetIterationTime(seconds);
-        if (inBlock >= kWarmUpFrames) (flying ? with : without).seconds.push_back(seconds);
-        if (flying) {
+        if (cases.with()) {
             for (const engine::ParticleEmitter* shower : sparks)
                 alive += static_cast<int64_t>(shower->particles().size());
             ++counted;
         }
-        if (++inBlock == kBlockFrames) {
-            flying = !flying;
-            inBlock = 0;
-        }
+        cases.Add(seconds);
     }
-    const double withMicros = with.TrimmedMeanMicros(), withoutMicros = without.TrimmedMeanMicros();
     state.counters["lamps"] = static_cast<double>(sparks.size());
     state.counters["particles"] = counted ? static_cast<double>(alive) / static_cast<double>(counted) : 0;
-    state.counters["with_us"] = withMicros;
-    state.counters["without_us"] = withoutMicros;
-    state.counters["added_us"] = withMicros - withoutMicros;
-    state.counters["ratio"] = withoutMicros > 0 ? withMicros / withoutMicros : 0;
+    cases.Report(state);
 }
 // 20 blocks of 5 s of play, every other one without sparks.
 BENCHMARK(BM_SchoolFrameWithAndWithoutEveryLampsSparks)

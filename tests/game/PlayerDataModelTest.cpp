@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "engine/storage/NrbfReader.h"
 #include "engine/storage/NrbfWriter.h"
@@ -33,6 +34,12 @@ const std::string kDictionary = "System.Collections.Generic.Dictionary`2[" + kKe
 const std::string kComparer = "System.Collections.Generic.EnumEqualityComparer`1[" + kKey + "]";
 const std::string kIdentity = "Assets.Scripts.Core.Items.ItemIdentity";
 
+// One of each of the eight kinds, counted 1 to 8 in the order of their ids.
+const std::map<ItemIdentity, std::int32_t> kEachKind = {
+    {ItemIdentity::Coin, 1},         {ItemIdentity::Scissors, 2},   {ItemIdentity::Soda, 3},
+    {ItemIdentity::CassetteTape, 4}, {ItemIdentity::AlarmClock, 5}, {ItemIdentity::Food, 6},
+    {ItemIdentity::Key, 7},          {ItemIdentity::Spray, 8}};
+
 }  // namespace
 
 TEST(PlayerDataModel, WalletsSurviveARoundTrip) {
@@ -44,15 +51,7 @@ TEST(PlayerDataModel, WalletsSurviveARoundTrip) {
         {-35, {}},
         {kMax, {{ItemIdentity::Soda, kMax}}},
         {kMin, {{ItemIdentity::Food, -3}}},
-        {7,
-         {{ItemIdentity::Coin, 1},
-          {ItemIdentity::Scissors, 2},
-          {ItemIdentity::Soda, 3},
-          {ItemIdentity::CassetteTape, 4},
-          {ItemIdentity::AlarmClock, 5},
-          {ItemIdentity::Food, 6},
-          {ItemIdentity::Key, 7},
-          {ItemIdentity::Spray, 8}}},
+        {7, kEachKind},
     };
     for (const PlayerDataModel& wallet : wallets) {
         PlayerDataModel back{999, {{ItemIdentity::Spray, 999}}};
@@ -201,13 +200,5 @@ TEST(PlayerDataModel, NullItemListKeepsTheCoins) {
 TEST(PlayerDataModel, FuzzSeedsMatchTheWriter) {
     nrbftest::ExpectSeedFile("wallet-empty.nrbf", Encode({}));
     nrbftest::ExpectSeedFile("wallet-one-kind.nrbf", Encode({120, {{ItemIdentity::Key, 1}}}));
-    nrbftest::ExpectSeedFile("wallet-eight-kinds.nrbf", Encode({-7,
-                                                                {{ItemIdentity::Coin, 1},
-                                                                 {ItemIdentity::Scissors, 2},
-                                                                 {ItemIdentity::Soda, 3},
-                                                                 {ItemIdentity::CassetteTape, 4},
-                                                                 {ItemIdentity::AlarmClock, 5},
-                                                                 {ItemIdentity::Food, 6},
-                                                                 {ItemIdentity::Key, 7},
-                                                                 {ItemIdentity::Spray, 8}}}));
+    nrbftest::ExpectSeedFile("wallet-eight-kinds.nrbf", Encode({-7, kEachKind}));
 }
