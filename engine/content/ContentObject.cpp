@@ -156,15 +156,20 @@ ContentObject ContentObject::Object(std::string_view key) {
     return ContentObject(reader_, reader_->Register(PathOf(key), v));
 }
 
+const Json* ContentObject::Array(std::string_view key) {
+    if (!reader_) return nullptr;
+    const Json* v = reader_->Field(index_, key, true);
+    if (v && !v->is_array()) {
+        Fail(key, kExpectArray);
+        return nullptr;
+    }
+    return v;
+}
+
 std::vector<ContentObject> ContentObject::Objects(std::string_view key) {
     std::vector<ContentObject> out;
-    if (!reader_) return out;
-    const Json* v = reader_->Field(index_, key, true);
+    const Json* v = Array(key);
     if (!v) return out;
-    if (!v->is_array()) {
-        Fail(key, kExpectArray);
-        return out;
-    }
     std::string path = PathOf(key);
     for (std::size_t i = 0; i < v->size(); ++i) {
         std::string element = path + "[" + std::to_string(i) + "]";
@@ -182,13 +187,8 @@ std::vector<ContentObject> ContentObject::Objects(std::string_view key) {
 template <class T, class Convert>
 std::vector<T> ContentObject::ReadList(std::string_view key, Convert convert, std::string_view rule) {
     std::vector<T> out;
-    if (!reader_) return out;
-    const Json* v = reader_->Field(index_, key, true);
+    const Json* v = Array(key);
     if (!v) return out;
-    if (!v->is_array()) {
-        Fail(key, kExpectArray);
-        return out;
-    }
     for (std::size_t i = 0; i < v->size(); ++i) {
         auto converted = convert((*v)[i]);
         if (!converted) {

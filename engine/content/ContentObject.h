@@ -3,6 +3,7 @@
 // getter names a key; the one-argument form requires the field, the form with
 // a fallback makes it optional. A wrong type is a problem either way. After the
 // reader's first problem, getters return their fallback (or a zero value).
+#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ class ContentObject {
     T Read(std::string_view key, bool required, T fallback, Convert convert, std::string_view rule);
     template <class T, class Convert>
     std::vector<T> ReadList(std::string_view key, Convert convert, std::string_view rule);
+    // The required array at `key`; none when it is absent or no array (either reported).
+    const nlohmann::json* Array(std::string_view key);
 
     ContentReader* reader_ = nullptr;
     std::size_t index_ = 0;
