@@ -123,14 +123,17 @@ Lightmap WorldLighting::LightmapOf(std::span<const LightmapFace> faces) {
     Lightmap map = LayOutLightmap(faces);
     const uint64_t key = LightmapKey(scene_, faces);
     const LightmapCache cache(cacheFolder_);
+    // A world without lamps (the menu's) bakes in no time and is not kept:
+    // its file would replace the school's, which every run would bake again.
+    const bool kept = !cacheFolder_.empty() && !scene_.lamps.empty();
     std::string why;
-    stats_.lightmapFromCache = !cacheFolder_.empty() && cache.Read(key, scene_.lamps.size(), map, why);
+    stats_.lightmapFromCache = kept && cache.Read(key, scene_.lamps.size(), map, why);
     if (!stats_.lightmapFromCache) {
-        if (!cacheFolder_.empty() && why != engine::CacheFile::kAbsent)
+        if (kept && why != engine::CacheFile::kAbsent)
             engine::Log::Info("Light: " + cache.path().string() + " not used, baking again: " + why);
         BakeLightmap(scene_, faces, map, BakeThreads());
         std::string error;
-        if (!cacheFolder_.empty() && !cache.Write(key, map, error))
+        if (kept && !cache.Write(key, map, error))
             engine::Log::Warning("The baked lightmap could not be kept for the next start: " + error);
     }
     stats_.lightmapMs = MsSince(started);

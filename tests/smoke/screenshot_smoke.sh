@@ -2,7 +2,8 @@
 # Renders the game under a virtual display and checks the picture: not blank,
 # and what the runner reports drawing really shows where it put it. With the
 # bot, the runner plays unseen until the game-time cap, then draws.
-#   menu   the main menu with its title
+#   menu   the main menu with its title; it keeps no baked light, which would
+#          replace the school's
 #   upright  the main menu on a phone held upright (720x1280), its title whole
 #   goal   the run's opening seconds: the mode's goal over the view
 #   reticle  the reticle at the middle of the view, drawn where the HUD put it
@@ -68,6 +69,10 @@ for api in "${apis[@]}"; do
     { echo "FAIL: the $api run did not get the context it asked for"; head -1 "$out/$api.txt"; exit 1; }
   python3 "$here/tools/check_screenshot.py" "$out/$api.png" "$out/$api.txt" "$pattern"
 done
+if [ "$shot" = menu ] && [ -e "$out/data-desktop/cache/lightmap.cache" ]; then
+  echo "FAIL: the menu, which has no lamps, wrote the lightmap cache the school keeps its light in"
+  exit 1
+fi
 if [ "$shot" = teacher ]; then
   # Nothing covers the lunge yet: the notebook counter shows where it is drawn.
   python3 "$here/tools/check_screenshot.py" "$out/desktop.png" "$out/desktop.txt" '[0-9]+/[0-9]+'
