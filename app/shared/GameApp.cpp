@@ -113,8 +113,7 @@ bool GameApp::Start(const AppOptions& options, std::string& error) {
     if (options.seed || tape_.replaying() || !options.record.empty()) engine::Random::SeedForTests(seed_);
     game::GameplayCore::GameMode = header.mode;
 
-    if (!fontAtlas_.Load((folder / "fonts/DejaVuSans.ttf").string(), error,
-                         engine::DataFolder::Path() / "cache"))
+    if (!fontAtlas_.Load((folder / kGameFont).string(), error, engine::DataFolder::Path() / "cache"))
         return false;
     font_ = std::make_shared<AtlasFont>(fontAtlas_);
 

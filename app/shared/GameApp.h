@@ -21,6 +21,10 @@
 
 namespace app {
 
+// The game's one font, in the content folder; the browser build bakes its
+// atlas ahead (app/web/prebake).
+inline constexpr const char* kGameFont = "fonts/DejaVuSans.ttf";
+
 struct AppOptions {
     std::filesystem::path contentFolder;  // empty: beside the executable, or this build's content/
     std::filesystem::path dataFolder;     // empty: the usual data folder

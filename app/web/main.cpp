@@ -18,12 +18,15 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/CacheFile.h"
 
 namespace {
 
 // Where the page's files are: the game's content packed beside the
-// WebAssembly, the player's folder kept in IndexedDB.
+// WebAssembly, what the build baked ahead (app/web/prebake), and the player's
+// folder kept in IndexedDB.
 constexpr const char* kContentFolder = "/content";
+constexpr const char* kPrebakedFolder = "/prebaked";
 constexpr const char* kDataFolder = "/data";
 
 void ShowError(const std::string& message) {
@@ -55,6 +58,7 @@ class WebGame {
         options.contentFolder = kContentFolder;
         options.dataFolder = kDataFolder;
         options.graphics = app::GraphicsApi::Es3;
+        engine::CacheFile::SetShippedFolder(kPrebakedFolder);
         if (!game_.Start(options, error)) return false;
         // The page gives the canvas its size; the window follows it.
         if (!window_.Open("School", 1280, 720, true, options.graphics, error)) {

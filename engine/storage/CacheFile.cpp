@@ -11,6 +11,11 @@
 namespace engine {
 
 namespace {
+std::filesystem::path& ShippedFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
 struct FileHeader {
     char magic[8];
     uint32_t format;
@@ -36,9 +41,21 @@ bool AllFiniteWithin(std::span<const float> values, float bound) {
     return true;
 }
 
+void CacheFile::SetShippedFolder(std::filesystem::path folder) {
+    ShippedFolder() = std::move(folder);
+}
+
 std::optional<std::vector<uint8_t>> CacheFile::Read(uint64_t key, std::string& why) const {
+    std::optional<std::vector<uint8_t>> body = ReadAt(path_, key, why);
+    if (body || ShippedFolder().empty()) return body;
+    std::string shippedWhy;
+    return ReadAt(ShippedFolder() / path_.filename(), key, shippedWhy);
+}
+
+std::optional<std::vector<uint8_t>> CacheFile::ReadAt(const std::filesystem::path& path, uint64_t key,
+                                                      std::string& why) const {
     std::error_code ec;
-    const auto size = std::filesystem::file_size(path_, ec);
+    const auto size = std::filesystem::file_size(path, ec);
     if (ec) {
         why = kAbsent;
         return std::nullopt;
@@ -48,7 +65,7 @@ std::optional<std::vector<uint8_t>> CacheFile::Read(uint64_t key, std::string& w
         return std::nullopt;
     }
     std::vector<uint8_t> bytes(size);
-    std::ifstream in(path_, std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
         why = "cache file could not be read";
         return std::nullopt;

@@ -47,14 +47,25 @@ class CacheFile {
 
     CacheFile(std::filesystem::path path, const CacheFileKind& kind) : path_(std::move(path)), kind_(kind) {}
 
-    // The body stored for `key`, or empty with the reason in `why`.
+    // The body stored for `key`, or empty with the reason in `why`. Where the
+    // file is missing or unusable, the copy of the same name in the shipped
+    // folder (below) is read instead; the reason stays the first file's, as
+    // that is the file a new bake replaces.
     std::optional<std::vector<uint8_t>> Read(uint64_t key, std::string& why) const;
     // Replaces the file atomically; on failure the old file stays as it was.
     bool Write(uint64_t key, std::span<const uint8_t> body, std::string& error) const;
 
     const std::filesystem::path& path() const { return path_; }
 
+    // A read-only folder of caches baked when the game was built (the browser
+    // build ships its bakes so a first start need not make them), consulted
+    // by every cache file; empty, as natively, for none.
+    static void SetShippedFolder(std::filesystem::path folder);
+
   private:
+    std::optional<std::vector<uint8_t>> ReadAt(const std::filesystem::path& path, uint64_t key,
+                                               std::string& why) const;
+
     std::filesystem::path path_;
     CacheFileKind kind_;
 };
