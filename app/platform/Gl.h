@@ -19,4 +19,16 @@ inline bool GlIsDesktop() {
 #endif
 }
 
+// Whether a texture's storage, every mipmap level of it, can be made in one
+// call (glTexStorage*): always on OpenGL ES 3.0 and WebGL 2, on the desktop
+// from OpenGL 4.2 or with ARB_texture_storage.
+inline bool GlHasTextureStorage() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
+    return !epoxy_is_desktop_gl() || epoxy_gl_version() >= 42 ||
+           epoxy_has_gl_extension("GL_ARB_texture_storage");
+#endif
+}
+
 }  // namespace app

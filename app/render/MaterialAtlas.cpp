@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/render/TextureMips.h"
+#include "app/render/TextureStorage.h"
 
 namespace app {
 
@@ -94,9 +95,7 @@ void MaterialAtlas::Upload() {
     const int layerCount = static_cast<int>(layers_.size()), lastLevel = LastMipLevel(N, N);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
-    for (int level = 0; level <= lastLevel; ++level)
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, std::max(1, N >> level), std::max(1, N >> level),
-                     layerCount, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    MakeTextureStorageArray(lastLevel, N, N, layerCount);
     for (int i = 0; i < layerCount; ++i)
         ForEachMipLevel({N, N, std::move(layers_[size_t(i)])}, lastLevel,
                         [i](int level, const PixelLevel& pixels) {

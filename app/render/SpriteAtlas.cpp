@@ -1,6 +1,7 @@
 #include "app/render/SpriteAtlas.h"
 
 #include "app/render/TextureMips.h"
+#include "app/render/TextureStorage.h"
 
 namespace app {
 
@@ -19,11 +20,8 @@ SpriteAtlas::~SpriteAtlas() {
 void SpriteAtlas::Upload() {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    for (int level = 0; level <= kMipLevels; ++level)
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, SpriteLooks::kAtlasWidth >> level,
-                     SpriteLooks::kAtlasHeight >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    MakeTextureStorage2D(kMipLevels, SpriteLooks::kAtlasWidth, SpriteLooks::kAtlasHeight);
     // Smooth at any size: filtered up, and down through the mipmaps.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -17,9 +17,10 @@ struct AtlasRect {
 
 class SpriteLooks {
   public:
-    // Rows of 128-pixel cells above, the end screens' band (the jump scare is
+    // Rows of 128-pixel cells above (the tall looks, the square ones, the
+    // screens' shapes, the menu's), the end screens' band (the jump scare is
     // 512 high) below.
-    static constexpr int kEndScreenBand = 1024;
+    static constexpr int kEndScreenBand = 640;
     static constexpr int kAtlasWidth = 2048, kAtlasHeight = kEndScreenBand + 512;
     // Lays every look out in the atlas; paints none.
     SpriteLooks();

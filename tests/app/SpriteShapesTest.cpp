@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -83,8 +84,16 @@ TEST(SpriteShapes, TheEndScreensPicturesAndOnlyTheyArePaintedApart) {
         EXPECT_TRUE(app::SpriteLooks::OnEndScreenBand(looks.Find(look.name))) << look.name;
         EXPECT_GT(alphaAtCentre(looks.Find(look.name)), 0) << look.name;
     }
-    for (const char* name : {"vending", "white", "hexagon", "item_coin"}) {
-        EXPECT_FALSE(app::SpriteLooks::OnEndScreenBand(looks.Find(name))) << name;
-        EXPECT_GT(alphaAtCentre(looks.Find(name)), 0) << name;
+    // The rest, on the rows above, all of them within the atlas.
+    for (const std::string& name : looks.Names()) {
+        const app::AtlasRect r = looks.Find(name);
+        EXPECT_LE(r.v1, 1.f) << name;
+        const bool endScreen = std::any_of(app::EndScreenLooks().begin(), app::EndScreenLooks().end(),
+                                           [&](const app::PaintedLook& look) { return look.name == name; });
+        if (!endScreen) {
+            EXPECT_LE(r.v1 * app::SpriteLooks::kAtlasHeight, app::SpriteLooks::kEndScreenBand) << name;
+        }
     }
+    for (const char* name : {"vending", "white", "hexagon", "item_coin"})
+        EXPECT_GT(alphaAtCentre(looks.Find(name)), 0) << name;
 }
