@@ -9,6 +9,7 @@
 #include "app/render/LightmapCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Workers.h"
 
@@ -93,6 +94,7 @@ int BakeThreads() {
 
 void WorldLighting::Rebuild(const engine::RenderRegistry& registry) {
     const auto started = std::chrono::steady_clock::now();
+    rays_.reset();
     scene_ = SceneOf(registry);
     baked_.clear();
     for (engine::Light* light : registry.lights())
@@ -101,6 +103,8 @@ void WorldLighting::Rebuild(const engine::RenderRegistry& registry) {
         Init();
         return;
     }
+    rays_ = std::make_unique<LightRays>(scene_);
+    scratch_ = rays_->NewScratch();
     const uint64_t key = scene_.Key();
     const LightVolumeCache cache(cacheFolder_);
     std::string why;
@@ -151,6 +155,8 @@ void WorldLighting::Update(const engine::RenderRegistry& registry, glm::vec3 cam
         off_.push_back(float(i));
     }
     stats_.lampsOff = int(off_.size());
+    torch_.Follow(rays_ ? TorchLight::Target(*rays_, camera, off_, scratch_) : 1.f,
+                  engine::Time::unscaledDeltaTime());
     dynamicPos_.clear();
     dynamicColour_.clear();
     for (const engine::Light* light : registry.lights()) {
@@ -187,6 +193,7 @@ void WorldLighting::Bind(const GlShader& s, glm::vec3 cameraPos, glm::vec3 camer
     glUniform3fv(s.Uniform("uFogColor"), 1, glm::value_ptr(kFogColor));
     glUniform1f(s.Uniform("uFogDensity"), 0.045f);
     glUniform1f(s.Uniform("uAmbient"), 0.11f);
+    glUniform1f(s.Uniform("uTorch"), torch_.strength());
 }
 
 }  // namespace app

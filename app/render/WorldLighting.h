@@ -8,14 +8,17 @@
 #include <filesystem>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app/platform/Gl.h"
 #include "app/render/GlShader.h"
+#include "app/render/LightRays.h"
 #include "app/render/LightVolume.h"
 #include "app/render/Lightmap.h"
+#include "app/render/TorchLight.h"
 #include "engine/core/Object.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderers.h"
@@ -39,7 +42,8 @@ class WorldLighting {
     // The lightmap of the static world's `faces`, laid out, baked or loaded
     // (after Rebuild, on the same lamps).
     Lightmap LightmapOf(std::span<const LightmapFace> faces);
-    // This frame's switched-off lamps and unbaked lights near `camera`.
+    // This frame's switched-off lamps, unbaked lights near `camera` and the
+    // torch's strength there.
     void Update(const engine::RenderRegistry& registry, glm::vec3 camera);
     // Sets the shader's light uniforms and binds the volumes to texture units 1 and 2.
     void Bind(const GlShader& shader, glm::vec3 cameraPos, glm::vec3 cameraForward) const;
@@ -63,6 +67,10 @@ class WorldLighting {
     std::vector<engine::Ref<engine::Light>> baked_;  // by the index the volume stores
     std::vector<float> off_;
     std::vector<glm::vec4> dynamicPos_, dynamicColour_;
+    // The lamps' light at the camera, asked on the bakes' rules.
+    std::unique_ptr<LightRays> rays_;
+    LightRays::Scratch scratch_;
+    TorchLight torch_;
     LightingStats stats_;
 };
 

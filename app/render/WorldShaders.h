@@ -64,13 +64,14 @@ uniform vec3 uCameraPos;
 uniform vec3 uCameraForward;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+uniform float uTorch;  // the torch's strength, less where the lamps light the player
 vec3 Finish(vec3 albedo, vec3 light, vec3 world, vec3 n) {
     // The player's torch: a soft cone along the view.
     vec3 toPoint = world - uCameraPos;
     float td = length(toPoint);
     vec3 tdir = toPoint / max(td, 1e-4);
     float cone = smoothstep(0.80, 0.97, dot(tdir, uCameraForward));
-    float torch = cone * clamp(1.0 - td / 22.0, 0.0, 1.0);
+    float torch = uTorch * cone * clamp(1.0 - td / 22.0, 0.0, 1.0);
     light += vec3(0.85, 0.8, 0.65) * torch * (0.3 + 0.7 * max(dot(n, -tdir), 0.0));
     float f = uFogDensity * td;
     return mix(albedo * light, uFogColor, clamp(1.0 - exp(-f * f), 0.0, 1.0));
