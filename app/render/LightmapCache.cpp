@@ -58,11 +58,9 @@ bool LightmapCache::Read(uint64_t key, size_t lampCount, Lightmap& map, std::str
 
 bool LightmapCache::Write(uint64_t key, const Lightmap& map, std::string& error) const {
     const Shape shape{map.width, map.height, map.texel};
-    std::vector<uint8_t> body(sizeof shape);
-    std::memcpy(body.data(), &shape, sizeof shape);
-    body.insert(body.end(), map.light.begin(), map.light.end());
-    body.insert(body.end(), map.lamp.begin(), map.lamp.end());
-    return file_.Write(key, body, error);
+    // Written from its parts: the texels are many megabytes, never copied.
+    return file_.Write(
+        key, {std::span(reinterpret_cast<const uint8_t*>(&shape), sizeof shape), map.light, map.lamp}, error);
 }
 
 }  // namespace app

@@ -54,6 +54,12 @@ static void RemoveStaleTemporaries(const std::filesystem::path& path) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                          std::string& error) {
+    const std::span<const uint8_t> whole[] = {bytes};
+    return WriteFileAtomicallyFromParts(path, whole, error);
+}
+
+bool WriteFileAtomicallyFromParts(const std::filesystem::path& path,
+                                  std::span<const std::span<const uint8_t>> parts, std::string& error) {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
     std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
@@ -70,7 +76,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
         error = Errno("cannot create", temp);
         return false;
     }
-    bool ok = WriteAll(fd, bytes.data(), bytes.size());
+    bool ok = true;
+    for (std::span<const uint8_t> part : parts) ok = ok && WriteAll(fd, part.data(), part.size());
     if (!ok) error = Errno("cannot write", temp);
     if (ok && ::fsync(fd) != 0) {
         ok = false;

@@ -15,6 +15,9 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                          std::string& error);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);
+// The same for a file made of `parts` one after another, never joined in memory.
+bool WriteFileAtomicallyFromParts(const std::filesystem::path& path,
+                                  std::span<const std::span<const uint8_t>> parts, std::string& error);
 // Called after each file WriteFileAtomically put in place (empty: none). The
 // browser build keeps its files in memory and copies them to IndexedDB from
 // here, so the rename is the last step there too.

@@ -94,17 +94,26 @@ std::optional<std::vector<uint8_t>> CacheFile::ReadAt(const std::filesystem::pat
 }
 
 bool CacheFile::Write(uint64_t key, std::span<const uint8_t> body, std::string& error) const {
+    return Write(key, {body}, error);
+}
+
+bool CacheFile::Write(uint64_t key, std::initializer_list<std::span<const uint8_t>> body,
+                      std::string& error) const {
     FileHeader header{};
     std::memcpy(header.magic, kind_.magic, sizeof kind_.magic);
     header.format = kind_.format;
     header.formatBeyondOurs = kind_.formatBeyondOurs;
     header.key = key;
-    header.bodySize = body.size();
-    header.checksum = Hash64(body);
-    std::vector<uint8_t> file(sizeof header);
-    std::memcpy(file.data(), &header, sizeof header);
-    file.insert(file.end(), body.begin(), body.end());
-    return WriteFileAtomically(path_, file, error);
+    Hash64Stream checksum;
+    for (std::span<const uint8_t> part : body) {
+        header.bodySize += part.size();
+        checksum.Add(part);
+    }
+    header.checksum = checksum.Finish();
+    const std::span<const uint8_t> headerBytes(reinterpret_cast<const uint8_t*>(&header), sizeof header);
+    std::vector<std::span<const uint8_t>> parts{headerBytes};
+    parts.insert(parts.end(), body.begin(), body.end());
+    return WriteFileAtomicallyFromParts(path_, parts, error);
 }
 
 }  // namespace engine

@@ -54,6 +54,9 @@ class CacheFile {
     std::optional<std::vector<uint8_t>> Read(uint64_t key, std::string& why) const;
     // Replaces the file atomically; on failure the old file stays as it was.
     bool Write(uint64_t key, std::span<const uint8_t> body, std::string& error) const;
+    // The same for a body handed over as its parts one after another (a big
+    // body is then never copied whole to be written).
+    bool Write(uint64_t key, std::initializer_list<std::span<const uint8_t>> body, std::string& error) const;
 
     const std::filesystem::path& path() const { return path_; }
 

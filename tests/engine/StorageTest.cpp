@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/CacheFile.h"
 #include "engine/storage/DataFolderLock.h"
+#include "engine/storage/Hash64.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/RollingFile.h"
 #include "tests/support/TestEngine.h"
@@ -172,4 +174,30 @@ TEST_F(StorageTest, ARollingFileKeepsTwoGenerationsBelowItsLimit) {
     RollingFile reopened(path, 100);
     ASSERT_TRUE(reopened.Append(std::string(90, 'x') + "\n", error));
     EXPECT_EQ(ReadText(path), std::string(90, 'x') + "\n");
+}
+
+// A big cache body is written from its parts; the file must be the one a
+// joined body makes, its checksum the same at any split of the bytes.
+TEST_F(StorageTest, ACacheWrittenFromPartsIsTheOneItsJoinedBodyMakes) {
+    std::vector<uint8_t> body(37);
+    for (size_t i = 0; i < body.size(); ++i) body[i] = uint8_t(i * 29 + 7);
+    const std::span<const uint8_t> all(body);
+    for (size_t a = 0; a <= body.size(); a += 3)
+        for (size_t b = a; b <= body.size(); b += 5) {
+            Hash64Stream stream;
+            stream.Add(all.subspan(0, a));
+            stream.Add(all.subspan(a, b - a));
+            stream.Add(all.subspan(b));
+            EXPECT_EQ(stream.Finish(), Hash64(all)) << a << " " << b;
+        }
+    const CacheFileKind kind{
+        {'T', 'E', 'S', 'T', 'C', 'A', 'C', 'H'}, 1, 0, "a test cache", "other data", 64};
+    const CacheFile joined(dataFolder() / "joined.cache", kind), parts(dataFolder() / "parts.cache", kind);
+    std::string error, why;
+    ASSERT_TRUE(joined.Write(9, all, error)) << error;
+    ASSERT_TRUE(parts.Write(9, {all.subspan(0, 5), all.subspan(5, 20), all.subspan(25)}, error)) << error;
+    EXPECT_EQ(ReadText(joined.path()), ReadText(parts.path()));
+    const auto read = parts.Read(9, why);
+    ASSERT_TRUE(read) << why;
+    EXPECT_EQ(*read, body);
 }
