@@ -88,6 +88,7 @@ class WebGame {
     }
 
     std::string Probe() { return app::PageProbe(game_.engine(), window_.height()); }
+    std::string Route(float x, float z) { return app::PageRoute(game_.engine(), x, z); }
 
     // One animation frame; the browser swaps the canvas when it returns.
     void Frame() {
@@ -124,6 +125,13 @@ std::unique_ptr<WebGame> page;
 extern "C" EMSCRIPTEN_KEEPALIVE const char* school_probe() {
     static std::string answer;
     answer = page ? page->Probe() : "null";
+    return answer.c_str();
+}
+
+// For the browser test: the way from the player to (x, z) (PageProbe.h), valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* school_route(float x, float z) {
+    static std::string answer;
+    answer = page ? page->Route(x, z) : "[]";
     return answer.c_str();
 }
 

@@ -32,7 +32,9 @@ function frameP50(page, count) {
   }), count);
 }
 
-// Peak resident memory (VmHWM) of the browser's renderer processes, in MB.
+// Peak resident memory (VmHWM) of the renderer processes that show pages, in
+// MB; Chromium's own interface has a renderer of its own (--top-chrome-webui),
+// which is neither page's.
 function rendererPeakMb(browserPid) {
   const children = new Map();
   for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
@@ -47,7 +49,8 @@ function rendererPeakMb(browserPid) {
   const walk = (pid) => {
     for (const child of children.get(String(pid)) || []) {
       try {
-        if (fs.readFileSync(`/proc/${child}/cmdline`, 'utf8').includes('--type=renderer')) {
+        const command = fs.readFileSync(`/proc/${child}/cmdline`, 'utf8');
+        if (command.includes('--type=renderer') && !command.includes('--top-chrome-webui')) {
           const hwm = fs.readFileSync(`/proc/${child}/status`, 'utf8').match(/VmHWM:\s+(\d+) kB/);
           if (hwm) peak = Math.max(peak, Number(hwm[1]) / 1024);
         }

@@ -1,8 +1,9 @@
 // Plays the browser build in headless Chromium as a phone would, by touch:
 // the menu is drawn with its texts where the native runner drew them, the
 // wallet and a setting survive a reload (IndexedDB), Story and Start begin a
-// run, and two fingers walk and look at the same time. No console error may
-// appear on the way. Pictures of each step go to OUT_DIR.
+// run, two fingers walk and look at the same time, and a notebook walked to
+// and tapped open shows its think pad. No console error may appear on the
+// way. Pictures of each step go to OUT_DIR.
 //
 //   node browser_test.mjs URL NATIVE_MENU_REPORT OUT_DIR
 //
@@ -11,7 +12,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { launchChromium } from './chromium.mjs';
-import { Fingers, find, frames, load, probe, startStory, tapText } from './page_driver.mjs';
+import { Fingers, find, frames, load, openNearestNotebook, probe, startStory, tapText } from './page_driver.mjs';
 
 const [url, nativeReport, outDir] = process.argv.slice(2);
 if (!url || !nativeReport || !outDir) {
@@ -29,6 +30,8 @@ function check(ok, what) {
 }
 
 const WALLET = 25;
+// A run whose notebooks include the one in Classroom 3A, a short walk from the start.
+const NEAR_NOTEBOOK = '?seed=11';
 async function open(browser, viewport) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
@@ -156,19 +159,24 @@ try {
   check(await walletShows(page, WALLET), `after a reload the wallet still holds ${WALLET} coins`);
   check(await settingsCaptions(page, fingers, false), 'after a reload captions are still on');
 
+  await load(page, url + NEAR_NOTEBOOK);
   check(await startStory(page, fingers), 'tapping Story, then Start, begins a run (the HUD shows)');
   await frames(page, 20);
   await shot(page, 'school-1280x720');
   await twoFingers(page, fingers);
+  if (check(await openNearestNotebook(page, fingers), 'a notebook walked to and tapped open shows its think pad'))
+    await shot(page, 'pad-1280x720');
   await page.close();
 
   const phone = await open(browser, { width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
-  await load(phone, url);
+  await load(phone, url + NEAR_NOTEBOOK);
   await shot(phone, 'menu-844x390');
   const phoneFingers = new Fingers(phone);
   check(await startStory(phone, phoneFingers), 'on a phone-sized screen, Story and Start begin a run too');
   await frames(phone, 10);
   await shot(phone, 'school-844x390');
+  if (check(await openNearestNotebook(phone, phoneFingers), 'on a phone-sized screen, a notebook opens by touch too'))
+    await shot(phone, 'pad-844x390');
   await phone.close();
 } catch (e) {
   check(false, 'the test ran to its end: ' + e.message);
