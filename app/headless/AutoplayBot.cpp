@@ -1,5 +1,6 @@
 #include "app/headless/AutoplayBot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -49,6 +50,16 @@ constexpr float kHideClosing = 0.5f;
 constexpr float kHideCapSeconds = 8;
 constexpr float kUnheardSeconds = 4;
 constexpr float kTeacherNoteSeconds = 10;
+// While he hunts, a door among the next waypoints gets a spray from this
+// near (the look scan reaches 2 units from the eyes), once in a while.
+constexpr size_t kSprayLookAhead = 3;
+constexpr float kSprayWithin = 1.8f;
+constexpr float kSprayAgainSeconds = 30;
+// Before he hunts, an item the bot has a use for lying no farther off than
+// this is worth fetching.
+constexpr float kItemDetour = 60;
+constexpr game::ItemIdentity kUseful[] = {game::ItemIdentity::Coin, game::ItemIdentity::Spray,
+                                          game::ItemIdentity::Soda, game::ItemIdentity::AlarmClock};
 // A thumb does not flick the run toggle twice in a second.
 constexpr float kToggleSeconds = 1;
 // The notebook's spot in the school, by its id in the level.
@@ -72,12 +83,11 @@ AutoplayBot::AutoplayBot(engine::Engine& engine, const game::GameContent& conten
       look_(screen_),
       quiz_(screen_, timeline, random_, accuracy),
       menu_(engine, screen_, timeline, menuPlan),
-      radar_(screen_, timeline),
+      radar_(screen_, timeline, menuPlan.useRadar),
       awareness_(content),
       evasion_(awareness_),
       items_(screen_, look_, timeline),
       endScreens_(screen_, timeline),
-      useRadar_(menuPlan.useRadar),
       held_(screen_, timeline),
       bully_(screen_, look_) {
     std::string error;
@@ -112,7 +122,7 @@ void AutoplayBot::BeforeFrame() {
     awareness_.Update(now);
     NoteWrongAnswers(position, now);
     NoteTeacher(now);
-    if (useRadar_) radar_.Act();
+    radar_.Act(BotSenses::TeacherIsHunting());
 
     game::YouCanThinkPad* pad = game::YouCanThinkPad::Instance();
     if (pad && pad->IsShown()) {
@@ -167,6 +177,7 @@ void AutoplayBot::BeforeFrame() {
         stuck_.Reset(position, now);  // standing to use an item
         return;
     }
+    ConsiderThePhone(position, now);
     GetAway(position, now);
     if (goal_ == Goal::Refuge && route_.Finished()) {
         Hide(position, now);
@@ -187,6 +198,12 @@ void AutoplayBot::BeforeFrame() {
         OpenNotebook(position, now);
         return;
     }
+    if (goal_ == Goal::Phone &&
+        (BotRoute::FlatDistance(position, goalPoint_) < BotPhone::kReach || route_.Finished())) {
+        RingThePhone(position, now);
+        return;
+    }
+    if (SprayTheDoorAhead(position, now)) return;
     // The route ends on the walk surface nearest the exit; the last step is straight on.
     WalkTo(position, route_.Finished() ? goalPoint_ : route_.Steer(position), now);
 }
@@ -241,7 +258,8 @@ void AutoplayBot::ChooseGoal(engine::Vector3 position, float now) {
     if (now < nextGoalSearch_) return;
     nextGoalSearch_ = now + kGoalSearchSeconds;
     stuckCount_ = 0;
-    const bool found = BotSenses::ExitIsOpen() ? ChooseExit(position) : ChooseNotebook(position);
+    const bool found = BotSenses::ExitIsOpen() ? ChooseExit(position)
+                                               : FetchSomethingUseful(position) || ChooseNotebook(position);
     if (found) stuck_.Reset(position, now);
 }
 
@@ -317,6 +335,8 @@ float AutoplayBot::GoalReach() const {
             return kExitReach;
         case Goal::Item:
             return BotBully::kFetchReach;
+        case Goal::Phone:
+            return BotPhone::kReach;
         default:
             return kOpenDistance;
     }
@@ -423,7 +443,7 @@ bool AutoplayBot::DealWithTheBully(engine::Vector3 position, float now) {
     if (goal_ != Goal::Item && goal_ != Goal::Refuge)
         if (auto fetch = bully_.ItemToFetch(*Mesh(), position)) {
             Note(Format("the bully blocks every way to %s: fetching something to give him", goal));
-            FetchForTheBully(std::move(*fetch));
+            Fetch(std::move(*fetch), "an item for the bully");
             return false;
         }
     Note(
@@ -434,13 +454,78 @@ bool AutoplayBot::DealWithTheBully(engine::Vector3 position, float now) {
     return true;
 }
 
-void AutoplayBot::FetchForTheBully(BotBully::Fetch fetch) {
+void AutoplayBot::Fetch(BotBully::Fetch fetch, const std::string& name) {
     DropGoal();
     goal_ = Goal::Item;
     item_ = fetch.item;
     goalPoint_ = fetch.item->transform().position();
-    goalName_ = "an item for the bully";
+    goalName_ = name;
     route_.Follow(std::move(fetch.route));
+}
+
+bool AutoplayBot::FetchSomethingUseful(engine::Vector3 position) {
+    if (BotSenses::TeacherIsHunting()) return false;
+    auto fetch = bully_.ItemToFetch(*Mesh(), position, [](game::ItemIdentity kind) {
+        return std::find(std::begin(kUseful), std::end(kUseful), kind) != std::end(kUseful) &&
+               BotSenses::HeldCount(kind) == 0;
+    });
+    if (!fetch || BotRoute::Length(fetch->route) > kItemDetour) return false;
+    const std::string name = fetch->item->Item()->itemName;
+    Note(Format("%s lying %.0f m away: picking it up while he waits", name.c_str(),
+                BotRoute::Length(fetch->route)));
+    Fetch(std::move(*fetch), name);
+    return true;
+}
+
+void AutoplayBot::ConsiderThePhone(engine::Vector3 position, float now) {
+    if (now < nextPhoneCheckAt_ || items_.busy()) return;
+    nextPhoneCheckAt_ = now + kReconsiderSeconds;
+    auto way = phone_.WayToRing(
+        engine_, *Mesh(), position, evasion_,
+        [this](const std::vector<engine::Vector3>& route) { return RouteCost(route); }, now);
+    if (!way) {
+        if (goal_ == Goal::Phone) {
+            Note("the way to the pay phone is no longer safe: leaving it");
+            DropGoal();
+        }
+        return;
+    }
+    if (goal_ != Goal::Phone)
+        Note(Format("the head teacher hunts and a coin is in hand: off to ring the pay phone, %.0f m away",
+                    BotRoute::Length(way->route)));
+    DropGoal();
+    goal_ = Goal::Phone;
+    goalPoint_ = way->phone;
+    goalName_ = "the pay phone";
+    route_.Follow(std::move(way->route));
+    stuck_.Reset(position, now);
+}
+
+bool AutoplayBot::SprayTheDoorAhead(engine::Vector3 position, float now) {
+    if (!BotSenses::TeacherIsHunting() || items_.busy() ||
+        BotSenses::HeldCount(game::ItemIdentity::Spray) == 0)
+        return false;
+    const game::Door* door = evasion_.LoudDoorAlong(route_.Ahead(kSprayLookAhead));
+    if (!door) return false;
+    const engine::Vector3 at = door->transform().position();
+    auto tried = sprayTried_.find(door);
+    if (BotRoute::FlatDistance(position, at) > kSprayWithin ||
+        (tried != sprayTried_.end() && now < tried->second))
+        return false;
+    sprayTried_[door] = now + kSprayAgainSeconds;
+    HoldKeys(false);
+    items_.UseOn(game::ItemIdentity::Spray, at, "a door ahead with the head teacher about: spraying it first",
+                 now);
+    return true;
+}
+
+void AutoplayBot::RingThePhone(engine::Vector3 position, float now) {
+    HoldKeys(false);
+    items_.UseOn(game::ItemIdentity::Coin, goalPoint_, "at the pay phone: a coin in it, to call him home",
+                 now);
+    phone_.NoteRung(now);
+    DropGoal();
+    stuck_.Reset(position, now);
 }
 
 float AutoplayBot::RouteCost(const std::vector<engine::Vector3>& route) {
@@ -476,16 +561,15 @@ void AutoplayBot::NoteWrongAnswers(engine::Vector3 position, float now) {
     wrongAnswersSeen_ = wrong;
     if (wrong == 0 || doorsKnown_) return;
     // Where the doors stand is plain to see; he hears every one the player opens.
-    std::vector<engine::Vector3> doors;
-    for (const game::Door* door : engine_.FindObjectsOfType<game::Door>())
-        doors.push_back(door->transform().position());
+    std::vector<engine::Ref<game::Door>> doors;
+    for (game::Door* door : engine_.FindObjectsOfType<game::Door>()) doors.emplace_back(door);
     evasion_.SetDoors(std::move(doors));
     doorsKnown_ = true;
 }
 
 void AutoplayBot::Reconsider(engine::Vector3 position, float now) {
     if (!BotSenses::TeacherIsHunting() || now < nextReconsiderAt_ || goal_ == Goal::Refuge ||
-        goal_ == Goal::Item)
+        goal_ == Goal::Item || goal_ == Goal::Phone)
         return;
     // Reaching for the notebook already: nothing to weigh.
     if (BotRoute::FlatDistance(position, goalPoint_) < 2 * kOpenDistance) return;
@@ -507,7 +591,7 @@ void AutoplayBot::Reconsider(engine::Vector3 position, float now) {
 }
 
 bool AutoplayBot::GetAway(engine::Vector3 position, float now, bool anyway) {
-    if (!anyway && !evasion_.InDanger(position, now)) return false;
+    if (!anyway && (goal_ == Goal::Phone || !evasion_.InDanger(position, now))) return false;
     // At the refuge, hiding decides.
     if (!anyway && ((goal_ == Goal::Refuge && route_.Finished()) || now < nextGetAwayAt_)) return false;
     const std::optional<engine::Vector3> threat = evasion_.Threat(now);

@@ -11,7 +11,10 @@
 // routes near where he may be, through doors or by recent wrong answers cost
 // more (BotEvasion); near him it gets away to a spot he cannot see and waits
 // there (BotRefuge), turns while it walks, runs where the principal cannot
-// see, and uses what it carries where it helps (BotItems). Held by a
+// see, and uses what it carries where it helps (BotItems): a spray on a
+// door before it walks through, a soda, an alarm clock, food; before he hunts
+// it picks up such things lying near, and once he hunts it rings the pay phone
+// with it when the phone is a short and safe walk off (BotPhone). Held by a
 // classmate it plays along (BotHeld). Caught, it takes the revive on offer.
 // It writes its moves, and what the end screens say, into the run's timeline.
 //
@@ -32,6 +35,7 @@
 #include "app/headless/BotItems.h"
 #include "app/headless/BotLook.h"
 #include "app/headless/BotMenu.h"
+#include "app/headless/BotPhone.h"
 #include "app/headless/BotQuiz.h"
 #include "app/headless/BotRadar.h"
 #include "app/headless/BotRoute.h"
@@ -45,6 +49,7 @@
 #include "game/scenes/GameContent.h"
 
 namespace game {
+class Door;
 class ItemObject;
 class NoteBook;
 }  // namespace game
@@ -61,9 +66,10 @@ class AutoplayBot {
     void BeforeFrame();
 
   private:
-    // Item: something lying in the school to give the bully. Refuge: a spot
-    // away from the head teacher, to wait at.
-    enum class Goal { None, Notebook, Exit, Item, Refuge };
+    // Item: something lying in the school to pick up (for the bully, or a
+    // coin for the phone). Refuge: a spot away from the head teacher, to wait
+    // at. Phone: the pay phone, to ring.
+    enum class Goal { None, Notebook, Exit, Item, Refuge, Phone };
     enum class Side { None, Left, Right };
 
     bool ReadyToPlay();
@@ -102,8 +108,18 @@ class AutoplayBot {
     // goes round him, fetches something to give him, or leaves the goal
     // behind him for another. True while that takes the frame.
     bool DealWithTheBully(engine::Vector3 position, float now);
-    // Takes `fetch` as the goal instead of the one behind the bully.
-    void FetchForTheBully(BotBully::Fetch fetch);
+    // Takes `fetch` as the goal instead of the one followed now.
+    void Fetch(BotBully::Fetch fetch, const std::string& name);
+    // Before he hunts: an item of a kind it has a use for and does not hold,
+    // lying a short walk off.
+    bool FetchSomethingUseful(engine::Vector3 position);
+    // While he hunts: off to ring the phone when that is worth it, or no
+    // longer when it has stopped being so.
+    void ConsiderThePhone(engine::Vector3 position, float now);
+    void RingThePhone(engine::Vector3 position, float now);
+    // While he hunts, with a spray: silences the closed door just ahead
+    // before walking through it. True while that takes the frame.
+    bool SprayTheDoorAhead(engine::Vector3 position, float now);
     // A route's length with what it risks: the hunting teacher, the bully.
     float RouteCost(const std::vector<engine::Vector3>& route);
     // Runs from the head teacher, walks otherwise (running past the
@@ -125,12 +141,12 @@ class AutoplayBot {
     BotEvasion evasion_;
     BotItems items_;
     BotEndScreens endScreens_;
-    bool useRadar_;
     BotHeld held_;
     BotRoute route_;
     BotStuckWatch stuck_;
     BotBully bully_;
     BotSwept swept_;
+    BotPhone phone_;
     std::unique_ptr<engine::NavMesh> bodyMesh_;
 
     Goal goal_ = Goal::None;
@@ -141,6 +157,7 @@ class AutoplayBot {
     float nextGoalSearch_ = 0;
     float nextReconsiderAt_ = 0;
     float nextGetAwayAt_ = 0;
+    float nextPhoneCheckAt_ = 0;
     float hidingSince_ = -1;
     int wrongAnswersSeen_ = 0;
     bool doorsKnown_ = false;
@@ -150,6 +167,8 @@ class AutoplayBot {
     float sidestepUntil_ = 0;
     // Notebooks the bot could not open, left alone for a while.
     std::map<const game::NoteBook*, float> passedOver_;
+    // Doors a spray was tried on, and when to try again.
+    std::map<const game::Door*, float> sprayTried_;
 
     bool waitingNoted_ = false;
     bool nothingToDoNoted_ = false;

@@ -109,13 +109,15 @@ std::optional<std::vector<engine::Vector3>> BotBully::RouteAround(engine::NavMes
     return best;
 }
 
-std::optional<BotBully::Fetch> BotBully::ItemToFetch(engine::NavMesh& mesh, engine::Vector3 from) {
+std::optional<BotBully::Fetch> BotBully::ItemToFetch(engine::NavMesh& mesh, engine::Vector3 from,
+                                                     const std::function<bool(game::ItemIdentity)>& wanted) {
     const float now = engine::Time::time();
     std::optional<Fetch> best;
     float bestLength = 0;
     for (const engine::Ref<game::ItemObject>& ref : game::Inventory::initedItemObject) {
         game::ItemObject* item = ref.Get();
         if (!item || !item->isActiveAndEnabled()) continue;
+        if (wanted && (!item->Item() || !wanted(item->Item()->Id()))) continue;
         auto route = BotRoute::Find(mesh, from, item->transform().position(), kFetchReach);
         if (!route || Crosses(*route, now)) continue;
         const float length = BotRoute::Length(*route);

@@ -6,6 +6,7 @@
 // him by another hallway, or fetches something lying in the school to give
 // him; routes through him cost more than their length, so it picks goals
 // that do not lead through him.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/nav/NavMesh.h"
+#include "game/foundation/ItemIdentity.h"
 
 namespace game {
 class Bully;
@@ -60,8 +62,10 @@ class BotBully {
     // patrol node; nothing when every way passes him.
     std::optional<std::vector<engine::Vector3>> RouteAround(engine::NavMesh& mesh, engine::Vector3 from,
                                                             engine::Vector3 to, float reach);
-    // The nearest item lying in the school that can be fetched without passing him.
-    std::optional<Fetch> ItemToFetch(engine::NavMesh& mesh, engine::Vector3 from);
+    // The nearest item lying in the school (of a kind `wanted` accepts,
+    // when given) that can be fetched without passing him.
+    std::optional<Fetch> ItemToFetch(engine::NavMesh& mesh, engine::Vector3 from,
+                                     const std::function<bool(game::ItemIdentity)>& wanted = nullptr);
 
   private:
     // He, while his obstacle blocks a hallway.

@@ -9,8 +9,6 @@
 namespace app {
 
 namespace {
-// A waypoint this near a door goes through it.
-constexpr float kThroughDoor = 1.2f;
 constexpr float kWrongSpotReach = 8;
 constexpr float kWrongSpotSeconds = 40;
 // What was seen or heard longer ago than this says little about where he is now.
@@ -71,11 +69,16 @@ float BotEvasion::RouteCost(const std::vector<engine::Vector3>& route, float now
             if (d < kClearance) cost += weight * kNearCost * (kClearance - d) / kClearance;
         }
     }
-    for (const engine::Vector3& door : doors_)
+    const float doorCost = BotSenses::HeldCount(game::ItemIdentity::Spray) > 0 ? kSprayStopCost : kDoorCost;
+    for (const engine::Ref<game::Door>& ref : doors_) {
+        const game::Door* door = ref.Get();
+        if (!door || door->IsSilent()) continue;
+        const engine::Vector3 at = door->transform().position();
         if (std::any_of(route.begin(), route.end(), [&](const engine::Vector3& p) {
-                return BotRoute::FlatDistance(p, door) < kThroughDoor;
+                return BotRoute::FlatDistance(p, at) < kThroughDoor;
             }))
-            cost += kDoorCost;
+            cost += doorCost;
+    }
     for (const BotAwareness::Classmate& classmate : awareness_.classmates()) {
         if (now - classmate.time > kClassmateSeconds) continue;
         for (const engine::Vector3& point : route)
@@ -90,11 +93,23 @@ float BotEvasion::RouteCost(const std::vector<engine::Vector3>& route, float now
     return cost;
 }
 
+game::Door* BotEvasion::LoudDoorAlong(const std::vector<engine::Vector3>& ahead) const {
+    for (const engine::Vector3& point : ahead)
+        for (const engine::Ref<game::Door>& ref : doors_) {
+            game::Door* door = ref.Get();
+            if (door && !door->IsSilent() && !door->IsOpening() &&
+                BotRoute::FlatDistance(point, door->transform().position()) < kThroughDoor)
+                return door;
+        }
+    return nullptr;
+}
+
 bool BotEvasion::ShouldRun(engine::Vector3 position, bool running, float now) const {
     // Running where the principal can see means detention.
     if (awareness_.SawPrincipalWithin(kPrincipalSeconds, now)) return false;
     const std::optional<float> near = NearestHeMayBe(position, now);
-    if (!near || now - awareness_.teacher()->time > kRunSeconds) return false;
+    // A dot on the radar's rim says he is farther off than that: no hurry.
+    if (!near || now - awareness_.teacher()->time > kRunSeconds || awareness_.teacher()->far) return false;
     return *near < (running ? kWalkBeyond : kRunWithin);
 }
 

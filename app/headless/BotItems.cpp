@@ -38,10 +38,9 @@ game::ItemSlot* BotItems::SpareSlot() {
 bool BotItems::Act(engine::Vector3 position, const BotAwareness& awareness, const BotEvasion& evasion,
                    float now) {
     if (using_) {
-        std::optional<engine::Vector3> target;
         if (*using_ == game::ItemIdentity::Soda && awareness.teacher())
-            target = awareness.teacher()->position;
-        if (Use(*using_, target, position, now)) return true;
+            target_ = awareness.teacher()->position;
+        if (Use(*using_, target_, position, now)) return true;
         using_.reset();
         return false;
     }
@@ -83,8 +82,14 @@ void BotItems::InDetention(engine::Vector3 position, float now) {
     if (!Use(game::ItemIdentity::Key, locks.front()->transform().position(), position, now)) using_.reset();
 }
 
-void BotItems::Start(game::ItemIdentity kind, const std::string& why, float now) {
+void BotItems::UseOn(game::ItemIdentity kind, engine::Vector3 target, const std::string& why, float now) {
+    Start(kind, why, now, target);
+}
+
+void BotItems::Start(game::ItemIdentity kind, const std::string& why, float now,
+                     std::optional<engine::Vector3> target) {
     using_ = kind;
+    target_ = target;
     usingSince_ = now;
     heldAtStart_ = BotSenses::HeldCount(kind);
     timeline_.Note("bot: " + why);

@@ -7,7 +7,9 @@
 //   off while the bot gets away;
 // - food, to run without tiring, when he is close behind and the principal
 //   is not looking (eating in front of him means detention);
-// - the key on the office's locked door in detention.
+// - the key on the office's locked door in detention;
+// - a coin in the pay phone, when the bot has gone there to ring it
+//   (BotPhone).
 // It keeps one item in hand at a time and gives up on a use that does not
 // come off within a few seconds.
 #include <optional>
@@ -46,18 +48,25 @@ class BotItems {
     bool Act(engine::Vector3 position, const BotAwareness& awareness, const BotEvasion& evasion, float now);
     // One frame of detention: the key, if carried, on the office's door.
     void InDetention(engine::Vector3 position, float now);
+    // Starts using `kind` on the thing standing at `target`; the next frames
+    // of Act turn to it and tap.
+    void UseOn(game::ItemIdentity kind, engine::Vector3 target, const std::string& why, float now);
+    // A use is under way.
+    bool busy() const { return using_.has_value(); }
 
   private:
     // Turns to `target` (none: a self-use item, any way will do) and taps
     // towards using `kind`; false once the use is over or given up.
     bool Use(game::ItemIdentity kind, std::optional<engine::Vector3> target, engine::Vector3 position,
              float now);
-    void Start(game::ItemIdentity kind, const std::string& why, float now);
+    void Start(game::ItemIdentity kind, const std::string& why, float now,
+               std::optional<engine::Vector3> target = std::nullopt);
 
     BotTouchScreen& screen_;
     BotLook& look_;
     RunTimeline& timeline_;
     std::optional<game::ItemIdentity> using_;
+    std::optional<engine::Vector3> target_;  // what the item in use is aimed at
     float usingSince_ = 0;
     int heldAtStart_ = 0;
     float nextTapAt_ = 0;

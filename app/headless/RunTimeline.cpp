@@ -26,6 +26,7 @@ void RunTimeline::Start() {
     SignalHub::OnPlaytimeTimesChange.AddListener(this, &RunTimeline::OnPlaytimeTimesChange);
     SignalHub::OnKabedoned.AddListener(this, &RunTimeline::OnKabedoned);
     SignalHub::OnPlayerGotGumed.AddListener(this, &RunTimeline::OnGumed);
+    SignalHub::OnPhoneRing.AddListener(this, &RunTimeline::OnPhoneRing);
 }
 
 void RunTimeline::Update() {
@@ -47,6 +48,7 @@ void RunTimeline::OnDestroy() {
     SignalHub::OnPlaytimeTimesChange.RemoveListener(this, &RunTimeline::OnPlaytimeTimesChange);
     SignalHub::OnKabedoned.RemoveListener(this, &RunTimeline::OnKabedoned);
     SignalHub::OnPlayerGotGumed.RemoveListener(this, &RunTimeline::OnGumed);
+    SignalHub::OnPhoneRing.RemoveListener(this, &RunTimeline::OnPhoneRing);
 }
 
 void RunTimeline::ActedOnPlayer(const std::string& who) {
@@ -71,6 +73,14 @@ void RunTimeline::OnPlaytimeTimesChange() {
 
 void RunTimeline::OnKabedoned() {
     if (game::GameplayCore::IsKabedoned()) ActedOnPlayer("firstprize");
+}
+
+void RunTimeline::OnPhoneRing() {
+    // The flag is set again on every run start; only a change is news.
+    const bool ringing = game::GameplayCore::IsPhoneRinging();
+    if (ringing == phoneRinging_) return;
+    phoneRinging_ = ringing;
+    Write(ringing ? "the pay phone rings: the head teacher heads home" : "the pay phone stops ringing");
 }
 
 void RunTimeline::OnGumed() {

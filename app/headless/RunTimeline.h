@@ -43,9 +43,11 @@ class RunTimeline : public engine::Component {
     void OnPlaytimeTimesChange();
     void OnKabedoned();
     void OnGumed();
+    void OnPhoneRing();
     int lastDetention_ = 0;
     int lastPlaytimeTimes_ = 0;
     bool carried_ = false;
+    bool phoneRinging_ = false;
     std::map<std::string, int> acted_;
 };
 
