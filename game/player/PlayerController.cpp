@@ -96,6 +96,9 @@ engine::Vector3 PlayerController::GetDirection() {
     const engine::Vector3 keys{engine::Input::GetAxisRaw("Horizontal"), 0,
                                engine::Input::GetAxisRaw("Vertical")};
     if (keys != engine::Vector3::zero()) dir = view * keys;  // the keyboard wins
+    // Two keys at once, or a stick pushed into its corner, walk no faster
+    // than one key: only the direction changes.
+    if (dir.SqrMagnitude() > 1) dir = dir.Normalized();
 
     isRunningCached_ = IsRunning(dir);
     const GameDesign& design = GameDesign::Instance();

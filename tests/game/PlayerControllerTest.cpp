@@ -96,7 +96,13 @@ TEST_F(PlayerControllerTest, WalksRelativeToTheViewAndTheKeyboardWinsOverTheJoys
     EXPECT_TRUE(Near(Velocity(), {-5, 0, 0})) << "backwards by the keyboard, the stick ignored";
     Key(engine::Key::D, true);
     Frame();
-    EXPECT_TRUE(Near(Velocity(), {-5, 0, -5})) << "a diagonal on the keys is not shortened";
+    const float side = 5 / std::sqrt(2.f);
+    EXPECT_TRUE(Near(Velocity(), {-side, 0, -side})) << "a diagonal on the keys walks no faster than one key";
+    Key(engine::Key::S, false);
+    Key(engine::Key::D, false);
+    joystick->v = 1;
+    Frame();
+    EXPECT_TRUE(Near(Velocity(), {side, 0, -side})) << "nor does the stick pushed into its corner";
     EXPECT_FALSE(PlayerController::IsRunningCached());
 }
 
