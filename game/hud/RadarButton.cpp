@@ -31,14 +31,18 @@ void RadarButton::OnDisable() {
 
 void RadarButton::ShowChoices(bool shown) {
     SetShown(container, shown);
+    openLeft_ = shown ? kCollapseSeconds : 0;
 }
 
 void RadarButton::OnClick() {
     SetupPrice();
     ShowChoices(true);
-    collapse.Cancel();
-    collapse = Commons::SetTimeoutUnscaledTime(
-        this, [this] { ShowChoices(false); }, kCollapseSeconds);
+}
+
+void RadarButton::Update() {
+    if (openLeft_ <= 0 || ServiceManager::IsShowingAds()) return;
+    openLeft_ -= engine::Time::unscaledDeltaTime();
+    if (openLeft_ <= 0) ShowChoices(false);
 }
 
 void RadarButton::SetupPrice() {
@@ -66,7 +70,6 @@ void RadarButton::UseByAds() {
 }
 
 void RadarButton::TurnOnRadar() {
-    collapse.Cancel();
     ShowChoices(false);
     ++usedTime;
     Radar* shown = radar.Get();

@@ -96,6 +96,9 @@ bool ServiceManager::IsInterReady() {
 bool ServiceManager::IsRewardReady() {
     return adProvider && adProvider->IsRewardReady();
 }
+bool ServiceManager::IsShowingAds() {
+    return adProvider && adProvider->IsShowingAds();
+}
 
 void ServiceManager::ShowInter(std::function<void()> onInterHide) {
     const bool staging = Instance && Instance->isStaging;

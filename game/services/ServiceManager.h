@@ -50,6 +50,8 @@ class ServiceManager final : public engine::Component {
 
     static bool IsInterReady();
     static bool IsRewardReady();
+    // An advertisement covers the screen now.
+    static bool IsShowingAds();
     static bool IsAnalyticsReady() { return analyticsApp.has_value(); }
 
     static void ShowInter(std::function<void()> onInterHide);

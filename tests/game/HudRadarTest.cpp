@@ -84,6 +84,26 @@ TEST_F(HudRadarTest, TooFewCoinsBuyNothingAndThePanelClosesItselfAfterFiveRealSe
     Time::SetTimeScale(1);
 }
 
+TEST_F(HudRadarTest, TheFreeOfferOutlastsTheInterstitialShownOnResume) {
+    Start();
+    Run(1.f);
+    ASSERT_TRUE(ServiceManager::IsInterReady());
+    GameplayCore::gameStartTime = Time::time();
+    Tap(RadarPaths::kButton);
+    ASSERT_TRUE(Shown(RadarPaths::kFree));
+    Run(1.f);
+    Tap(HudPaths::kPause);
+    Tap(HudPaths::kResume);
+    ASSERT_TRUE(ServiceManager::IsShowingAds());
+    Run(kAdSeconds + 0.5f);
+    ASSERT_FALSE(ServiceManager::IsShowingAds());
+    EXPECT_TRUE(Shown(RadarPaths::kFree)) << "the advertisement's seconds are not the offer's";
+    Run(3.f);
+    EXPECT_TRUE(Shown(RadarPaths::kChoices));
+    Run(1.5f);
+    EXPECT_FALSE(Shown(RadarPaths::kChoices)) << "five seconds in sight in all";
+}
+
 TEST_F(HudRadarTest, PayingWithCoinsRunsTheRadarForThirtySecondsThenItBlinksOutAndTheButtonReturns) {
     button->usedTime = 1;
     SetCoins(120);
