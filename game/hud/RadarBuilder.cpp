@@ -18,7 +18,12 @@ constexpr Color kShade{0, 0, 0, 0.45f};
 constexpr engine::Vector2 kCorner{1, 1};
 constexpr engine::Vector2 kButtonAt{-40, -170};
 constexpr float kButtonSize = 120;
-constexpr float kDiscSize = 320;
+// The dots reach the disc's rim (Radar::renderRadarRadius is 150). It hangs
+// a little lower than the button, clear of the frame rate under the game
+// timer, and ends above the notice line, which an upright screen puts under
+// the corners.
+constexpr float kDiscSize = 300;
+constexpr engine::Vector2 kDiscAt{kButtonAt.x, kButtonAt.y - 18};
 
 void BuildButton(RadarButton& radarButton, ui::Widget& root) {
     auto& button = AddControl<ui::Button>(root, RadarPaths::kButton, "panel", kShade);
@@ -60,7 +65,7 @@ void BuildButton(RadarButton& radarButton, ui::Widget& root) {
 
 void BuildRadar(Radar& radar, ui::Widget& root) {
     auto& panel = root.AddChild<ui::Widget>(RadarPaths::kRadar);
-    Pin(panel, kCorner, kCorner, kButtonAt, {kDiscSize, kDiscSize});
+    Pin(panel, kCorner, kCorner, kDiscAt, {kDiscSize, kDiscSize});
     panel.AddCanvasGroup();
     panel.SetActive(false);
     AddImage(panel, "Disc", "radar_disc", {0.1f, 0.35f, 0.15f, 0.8f});

@@ -87,12 +87,16 @@ class HudLayoutTest : public HudTest {
 
 TEST_F(HudLayoutTest, NothingOverlapsInPlayWithANoticeAndAnItemDescription) {
     // The radar's button joins the HUD's corner once the school is built.
-    RadarBuilder::Build(*hud, {});
+    RadarButton& radar = RadarBuilder::Build(*hud, {});
     Loot(ItemIdentity::Soda);
     Tap(*SlotOnScreen(0));
     hud->Notice("A rather long notice that has to wrap onto a second line to fit", -1);
     hud->ShowMouseCaptureHint(true);
     ExpectNoOverlaps("in play");
+    // The disc takes the button's corner while it runs, beside the frame rate.
+    radar.TurnOnRadar();
+    ASSERT_TRUE(Find(RadarPaths::kRadar)->activeSelf());
+    ExpectNoOverlaps("with the radar on");
 }
 
 TEST_F(HudLayoutTest, NothingOverlapsInDetentionOrTheRopeGame) {
