@@ -9,12 +9,15 @@ parts standing out (a lit window, a dark slot); with "prop:NAME", that the
 thing (a desk in a dim classroom, a door, a sign) shows there at all. With
 "face:NAME" it checks that the face of the figure NAME ("face "NAME" at x y w
 h") is drawn up close: large, wholly inside the picture and not a flat patch.
-With "lamp:off" and a picture of the same moment with every lamp lit, it
+With "carried:NAME" it checks that the runner reports the player carried
+by NAME ("carried by "NAME"") and that the view looks away from the holder:
+its looks ("object "NAME" at x y w h") take up at most a fifth of the
+picture. With "lamp:off" and a picture of the same moment with every lamp lit, it
 checks that the lamp the runner switched off ("lamp "off" at x y w h") shows
 dark where it was lit; with "sparks:lamp" and that lit picture, that the
 sparks the runner reported flying ("sparks "lamp" at x y w h") glow there.
 
-    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt TEXT_PATTERN|panel:NAME|object:NAME|prop:NAME|face:NAME
+    check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt TEXT_PATTERN|panel:NAME|object:NAME|prop:NAME|face:NAME|carried:NAME
     check_screenshot.py IMAGE.png RUNNER_OUTPUT.txt lamp:off|sparks:lamp LIT_IMAGE.png
 """
 import re
@@ -66,6 +69,19 @@ def read_png(path):
     return width, height, lum
 
 
+def check_carried(holder, report, width, height, spread):
+    """The player carried off by `holder`: the runner reports the hold lasting
+    to the last frame, and the holder's looks take up little of the picture
+    (the view looks where the player is taken, not into the holder)."""
+    if f'carried by "{holder}"' not in report:
+        sys.exit(f"FAIL: the runner does not report the player carried by {holder!r}")
+    box = re.search('^object "' + re.escape(holder) + r'" at (-?\d+) (-?\d+) (\d+) (\d+)$', report, re.M)
+    share = int(box.group(3)) * int(box.group(4)) / (width * height) if box else 0
+    if share > 0.2:
+        sys.exit(f"FAIL: {holder!r} fills {share:.0%} of the view")
+    print(f"ok: picture spread {spread:.1f}; carried by {holder!r}, which takes {share:.0%} of the view")
+
+
 def main():
     image, output, pattern = sys.argv[1], sys.argv[2], sys.argv[3]
     width, height, lum = read_png(image)
@@ -74,6 +90,9 @@ def main():
     spread = (sum((v - mean) ** 2 for v in flat) / len(flat)) ** 0.5
     if spread < 4:
         sys.exit(f"FAIL: the picture is blank (mean {mean:.1f}, spread {spread:.1f})")
+    if pattern.startswith("carried:"):
+        check_carried(pattern.partition(":")[2], open(output).read(), width, height, spread)
+        return
     kind, _, wanted = (pattern.partition(":") if pattern.startswith(("panel:", "object:", "prop:", "face:", "lamp:", "sparks:"))
                        else ("text", "", pattern))
     marked = "object" if kind == "prop" else kind  # the runner reports both as objects

@@ -24,7 +24,9 @@ std::string HeadlessOptions::Usage() {
                "  --lamp-off          the nearest lamp on screen goes out before the last frame\n"
                "  --world-only        the screenshot draws the school alone, without the screens over it\n"
                "  --at-pad            with --autoplay, the screenshot shows the first notebook's think "
-               "pad\n") +
+               "pad\n"
+               "  --carried           with --autoplay, the screenshot shows the sweeper carrying the player "
+               "off\n") +
            CommonUsage();
 }
 
@@ -49,6 +51,8 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(int argc, char** argv, std
             o.worldOnly = true;
         } else if (flag == "--at-pad") {
             o.atPad = true;
+        } else if (flag == "--carried") {
+            o.carried = true;
         } else if (flag == "--use-radar") {
             o.useRadar = true;
         } else if (flag == "--buy") {

@@ -22,6 +22,7 @@ struct HeadlessOptions {
     bool lampOff = false;      // a lamp in view goes out before the last frame, as in a flicker
     bool worldOnly = false;    // the screens (HUD, jump scare) are not drawn over the world
     bool atPad = false;        // the screenshot shows the think pad the bot opened first
+    bool carried = false;      // the screenshot shows the sweeper carrying the player off
     bool help = false;         // print the usage and stop
 
     // Nothing on a bad command line; `error` names the flag, the value and the rule.

@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/headless/AutoplayBot.h"
+#include "app/headless/CarriedView.h"
 #include "app/headless/RunTimeline.h"
 #include "app/headless/ScreenshotView.h"
 #include "app/headless/WorldMarks.h"
@@ -144,17 +146,34 @@ bool OpenPicture(const HeadlessOptions& options, Session& s, SdlWindow& window, 
     return true;
 }
 
+void PrintBox(const std::string& name, const std::optional<ScreenBox>& box) {
+    if (box)
+        std::printf("object \"%s\" at %d %d %d %d\n", name.c_str(), box->x, box->y, box->width, box->height);
+    else
+        std::printf("object \"%s\" is not in the picture\n", name.c_str());
+}
+
 // Where the --view spot's object lands in the picture, for the picture's check.
 void PrintViewBox(engine::Engine& eng, const std::string& view, const SdlWindow& window) {
-    if (auto box = ScreenshotView::BoxOf(eng, view, window.width(), window.height()))
-        std::printf("object \"%s\" at %d %d %d %d\n", view.c_str(), box->x, box->y, box->width, box->height);
-    else
-        std::printf("object \"%s\" is not in the picture\n", view.c_str());
+    PrintBox(view, ScreenshotView::BoxOf(eng, view, window.width(), window.height()));
+}
+
+// With --carried: whether the machine still holds the player, and where its
+// looks land in the picture.
+void PrintCarry(engine::Engine& eng, const SdlWindow& window) {
+    engine::GameObject* holder = CarriedView::Holder(eng);
+    if (!holder) {
+        std::printf("no sweeper at work\n");
+        return;
+    }
+    if (CarriedView::Carried(eng)) std::printf("carried by \"%s\"\n", CarriedView::kHolder);
+    PrintBox(CarriedView::kHolder, ScreenshotView::BoxAround(*holder, window.width(), window.height()));
 }
 
 // The screenshot's frames. With the bot, the run plays unseen: the bot brings
-// the player into a running school and lets go before a --view spot (or, with
-// --at-pad, at the first think pad it opens), or plays on until the run is
+// the player into a running school and lets go before a --view spot, once the
+// sweeper has taken the player (--carried), or, with --at-pad, at the first
+// think pad it opens; or it plays on until the run is
 // over, when the head teacher's catch or the end screens are drawn. Every
 // frame drawn is timed; the last is saved.
 class ScreenshotFrames {
@@ -166,7 +185,7 @@ class ScreenshotFrames {
           window_(window),
           presenter_(presenter),
           bot_(std::move(bot)),
-          placed_(options.view.empty()) {}
+          placed_(options.view.empty() && !options.carried) {}
 
     // Plays until the last frame is drawn; false, with `error`, when its
     // picture could not be written.
@@ -215,8 +234,10 @@ class ScreenshotFrames {
     // The player now stands where the picture is taken: the bot can let go.
     bool Placed() const {
         const game::YouCanThinkPad* pad = game::YouCanThinkPad::Instance();
-        const bool atSpot = !placed_ && engine::Time::timeScale() > 0 &&
-                            ScreenshotView::StandBefore(s_.app.engine(), options_.view, kViewDistance);
+        const bool atSpot =
+            !placed_ && engine::Time::timeScale() > 0 &&
+            (options_.carried ? CarriedView::IntoTheSweepersWay(s_.app.engine())
+                              : ScreenshotView::StandBefore(s_.app.engine(), options_.view, kViewDistance));
         const bool atPad = options_.atPad && bot_ && pad && pad->IsShown();
         return atSpot || atPad;
     }
@@ -368,6 +389,7 @@ int RunScreenshot(const HeadlessOptions& options, Clock::time_point processStart
                 window.height(), frames.drawn());
     PrintScreenText(s.app.engine(), window.height());
     if (!options.view.empty()) PrintViewBox(s.app.engine(), options.view, window);
+    if (options.carried) PrintCarry(s.app.engine(), window);
     PrintWorldMarks(s.app.engine(), presenter.world());
     if (options.report) frames.PrintReport();
     return 0;

@@ -102,10 +102,15 @@ bool ScreenshotView::StandBefore(engine::Engine& engine, const std::string& spot
 std::optional<ScreenBox> ScreenshotView::BoxOf(engine::Engine& engine, const std::string& object, int width,
                                                int height) {
     engine::GameObject* target = engine.Find(SpotOf(object).first);
+    if (!target) return std::nullopt;
+    return BoxAround(*target, width, height);
+}
+
+std::optional<ScreenBox> ScreenshotView::BoxAround(engine::GameObject& object, int width, int height) {
     const engine::Camera* camera = engine::Camera::main();
-    if (!target || !camera || width <= 0 || height <= 0) return std::nullopt;
+    if (!camera || width <= 0 || height <= 0) return std::nullopt;
     std::vector<LookBox> looks;
-    CollectLooks(target->transform(), looks);
+    CollectLooks(object.transform(), looks);
     const glm::mat4 viewProjection = WorldRenderer::ViewProjection(*camera, float(width) / float(height));
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (const LookBox& look : looks)

@@ -29,6 +29,8 @@ bool StandBefore(engine::Engine& engine, const std::string& spot, float distance
 // figures) of the named object (a view's spot, ":behind" or not) and its children, as the main camera sees
 // them; none when nothing of it is in front of the camera.
 std::optional<ScreenBox> BoxOf(engine::Engine& engine, const std::string& object, int width, int height);
+// The same box around the looks of `object` itself.
+std::optional<ScreenBox> BoxAround(engine::GameObject& object, int width, int height);
 }  // namespace ScreenshotView
 
 }  // namespace app

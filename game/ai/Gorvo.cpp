@@ -6,9 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/ai/CarriedBy.h"
 #include "game/ai/SightLine.h"
 #include "game/ai/SodaThrow.h"
+#include "game/foundation/CarriedBy.h"
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
 #include "game/foundation/SignalHub.h"
@@ -257,7 +257,7 @@ void Gorvo::FixedUpdate() {
 }
 
 void Gorvo::Update() {
-    if (const engine::Transform* holder = LockToTarget()) CarriedBy::Follow(transform(), *holder);
+    if (const engine::Transform* holder = LockToTarget()) CarriedBy::Follow(*this, *holder);
 }
 
 bool Gorvo::Interact(const Item& item) {

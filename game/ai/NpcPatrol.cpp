@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/ai/CarriedBy.h"
 #include "game/ai/SodaThrow.h"
+#include "game/foundation/CarriedBy.h"
 #include "game/foundation/CommonMath.h"
 #include "game/foundation/Commons.h"
 #include "game/run/GameplayCore.h"
@@ -64,7 +64,7 @@ void NpcPatrol::Update() {
         // from; walking it after the release would go through walls.
         movingPath.reset();
         currentWaypointIndex = 0;
-        CarriedBy::Follow(transform(), *holder);
+        CarriedBy::Follow(*this, *holder);
         return;
     }
     if (isAutoMoving) WalkStep();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "game/foundation/CarriedBy.h"
 #include "game/foundation/Commons.h"
 #include "game/player/CameraController.h"
 #include "game/ports/IDoor.h"
@@ -13,10 +14,6 @@ namespace game {
 namespace {
 // The movement ray leaves from chest height, above low kerbs and thresholds.
 constexpr engine::Vector3 kRayLift{0, 1, 0};
-// A held character closes this share of the way to its holder each frame.
-constexpr float kFollowShare = 0.8f;
-// ... towards a point this far in front of the holder.
-constexpr float kHoldDistance = 2;
 constexpr int kAttempts = 2;
 
 struct Masks {
@@ -36,18 +33,12 @@ void Character::Start() {
 
 void Character::Update() {
     if (const engine::Transform* holder = LockToTarget()) {
-        FollowHolder(*holder);
+        CarriedBy::Follow(*this, *holder);
         return;
     }
     Controller* c = controller.Get();
     move = c ? c->GetDirection() : engine::Vector3::zero();
     Move();
-}
-
-void Character::FollowHolder(const engine::Transform& holder) {
-    const engine::Vector3 p = transform().position();
-    const engine::Vector3 goal = holder.position() + holder.forward() * kHoldDistance;
-    transform().SetPosition(p + (goal - p) * kFollowShare);
 }
 
 void Character::Move() {
@@ -112,11 +103,14 @@ void Character::CheckCollision() {
     transform().SetPosition(position + push);
 }
 
+// The view turns the way the holder takes the player, which is where they
+// are going. Turned to the holder, held in front of it, the view would be
+// nothing but the holder's body a step away.
 void Character::OnLocked() {
     CameraController* camera = CameraController::Instance();
     const engine::Transform* holder = LockToTarget();
     if (!camera || !holder || !camera->target()) return;
-    camera->DoLookAt(camera->target()->position() - holder->forward());
+    camera->DoLookAt(camera->target()->position() + holder->forward());
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // along a wall it meets at an angle and stopping in corners; walking into a
 // door stops it and asks the door to open. After every physics step it pushes
 // itself back out of walls it has sunk into. Another actor may hold it, and
-// then it is dragged along in front of them instead.
+// then it is dragged along in front of them instead, looking the way it is
+// taken.
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -34,7 +35,6 @@ class Character : public MovingObject {
     void OnUnlocked() override {}
 
   private:
-    void FollowHolder(const engine::Transform& holder);
     void Move();
     void Stop();
     void SetVelocity(engine::Vector3 velocity);

@@ -117,7 +117,7 @@ TEST_F(PlayerCharacterTest, PushesFromTwoWallsAddUpAndTheBodysOwnColliderIsNoObs
     EXPECT_TRUE(Near(rig.body->transform().position(), {-0.5f, 0.1f, -0.3f}, 1e-4f));
 }
 
-TEST_F(PlayerCharacterTest, AHeldBodyFollowsItsHolderAndFacesItOnce) {
+TEST_F(PlayerCharacterTest, AHeldBodyFollowsItsHolderAndLooksTheWayItIsTakenOnce) {
     engine::GameObject* holder = Make("sweeper");
     holder->transform().SetPosition({10, 0.1f, 0});
     holder->transform().SetEulerAngles({0, -90, 0});  // faces -x, towards the player
@@ -136,7 +136,8 @@ TEST_F(PlayerCharacterTest, AHeldBodyFollowsItsHolderAndFacesItOnce) {
 
     engine::Time::SetTimeScale(0);  // the turn to the holder runs on real time
     Run(0.6f);
-    EXPECT_NEAR(rig.pivot->transform().eulerAngles().y, 90, 0.05f) << "the view faces the holder";
+    EXPECT_GT(engine::Vector3::Dot(rig.pivot->transform().forward(), holder->transform().forward()), 0.9999f)
+        << "the view looks where the holder takes it, not into the holder";
     engine::Time::SetTimeScale(1);
 
     rig.character->TryUnLock(&holder->transform());

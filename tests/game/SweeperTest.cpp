@@ -7,6 +7,7 @@
 #include "engine/nav/PathFinder.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/ai/NpcPatrol.h"
+#include "game/foundation/CarriedBy.h"
 #include "game/npcs/Sweeper.h"
 #include "game/run/GameDesign.h"
 #include "game/run/GlobalData.h"
@@ -198,8 +199,10 @@ TEST_F(SweeperTest, CarriesAPatrollingNpcToTheEndOfTheSegmentWhereItHeadsForTheN
     ASSERT_TRUE(RunUntil(6, [&] { return !npc->IsLocked(); }));
     EXPECT_FALSE(unlucky->IsLocked());
     EXPECT_EQ(unlucky->unlocked, 1);
-    // Dropped in front of the machine at D, the end of the hallway.
-    EXPECT_LT(Vector3::Distance(npc->Position(), {34, 0, 3}), 0.5f);
+    // Dropped in front of the machine at D, the end of the hallway, a step to
+    // the side of the bystander held with it (which took the middle).
+    EXPECT_NEAR(npc->Position().x, 34, 0.5f);
+    EXPECT_NEAR(std::abs(npc->Position().z - 3), CarriedBy::kSideStep, 0.3f);
     EXPECT_EQ(npc->CurrentNode(), d);
 }
 

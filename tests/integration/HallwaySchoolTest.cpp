@@ -1,13 +1,17 @@
 // The cleaning machine and the bully in the real school, with the real
 // player's body and controller: the machine drives its routes for ten
 // minutes without stopping or leaving the patrol graph and takes a player
-// standing in its way along to the end of its segment; the bully's obstacle
+// standing in its way along to the end of its segment, looking ahead from
+// outside every figure, a classmate swept up beside them; the bully's obstacle
 // stops the player's body until he has been given an item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "engine/render/Figure.h"
+#include "engine/render/Renderers.h"
 #include "game/items/AnyItem.h"
 #include "game/ports/IPlayerHud.h"
 #include "game/scenes/LevelLoader.h"
@@ -108,6 +112,83 @@ TEST_F(HallwaySchoolTest, ThePlayerStandingInItsHallwayIsCarriedToTheEndOfTheSeg
     ASSERT_TRUE(RunUntil(60, [&] { return !body->IsLocked(); }));
     EXPECT_LT(std::hypot(PlayerAt().x - end.x, PlayerAt().z - end.z), 2.5f);
     EXPECT_GT(Vector3::Distance(PlayerAt(), standing), 20.f);
+}
+
+// How far `point` lies outside the box `look` draws (negative inside it).
+float OutsideOf(const engine::MeshRenderer& look, Vector3 point) {
+    const engine::Transform& t = look.transform();
+    const Vector3 local = engine::Quaternion::Inverse(t.rotation()) * (point - t.position()) - look.offset;
+    const Vector3 half = look.size * 0.5f;
+    const Vector3 out{std::abs(local.x) - half.x, std::abs(local.y) - half.y, std::abs(local.z) - half.z};
+    const float inside = std::max({out.x, out.y, out.z});
+    if (inside <= 0) return inside;
+    return Vector3(std::max(out.x, 0.f), std::max(out.y, 0.f), std::max(out.z, 0.f)).Magnitude();
+}
+
+// How far `point` lies outside a standing figure at `feet` (a column as wide
+// as a body with its arms, as tall as the figure); negative inside.
+float OutsideOfFigure(Vector3 feet, float height, Vector3 point) {
+    constexpr float kFigureRadius = 0.45f;
+    const float across = std::hypot(point.x - feet.x, point.z - feet.z) - kFigureRadius;
+    const float up = std::max(feet.y - point.y, point.y - (feet.y + height));
+    return std::max(across, up);
+}
+
+float DegreesBetweenOnTheFloor(Vector3 a, Vector3 b) {
+    a.y = b.y = 0;
+    const float cosine = std::clamp(Vector3::Dot(a.Normalized(), b.Normalized()), -1.f, 1.f);
+    return std::acos(cosine) * 180 / 3.14159265f;
+}
+
+TEST_F(HallwaySchoolTest, CarriedOffThePlayerLooksWhereTheyAreGoingFromOutsideEveryFigure) {
+    Build("n104", 0);
+    // A classmate stands beside the player and is swept up with them.
+    NpcPatrol* classmate = scene.walkers.back();
+    classmate->gameObject().SetActive(true);
+    classmate->SetSpeed(0);  // it stands where it is put
+    Sweeper* sweeper = scene.AddSweeper();
+    Step(1.f / 60.f);
+    const Vector3 from = sweeper->transform().position(), to = sweeper->SegmentEnd();
+    const Vector3 standing = from + (to - from) * 0.3f;
+    PutPlayer(standing);
+    classmate->transform().SetPosition(standing + Vector3(0.2f, 0, 0.2f));
+    Character* body = scene.player.character;
+    ASSERT_TRUE(RunUntil(30, [&] { return body->IsLocked() && classmate->IsLocked(); }));
+
+    std::vector<engine::MeshRenderer*> machine;
+    sweeper->gameObject().GetComponentsInChildren(machine);
+    ASSERT_GT(machine.size(), 3u);
+    const auto* driver = sweeper->gameObject().GetComponentInChildren<engine::FigureRenderer>();
+    ASSERT_NE(driver, nullptr);
+    const engine::Transform& view = scene.player.camera->transform();
+    // The view has turned (half a second) and the classmate has been placed.
+    Run(0.6f, 1.f / 60.f);
+    ASSERT_TRUE(body->IsLocked());
+
+    // Clear of the machine by more than a hand's breadth, clear of the
+    // driver and of the classmate carried beside the player.
+    constexpr float kClear = 0.3f;
+    float nearestPart = std::numeric_limits<float>::infinity(), nearestFigure = nearestPart, worstAngle = 0;
+    int moving = 0;
+    Vector3 was = PlayerAt();
+    while (body->IsLocked()) {
+        Step(1.f / 60.f);
+        const Vector3 eye = view.position();
+        for (const engine::MeshRenderer* part : machine)
+            nearestPart = std::min(nearestPart, OutsideOf(*part, eye));
+        nearestFigure = std::min({nearestFigure,
+                                  OutsideOfFigure(driver->transform().position(), driver->model->height, eye),
+                                  OutsideOfFigure(classmate->transform().position(), 1.9f, eye)});
+        const Vector3 travel = PlayerAt() - was;
+        was = PlayerAt();
+        if (std::hypot(travel.x, travel.z) < 0.02f) continue;  // braking into the segment's end
+        ++moving;
+        worstAngle = std::max(worstAngle, DegreesBetweenOnTheFloor(view.forward(), travel));
+    }
+    EXPECT_GT(moving, 30) << "frames carried at speed";
+    EXPECT_GT(nearestPart, kClear) << "units between the view and the machine";
+    EXPECT_GT(nearestFigure, kClear) << "units between the view and a figure";
+    EXPECT_LT(worstAngle, 20) << "degrees between the view and the way the player is carried";
 }
 
 TEST_F(HallwaySchoolTest, ThePlayersBodyCannotPassTheBullyUntilHeIsGivenAnItem) {

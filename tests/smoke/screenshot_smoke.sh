@@ -15,6 +15,8 @@
 #   pad    the think pad of the first notebook the bot opens, before it answers
 #   vending  the player, brought into the run by the bot, before a vending
 #          machine, which shows where the runner says it lands
+#   carried  the sweeper carrying the player off down its hallway: the view
+#          looks where the player is taken, from outside every figure
 #   classroom  a classroom's rows of desks, each with its chair
 #   door   a classroom door up close: its frame, windows, rail, kick plates
 #          and handles
@@ -29,7 +31,7 @@
 #   lose   the lose panel over the jump scare once the bot is caught, with no
 #          advertisement to revive with (in 3 s after the catch, 180 frames)
 #   win    the win panel with its times once the bot escapes
-#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|upright|goal|reticle|store|browse|hud|radar|pad|vending|classroom|door|exit|teacher|flicker|lose|win
+#   screenshot_smoke.sh HEADLESS_BINARY OUTPUT_FOLDER menu|upright|goal|reticle|store|browse|hud|radar|pad|vending|carried|classroom|door|exit|teacher|flicker|lose|win
 set -euo pipefail
 runner="$1"
 out="$2"
@@ -48,6 +50,7 @@ case "$shot" in
   radar) frames=60 pattern='panel:Radar' options=(--autoplay --minutes 0.25 --use-radar) ;;
   pad) frames=30 pattern='^(Math|Writing|Art|Match)$' options=(--autoplay --at-pad) ;;
   vending) frames=90 pattern='object:vending_soda' options=(--autoplay --view vending_soda) ;;
+  carried) frames=60 pattern='carried:Sweeper' options=(--autoplay --carried) ;;
   classroom) frames=30 pattern='prop:desk 87' options=(--autoplay --view 'desk 87') ;;
   door) frames=30 pattern='prop:door_classroom_1a_s' options=(--autoplay --view door_classroom_1a_s) ;;
   exit) frames=30 pattern='prop:exit_front:behind' options=(--autoplay --view exit_front:behind) ;;
