@@ -216,6 +216,12 @@ class ScreenshotFrames {
             world_.boxesDrawn, world_.figuresDrawn, world_.spritesDrawn, world_.particlesDrawn,
             world_.lampsOff, light.fromCache ? "loaded" : "baked", light.bakeMs,
             light.lightmapFromCache ? "loaded" : "baked", light.lightmapMs, presenter_.widgetsDrawn());
+        std::printf(
+            "last frame's world: static school (a mesh of %zu vertices) %lld triangles in %d draws, boxes "
+            "%lld in %d, figures %lld in %d\n",
+            presenter_.world().staticVertices(), static_cast<long long>(world_.staticPass.triangles),
+            world_.staticPass.calls, static_cast<long long>(world_.boxPass.triangles), world_.boxPass.calls,
+            static_cast<long long>(world_.figurePass.triangles), world_.figurePass.calls);
     }
 
   private:

@@ -39,7 +39,7 @@ WorldStats Presenter::DrawWorld(engine::Engine& eng, int width, int height) {
         target_.Present(screen);
         WorldStats again = picture_->stats;
         again.listsMs = 0;
-        again.drawn = {};
+        again.drawn = again.staticPass = again.boxPass = again.figurePass = {};
         again.drawn.Add(1);
         return again;
     }

@@ -19,15 +19,22 @@ using engine::MeshRenderer;
 
 namespace {
 constexpr float kChunkSize = 16.f;  // world units of floor plan per chunk
-constexpr int kVertexFloats = 14;   // position 3, normal 3, uv + layer 3, colour 3, lightmap uv 2
+// Small parts (a desk's legs, its chair, books) go by the piece they belong
+// to into finer cells of their own, so the cells beyond the parts' draw
+// distance are left out whole.
+constexpr float kDetailCell = 4.f;
+constexpr int kVertexFloats = 14;  // position 3, normal 3, uv + layer 3, colour 3, lightmap uv 2
 // How far outside a face another box must reach to count as covering it.
 constexpr float kCoverLift = 0.01f;
 
-// A face of a static box while the mesh is written.
+// A face of a static box while the mesh is written; a small part's face
+// also has its piece's place and its draw distance.
 struct FaceBuild {
     LightmapFace shape;
     glm::vec3 colour{1};
     const MaterialLook* look = nullptr;
+    glm::vec3 piece{0};
+    float drawDistance = 0;
 };
 
 // The six faces of a box, each from a corner along two edges whose cross
@@ -38,6 +45,7 @@ void FacesOf(const MeshRenderer& box, const MaterialLook& look, std::vector<Face
     const glm::vec3 size = glm::abs(glm::vec3(engine::Vector3::Scale(t.lossyScale(), box.size)));
     const glm::mat3 r = glm::mat3_cast(glm::quat(t.rotation().q));
     const glm::vec3 colour(box.color.r, box.color.g, box.color.b);
+    const glm::vec3 piece = t.position();
     for (int axis = 0; axis < 3; ++axis)
         for (float side : {-1.f, 1.f}) {
             const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
@@ -45,7 +53,7 @@ void FacesOf(const MeshRenderer& box, const MaterialLook& look, std::vector<Face
             glm::vec3 u = r[ua] * size[ua], v = r[va] * size[va];
             if (side < 0) std::swap(u, v);
             const glm::vec3 corner = centre + n * (size[axis] * 0.5f) - (u + v) * 0.5f;
-            faces.push_back({{corner, u, v, n, look.emissive > 0}, colour, &look});
+            faces.push_back({{corner, u, v, n, look.emissive > 0}, colour, &look, piece, box.drawDistance});
         }
 }
 
@@ -64,15 +72,23 @@ struct BatchBuild {
     float plane = 1e9f;
 };
 using NormalKey = std::array<float, 3>;
-// A chunk while the mesh is written: its triangles by the way they face, and its bounds.
+// A chunk while the mesh is written: its triangles by the way they face, its
+// bounds and those of its pieces' places.
 struct ChunkBuild {
     std::map<NormalKey, BatchBuild> batches;
     glm::vec3 lo{1e9f}, hi{-1e9f};
+    glm::vec3 piecesLo{1e9f}, piecesHi{-1e9f};
     std::vector<MeshRenderer*> boxes;
 };
-using ChunkKey = std::pair<int, int>;
-ChunkKey KeyOf(glm::vec3 p) {
-    return {int(std::floor(p.x / kChunkSize)), int(std::floor(p.z / kChunkSize))};
+// A chunk of the floor plan, or with a draw distance a cell of small parts.
+struct ChunkKey {
+    int x = 0, z = 0;
+    float drawDistance = 0;
+    auto operator<=>(const ChunkKey&) const = default;
+};
+ChunkKey KeyOf(glm::vec3 p, float drawDistance = 0) {
+    const float size = drawDistance > 0 ? kDetailCell : kChunkSize;
+    return {int(std::floor(p.x / size)), int(std::floor(p.z / size)), drawDistance};
 }
 
 struct MeshWriter {
@@ -81,12 +97,14 @@ struct MeshWriter {
     const Lightmap& map;
 
     // Writes face `index` as one quad, or, where it crosses chunks, a few:
-    // a long floor is drawn only where it is in view.
+    // a long floor is drawn only where it is in view. A small part's face
+    // stays whole, in its piece's cell.
     void Face(size_t index, const FaceBuild& face) {
         const LightmapFace& f = face.shape;
         const MaterialLook& look = *face.look;
-        const int nu = std::max(1, int(std::ceil(glm::length(f.u) / kChunkSize))),
-                  nv = std::max(1, int(std::ceil(glm::length(f.v) / kChunkSize)));
+        const bool detail = face.drawDistance > 0;
+        const int nu = detail ? 1 : std::max(1, int(std::ceil(glm::length(f.u) / kChunkSize))),
+                  nv = detail ? 1 : std::max(1, int(std::ceil(glm::length(f.v) / kChunkSize)));
         const uint32_t first = uint32_t(vertices.size() / kVertexFloats);
         const glm::vec3 n = f.normal;
         for (int j = 0; j <= nv; ++j)
@@ -111,7 +129,8 @@ struct MeshWriter {
                 const uint32_t a = first + uint32_t(j * (nu + 1) + i), b = a + 1,
                                c = a + uint32_t(nu + 1) + 1, d = a + uint32_t(nu + 1);
                 const glm::vec3 pa = At(a), pc = At(c);
-                ChunkBuild& chunk = chunks[KeyOf((pa + pc) * 0.5f)];
+                ChunkBuild& chunk =
+                    chunks[detail ? KeyOf(face.piece, face.drawDistance) : KeyOf((pa + pc) * 0.5f)];
                 BatchBuild& batch = chunk.batches[NormalKey{n.x, n.y, n.z}];
                 // Counter-clockwise about the normal, as the cube of the moving boxes.
                 batch.indices.insert(batch.indices.end(), {a, b, c, a, c, d});
@@ -123,6 +142,8 @@ struct MeshWriter {
                     chunk.lo = glm::min(chunk.lo, p);
                     chunk.hi = glm::max(chunk.hi, p);
                 }
+                chunk.piecesLo = glm::min(chunk.piecesLo, face.piece);
+                chunk.piecesHi = glm::max(chunk.piecesHi, face.piece);
             }
     }
 
@@ -207,8 +228,11 @@ void StaticWorldPass::Rebuild(const engine::RenderRegistry& registry, const Mate
         for (MeshRenderer* box : registry.staticMeshes()) {
             box->isVisible = false;
             FacesOf(*box, materials.Look(box->material), all);
-            // On screen is answered by the chunk its centre stands in.
-            builds[KeyOf(box->transform().TransformPoint(box->offset))].boxes.push_back(box);
+            // On screen is answered by the chunk its centre stands in, or
+            // for a small part by its piece's cell.
+            const ChunkKey key = box->drawDistance > 0 ? KeyOf(box->transform().position(), box->drawDistance)
+                                                       : KeyOf(box->transform().TransformPoint(box->offset));
+            builds[key].boxes.push_back(box);
         }
         for (const FaceBuild& face : all)
             if (!Covered(face.shape, rays)) faces.push_back(face);
@@ -242,6 +266,9 @@ void StaticWorldPass::Rebuild(const engine::RenderRegistry& registry, const Mate
         chunk.batchCount = int(batches_.size()) - chunk.firstBatch;
         chunk.centre = (build.lo + build.hi) * 0.5f;
         chunk.radius = chunk.batchCount == 0 ? 0 : glm::length(build.hi - build.lo) * 0.5f;
+        chunk.drawDistance = key.drawDistance;
+        chunk.piecesLo = build.piecesLo;
+        chunk.piecesHi = build.piecesHi;
         chunk.boxCount = int(build.boxes.size());
         chunk.boxes = std::move(build.boxes);
         chunks_.push_back(std::move(chunk));
@@ -261,7 +288,10 @@ void StaticWorldPass::Collect(glm::vec3 camera, const glm::mat4& viewProj, const
     const ViewCull view(viewProj);
     boxesInView_ = 0;
     for (Chunk& chunk : chunks_) {
-        const bool now = visible(chunk.centre, chunk.radius);
+        const bool near =
+            chunk.drawDistance <= 0 ||
+            glm::distance(camera, glm::clamp(camera, chunk.piecesLo, chunk.piecesHi)) <= chunk.drawDistance;
+        const bool now = near && visible(chunk.centre, chunk.radius);
         // The game asks whether a box is on screen; tell it only when that changes.
         if (now != chunk.visible)
             for (MeshRenderer* box : chunk.boxes) box->isVisible = now;

@@ -3,9 +3,11 @@
 // built when the static world changes: every face that can show is one quad
 // (cut only where it crosses a chunk of the floor plan) lit by its rectangle
 // of the lightmap, grouped in chunks, and in a chunk by the way the faces
-// turn. Faces another box covers whole are left out. Each frame only the
-// chunks in view are drawn, nearest first, and of them only the faces that
-// are on screen and turned to the camera.
+// turn. The small parts of furniture, which have a draw distance, are
+// grouped by their pieces in finer cells of their own. Faces another box
+// covers whole are left out. Each frame only the chunks in view (and the
+// cells near enough) are drawn, nearest first, and of them only the faces
+// that are on screen and turned to the camera.
 #include <functional>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -51,9 +53,13 @@ class StaticWorldPass {
         float plane = 0;
         int firstIndex = 0, indexCount = 0;
     };
+    // A chunk of the floor plan, or a cell of small parts, drawn only while
+    // one of its pieces' places lies within `drawDistance` (0: any).
     struct Chunk {
         glm::vec3 centre{0};
         float radius = 0;
+        float drawDistance = 0;
+        glm::vec3 piecesLo{0}, piecesHi{0};
         int firstBatch = 0, batchCount = 0, boxCount = 0;
         bool visible = false;
         std::vector<engine::MeshRenderer*> boxes;

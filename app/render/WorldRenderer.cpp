@@ -137,9 +137,12 @@ WorldStats WorldRenderer::Draw(Engine& eng, int width, int height, glm::ivec2 pi
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    stats.boxesDrawn = static_.Draw(viewProj, materials_, setLighting, stats.lampsOff > 0, stats.drawn) +
-                       boxes_.Draw(viewProj, materials_, setLighting, stats.drawn);
-    stats.figuresDrawn = figures_.Draw(viewProj, setLighting, stats.drawn);
+    stats.boxesDrawn = static_.Draw(viewProj, materials_, setLighting, stats.lampsOff > 0, stats.staticPass) +
+                       boxes_.Draw(viewProj, materials_, setLighting, stats.boxPass);
+    stats.figuresDrawn = figures_.Draw(viewProj, setLighting, stats.figurePass);
+    stats.drawn += stats.staticPass;
+    stats.drawn += stats.boxPass;
+    stats.drawn += stats.figurePass;
 
     stats.spritesDrawn = static_cast<int>(spriteData_.size() / kSpriteFloats);
     if (stats.spritesDrawn > 0) {

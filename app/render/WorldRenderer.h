@@ -31,7 +31,9 @@ struct WorldStats {
     int figuresDrawn = 0;
     int particlesDrawn = 0;
     int lampsOff = 0;
-    DrawCount drawn;
+    // All the world pass handed the GPU, and of it the static school's,
+    // the moving boxes' and the figures' share.
+    DrawCount drawn, staticPass, boxPass, figurePass;
     // Our own CPU time deciding what to draw (lights, culling, ordering,
     // instance data), without what the driver spends on the draws.
     double listsMs = 0;
@@ -50,6 +52,8 @@ class WorldRenderer {
     // What the main camera sees on a screen of `aspect`, in OpenGL's clip space.
     static glm::mat4 ViewProjection(const engine::Camera& camera, float aspect);
     const LightingStats& lighting() const { return lighting_.stats(); }
+    // The vertices of the static school's mesh.
+    size_t staticVertices() const { return static_.vertexCount(); }
     // The figures of the last frame drawn.
     const std::vector<DrawnFigure>& figures() const { return figures_.drawn(); }
     // Where a world box of the last frame drawn lies on screen; none when any

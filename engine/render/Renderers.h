@@ -21,9 +21,10 @@ class MeshRenderer : public RenderComponent {
     Color color = Color::white();
     std::string material = "wall";
     bool castsFog = true;
-    // A box that is not static is not drawn farther than this from the camera
-    // (0: at any distance): the small parts of props (legs, handles, books),
-    // lost in the fog by then.
+    // A box is not drawn farther than this from the camera (0: at any
+    // distance): the small parts of props (legs, handles, books), lost in the
+    // fog by then. The distance is its object's, so a piece's parts go
+    // together.
     float drawDistance = 0;
     // A box that never moves, turns or changes: a wall, a floor, furniture.
     // The renderer keeps it in the static world's lists and bakes its shadows

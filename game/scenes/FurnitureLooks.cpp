@@ -37,10 +37,13 @@ struct Frame {
     void Box(float a, float o, float y, float l, float h, float d, const char* material, Color colour) const {
         Add(a, o, y, l, h, d, material, colour)->SetStatic(true);
     }
-    // A small part (a leg, a handle, a book), drawn only near enough to see.
+    // A small part (a leg, a handle, a book): lit and drawn with the walls
+    // too, but only near enough to see.
     void Detail(float a, float o, float y, float l, float h, float d, const char* material,
                 Color colour) const {
-        Add(a, o, y, l, h, d, material, colour)->drawDistance = kDetailDistance;
+        engine::MeshRenderer* part = Add(a, o, y, l, h, d, material, colour);
+        part->SetStatic(true);
+        part->drawDistance = kDetailDistance;
     }
 
   private:

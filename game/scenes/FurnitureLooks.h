@@ -1,9 +1,9 @@
 #pragma once
 // What the school's furniture looks like, built from boxes on the object that
 // stands for each piece: the piece's collider stays the one box the level
-// gives, and the look fills that box with its parts. The main parts never
-// move, so they are lit and drawn with the walls; the small ones (legs,
-// handles, drawers, books) are drawn only near enough to see. A desk is a top on four legs with
+// gives, and the look fills that box with its parts. No part ever moves, so
+// all are lit and drawn with the walls, casting their shadows; the small ones
+// (legs, handles, drawers, books) only near enough to see. A desk is a top on four legs with
 // its chair tucked in on the side away from the teacher; a teacher's desk
 // has two pedestals of drawers; lockers are a row of narrow doors with vents
 // and handles; a shelf holds rows of books.
