@@ -15,15 +15,19 @@ namespace app {
 
 // A face as the lightmap sees it: the rectangle from `corner` along the edges
 // `u` and `v`, turned to `normal`. An emissive face (a lamp, a sign) is drawn
-// at full colour and gets no bake.
+// at full colour and gets no bake. A small face (a desk's leg, a book) gets
+// one texel, the light at its middle, read the same all over it.
 struct LightmapFace {
     glm::vec3 corner{0}, u{0}, v{0}, normal{0};
     bool emissive = false;
+    bool small = false;
 };
 
-// Where a face's texels lie in the atlas, gutter excluded.
+// Where a face's texels lie in the atlas, gutter excluded. A single texel
+// has no gutter: it is only ever read at its centre.
 struct LightmapRect {
     int x = 0, y = 0, w = 0, h = 0;
+    int Gutter() const;
 };
 
 struct Lightmap {

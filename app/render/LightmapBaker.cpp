@@ -1,6 +1,7 @@
 // Lays out and bakes the lightmap: each face's rectangle on a shelf of the
 // atlas with a one-texel gutter (a copy of its edge, so filtering never reads
-// a neighbour's light), then every texel lit by LightRays. Texels that lie
+// a neighbour's light; a small face's single texel, read only at its centre,
+// needs none), then every texel lit by LightRays. Texels that lie
 // inside another box (where a face meets a wall) take their open neighbours'
 // light, so a face's edge never darkens where it touches another.
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <numeric>
+#include <optional>
 
 #include "app/render/LightRays.h"
 #include "app/render/Lightmap.h"
@@ -18,7 +20,7 @@ namespace app {
 
 namespace {
 // Bump when the layout or the bake's rules change, so cached lightmaps are made again.
-constexpr uint32_t kLightmapVersion = 2;
+constexpr uint32_t kLightmapVersion = 3;
 // How far off its face, and in from its edges, a texel's light is found.
 constexpr float kLift = 0.02f;
 constexpr int kGutter = 1;
@@ -39,15 +41,15 @@ bool Shelve(Lightmap& map, int side) {
     int x = 0, y = 0, shelf = 0;
     for (size_t i : order) {
         LightmapRect& r = map.rects[i];
-        const int w = r.w + 2 * kGutter, h = r.h + 2 * kGutter;
+        const int w = r.w + 2 * r.Gutter(), h = r.h + 2 * r.Gutter();
         if (x + w > side) {
             x = 0;
             y += shelf;
             shelf = 0;
         }
         if (w > side || y + h > Lightmap::kMaxSide) return false;
-        r.x = x + kGutter;
-        r.y = y + kGutter;
+        r.x = x + r.Gutter();
+        r.y = y + r.Gutter();
         x += w;
         shelf = std::max(shelf, h);
     }
@@ -83,19 +85,35 @@ void FillSolid(Lightmap& map, const LightmapRect& r, std::vector<uint8_t>& solid
 
 // The gutter around a rectangle repeats its edge texels.
 void FillGutter(Lightmap& map, const LightmapRect& r) {
+    const int gutter = r.Gutter();
     auto copy = [&](int fromX, int fromY, int toX, int toY) {
         const size_t from = size_t(fromY) * size_t(map.width) + size_t(fromX),
                      to = size_t(toY) * size_t(map.width) + size_t(toX);
         std::copy_n(&map.light[from * 4], 4, &map.light[to * 4]);
         map.lamp[to] = map.lamp[from];
     };
-    for (int j = -kGutter; j < r.h + kGutter; ++j)
-        for (int i = -kGutter; i < r.w + kGutter; ++i) {
+    for (int j = -gutter; j < r.h + gutter; ++j)
+        for (int i = -gutter; i < r.w + gutter; ++i) {
             if (i >= 0 && j >= 0 && i < r.w && j < r.h) continue;
             copy(r.x + std::clamp(i, 0, r.w - 1), r.y + std::clamp(j, 0, r.h - 1), r.x + i, r.y + j);
         }
 }
+// Where a small face's light is found: its middle, or where that lies inside
+// another box, the first of its corners (drawn in a little) that does not.
+std::optional<glm::vec3> OpenPointOf(const LightmapFace& face, const LightRays& rays, glm::vec2 inset) {
+    const glm::vec2 spots[] = {
+        {0.5f, 0.5f}, inset, {1 - inset.x, inset.y}, {inset.x, 1 - inset.y}, 1.f - inset};
+    for (glm::vec2 st : spots) {
+        const glm::vec3 p = face.corner + face.u * st.x + face.v * st.y + face.normal * kLift;
+        if (!rays.Inside(p)) return p;
+    }
+    return std::nullopt;
+}
 }  // namespace
+
+int LightmapRect::Gutter() const {
+    return w == 1 && h == 1 ? 0 : kGutter;
+}
 
 glm::vec2 Lightmap::Uv(size_t face, float s, float t) const {
     const LightmapRect& r = rects[face];
@@ -111,9 +129,10 @@ Lightmap LayOutLightmap(std::span<const LightmapFace> faces) {
         double area = 0;
         for (size_t i = 0; i < faces.size(); ++i) {
             LightmapRect& r = map.rects[i];
-            r.w = faces[i].emissive ? 2 : TexelsAlong(glm::length(faces[i].u), texel);
-            r.h = faces[i].emissive ? 2 : TexelsAlong(glm::length(faces[i].v), texel);
-            area += double(r.w + 2 * kGutter) * double(r.h + 2 * kGutter);
+            const LightmapFace& f = faces[i];
+            r.w = f.small ? 1 : f.emissive ? 2 : TexelsAlong(glm::length(f.u), texel);
+            r.h = f.small ? 1 : f.emissive ? 2 : TexelsAlong(glm::length(f.v), texel);
+            area += double(r.w + 2 * r.Gutter()) * double(r.h + 2 * r.Gutter());
         }
         // A square-ish atlas: the narrowest power of two that holds the area.
         int side = 64;
@@ -137,6 +156,15 @@ void BakeLightmap(const LightScene& scene, std::span<const LightmapFace> faces, 
             const float lu = glm::length(face.u), lv = glm::length(face.v);
             const float insetU = lu > 0 ? std::min(0.5f, kLift / lu) : 0.5f,
                         insetV = lv > 0 ? std::min(0.5f, kLift / lv) : 0.5f;
+            if (face.small && !face.emissive) {
+                const size_t texel = size_t(r.y) * size_t(map.width) + size_t(r.x);
+                if (const auto p = OpenPointOf(face, rays, {insetU, insetV})) {
+                    const PointLight light = rays.At(*p, face.normal, scratch);
+                    std::copy_n(light.rgba, 4, &map.light[texel * 4]);
+                    map.lamp[texel] = light.lamp;
+                }
+                continue;
+            }
             for (int j = 0; j < r.h; ++j)
                 for (int i = 0; i < r.w; ++i) {
                     const size_t texel = size_t(r.y + j) * size_t(map.width) + size_t(r.x + i);
@@ -166,10 +194,11 @@ void BakeLightmap(const LightScene& scene, std::span<const LightmapFace> faces, 
 
 uint64_t LightmapKey(const LightScene& scene, std::span<const LightmapFace> faces) {
     std::vector<float> shapes;
-    shapes.reserve(faces.size() * 13);
+    shapes.reserve(faces.size() * 14);
     for (const LightmapFace& f : faces)
-        shapes.insert(shapes.end(), {f.corner.x, f.corner.y, f.corner.z, f.u.x, f.u.y, f.u.z, f.v.x, f.v.y,
-                                     f.v.z, f.normal.x, f.normal.y, f.normal.z, f.emissive ? 1.f : 0.f});
+        shapes.insert(shapes.end(),
+                      {f.corner.x, f.corner.y, f.corner.z, f.u.x, f.u.y, f.u.z, f.v.x, f.v.y, f.v.z,
+                       f.normal.x, f.normal.y, f.normal.z, f.emissive ? 1.f : 0.f, f.small ? 1.f : 0.f});
     const uint32_t version[] = {kLightmapVersion, uint32_t(faces.size())};
     return engine::Hash64Of(version, engine::Hash64Of(shapes, scene.Key()));
 }

@@ -53,7 +53,11 @@ void FacesOf(const MeshRenderer& box, const MaterialLook& look, std::vector<Face
             glm::vec3 u = r[ua] * size[ua], v = r[va] * size[va];
             if (side < 0) std::swap(u, v);
             const glm::vec3 corner = centre + n * (size[axis] * 0.5f) - (u + v) * 0.5f;
-            faces.push_back({{corner, u, v, n, look.emissive > 0}, colour, &look, piece, box.drawDistance});
+            faces.push_back({{corner, u, v, n, look.emissive > 0, box.drawDistance > 0},
+                             colour,
+                             &look,
+                             piece,
+                             box.drawDistance});
         }
 }
 
@@ -91,20 +95,32 @@ ChunkKey KeyOf(glm::vec3 p, float drawDistance = 0) {
     return {int(std::floor(p.x / size)), int(std::floor(p.z / size)), drawDistance};
 }
 
+// How many quads a face is cut into along its two edges: a long floor is
+// drawn only where it is in view; a small part's face stays whole, in its
+// piece's cell.
+glm::ivec2 CutsOf(const FaceBuild& face) {
+    if (face.drawDistance > 0) return {1, 1};
+    return {std::max(1, int(std::ceil(glm::length(face.shape.u) / kChunkSize))),
+            std::max(1, int(std::ceil(glm::length(face.shape.v) / kChunkSize)))};
+}
+
+size_t VerticesOf(const FaceBuild& face) {
+    const glm::ivec2 cuts = CutsOf(face);
+    return size_t(cuts.x + 1) * size_t(cuts.y + 1);
+}
+
 struct MeshWriter {
     std::vector<float>& vertices;
     std::map<ChunkKey, ChunkBuild>& chunks;
     const Lightmap& map;
 
-    // Writes face `index` as one quad, or, where it crosses chunks, a few:
-    // a long floor is drawn only where it is in view. A small part's face
-    // stays whole, in its piece's cell.
+    // Writes face `index` as its quads (CutsOf).
     void Face(size_t index, const FaceBuild& face) {
         const LightmapFace& f = face.shape;
         const MaterialLook& look = *face.look;
         const bool detail = face.drawDistance > 0;
-        const int nu = detail ? 1 : std::max(1, int(std::ceil(glm::length(f.u) / kChunkSize))),
-                  nv = detail ? 1 : std::max(1, int(std::ceil(glm::length(f.v) / kChunkSize)));
+        const glm::ivec2 cuts = CutsOf(face);
+        const int nu = cuts.x, nv = cuts.y;
         const uint32_t first = uint32_t(vertices.size() / kVertexFloats);
         const glm::vec3 n = f.normal;
         for (int j = 0; j <= nv; ++j)
@@ -237,16 +253,39 @@ void StaticWorldPass::Rebuild(const engine::RenderRegistry& registry, const Mate
         for (const FaceBuild& face : all)
             if (!Covered(face.shape, rays)) faces.push_back(face);
     }
-    std::vector<LightmapFace> shapes;
-    shapes.reserve(faces.size());
-    for (const FaceBuild& face : faces) shapes.push_back(face.shape);
-    // The texels live on the GPU only; nothing reads them back.
-    const Lightmap map = lighting.LightmapOf(shapes);
+    Lightmap map;
+    {
+        std::vector<LightmapFace> shapes;
+        shapes.reserve(faces.size());
+        for (const FaceBuild& face : faces) shapes.push_back(face.shape);
+        map = lighting.LightmapOf(shapes);
+    }
     UploadLightmap(map);
+    // The texels live on the GPU only; nothing reads them back, and the
+    // mesh needs only their layout.
+    map.light = {};
+    map.lamp = {};
+    size_t vertexCount = 0;
+    for (const FaceBuild& face : faces) vertexCount += VerticesOf(face);
     std::vector<float> vertices;
+    vertices.reserve(vertexCount * kVertexFloats);
     MeshWriter writer{vertices, builds, map};
     for (size_t i = 0; i < faces.size(); ++i) writer.Face(i, faces[i]);
+    vertices_ = vertices.size() / kVertexFloats;
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    // From here on only the GPU keeps the mesh, so a start holds one copy at a time.
+    vertices = {};
+    faces = {};
+    map = {};
+    size_t indexCount = 0;
+    for (const auto& [key, build] : builds)
+        for (const auto& [normal, batch] : build.batches) indexCount += batch.indices.size();
     std::vector<uint32_t> indices;
+    indices.reserve(indexCount);
     chunks_.clear();
     batches_.clear();
     for (auto& [key, build] : builds) {
@@ -261,6 +300,7 @@ void StaticWorldPass::Rebuild(const engine::RenderRegistry& registry, const Mate
             batch.normal = {normal[0], normal[1], normal[2]};
             batch.plane = faces.plane;
             indices.insert(indices.end(), faces.indices.begin(), faces.indices.end());
+            faces.indices = {};
             batches_.push_back(batch);
         }
         chunk.batchCount = int(batches_.size()) - chunk.firstBatch;
@@ -273,11 +313,7 @@ void StaticWorldPass::Rebuild(const engine::RenderRegistry& registry, const Mate
         chunk.boxes = std::move(build.boxes);
         chunks_.push_back(std::move(chunk));
     }
-    vertices_ = vertices.size() / kVertexFloats;
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
-                 GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
     glBindVertexArray(0);

@@ -69,24 +69,62 @@ TEST(Lightmap, TheLayoutGivesEveryFaceItsOwnTexelsInsideTheAtlas) {
     std::vector<LightmapFace> faces;
     for (int i = 0; i < 800; ++i) faces.push_back({{float(i) * 40, 0, 0}, {0, 0, 30}, {30, 0, 0}, {0, 1, 0}});
     faces.push_back({{0, 0, 0}, {0, 0, 0.01f}, {0.01f, 0, 0}, {0, 1, 0}});  // a sliver still gets 2 x 2
+    // Small parts' faces, a long one among them: one texel each, no gutter.
+    for (int i = 0; i < 50; ++i)
+        faces.push_back({{float(i), 0, 0}, {0, 0, 0.7f}, {0.03f, 0, 0}, {0, 1, 0}, false, true});
+    faces.push_back({{0, 0, 0}, {0, 0, 3}, {0.4f, 0, 0}, {0, 1, 0}, false, true});
     const Lightmap map = app::LayOutLightmap(faces);
     EXPECT_GT(map.texel, Lightmap::kTexel);
     ASSERT_LE(map.width, Lightmap::kMaxSide);
     ASSERT_LE(map.height, Lightmap::kMaxSide);
     std::vector<uint8_t> owner(map.TexelCount(), 0);
-    for (const app::LightmapRect& r : map.rects) {
-        ASSERT_GE(r.w, 2);
-        ASSERT_GE(r.h, 2);
+    for (size_t f = 0; f < faces.size(); ++f) {
+        const app::LightmapRect& r = map.rects[f];
+        const int g = faces[f].small ? 0 : 1;
+        if (faces[f].small) {
+            ASSERT_EQ(r.w, 1);
+            ASSERT_EQ(r.h, 1);
+            // Every corner reads the texel's centre.
+            EXPECT_EQ(map.Uv(f, 0, 0), map.Uv(f, 1, 1));
+            EXPECT_EQ(map.Uv(f, 0, 0), glm::vec2((float(r.x) + 0.5f) / float(map.width),
+                                                 (float(r.y) + 0.5f) / float(map.height)));
+        } else {
+            ASSERT_GE(r.w, 2);
+            ASSERT_GE(r.h, 2);
+        }
         // With its gutter, inside the atlas and nobody else's.
-        ASSERT_GE(r.x, 1);
-        ASSERT_GE(r.y, 1);
-        ASSERT_LE(r.x + r.w + 1, map.width);
-        ASSERT_LE(r.y + r.h + 1, map.height);
-        for (int y = r.y - 1; y < r.y + r.h + 1; ++y)
-            for (int x = r.x - 1; x < r.x + r.w + 1; ++x)
+        ASSERT_GE(r.x, g);
+        ASSERT_GE(r.y, g);
+        ASSERT_LE(r.x + r.w + g, map.width);
+        ASSERT_LE(r.y + r.h + g, map.height);
+        for (int y = r.y - g; y < r.y + r.h + g; ++y)
+            for (int x = r.x - g; x < r.x + r.w + g; ++x)
                 ASSERT_EQ(owner[size_t(y) * size_t(map.width) + size_t(x)]++, 0)
                     << "shared at " << x << "," << y;
     }
+}
+
+TEST(Lightmap, ASmallFaceHasTheLightOfItsMiddleOrWhereThatIsInsideABoxOfAnOpenCorner) {
+    Room room;
+    // A chair seat's top in the open, a leg's side in the desk's shadow, and
+    // a seat's top whose middle a post runs through.
+    room.faces.push_back({{3.8f, 0.45f, 4.8f}, {0, 0, 0.4f}, {0.4f, 0, 0}, {0, 1, 0}, false, true});
+    room.faces.push_back({{6.4f, 0.1f, 5}, {0, 0, 0.03f}, {0, 0.5f, 0}, {-1, 0, 0}, false, true});
+    room.scene.blockers.push_back({{2, 0.4f, 2}, {0.02f, 0.1f, 0.02f}});
+    room.faces.push_back({{1.8f, 0.45f, 1.8f}, {0, 0, 0.4f}, {0.4f, 0, 0}, {0, 1, 0}, false, true});
+    Lightmap map = app::LayOutLightmap(room.faces);
+    app::BakeLightmap(room.scene, room.faces, map, 2);
+    app::LightRays rays(room.scene);
+    app::LightRays::Scratch scratch = rays.NewScratch();
+    const uint8_t* seat = TexelAt(map, 4, 0.5f, 0.5f);
+    EXPECT_EQ(seat[0], rays.At({4, 0.47f, 5}, {0, 1, 0}, scratch).rgba[0]);
+    EXPECT_GT(seat[0], 30);
+    EXPECT_LT(TexelAt(map, 5, 0.5f, 0.5f)[0], seat[0] / 4);
+    // Its first corner, drawn in by the lift.
+    const uint8_t* pierced = TexelAt(map, 6, 0.5f, 0.5f);
+    EXPECT_GT(pierced[0], 0);
+    EXPECT_NEAR(pierced[0], rays.At({1.82f, 0.47f, 1.82f}, {0, 1, 0}, scratch).rgba[0], 1);
+    EXPECT_EQ(map.lamp[size_t(map.rects[6].y) * size_t(map.width) + size_t(map.rects[6].x)], 0);
 }
 
 TEST(Lightmap, TheCacheGivesBackTheBakeAndRefusesWhatNoBakeOfThisLayoutMakes) {
