@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <glm/gtc/packing.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
@@ -23,7 +26,24 @@ constexpr float kChunkSize = 16.f;  // world units of floor plan per chunk
 // to into finer cells of their own, so the cells beyond the parts' draw
 // distance are left out whole.
 constexpr float kDetailCell = 4.f;
-constexpr int kVertexFloats = 14;  // position 3, normal 3, uv + layer 3, colour 3, lightmap uv 2
+// A vertex of the mesh, packed where the precision allows: the mesh lives
+// for the whole run, and there are many small parts' faces.
+struct Vertex {
+    float position[3];
+    int8_t normal[4];        // 3 components at 1/127, a pad
+    float uv[3];             // along the face in material repeats, and the material's layer
+    uint16_t colour[4];      // 3 half floats, a pad
+    uint16_t lightmapUv[2];  // in steps of 1/65535 of the atlas, a thirtieth of a texel
+};
+static_assert(sizeof(Vertex) == 40);
+
+int8_t Snorm(float v) {
+    return int8_t(std::lround(std::clamp(v, -1.f, 1.f) * 127.f));
+}
+uint16_t Unorm16(float v) {
+    return uint16_t(std::lround(std::clamp(v, 0.f, 1.f) * 65535.f));
+}
+
 // How far outside a face another box must reach to count as covering it.
 constexpr float kCoverLift = 0.01f;
 
@@ -109,10 +129,23 @@ size_t VerticesOf(const FaceBuild& face) {
     return size_t(cuts.x + 1) * size_t(cuts.y + 1);
 }
 
+// Writes the faces' vertices into the bound vertex buffer a block at a time,
+// so the mesh is never held whole outside the GPU.
 struct MeshWriter {
-    std::vector<float>& vertices;
     std::map<ChunkKey, ChunkBuild>& chunks;
     const Lightmap& map;
+    std::vector<Vertex> vertices;  // the block not yet handed over
+    uint32_t handedOver = 0;
+
+    // Hands the block to the GPU once it is full enough, or with `all` whatever it holds.
+    void Flush(bool all) {
+        constexpr size_t kBlock = 4096;
+        if (vertices.empty() || (!all && vertices.size() < kBlock)) return;
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(size_t(handedOver) * sizeof(Vertex)),
+                        GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data());
+        handedOver += uint32_t(vertices.size());
+        vertices.clear();
+    }
 
     // Writes face `index` as its quads (CutsOf).
     void Face(size_t index, const FaceBuild& face) {
@@ -121,7 +154,8 @@ struct MeshWriter {
         const bool detail = face.drawDistance > 0;
         const glm::ivec2 cuts = CutsOf(face);
         const int nu = cuts.x, nv = cuts.y;
-        const uint32_t first = uint32_t(vertices.size() / kVertexFloats);
+        Flush(false);
+        const uint32_t first = handedOver + uint32_t(vertices.size());
         const glm::vec3 n = f.normal;
         for (int j = 0; j <= nv; ++j)
             for (int i = 0; i <= nu; ++i) {
@@ -137,8 +171,12 @@ struct MeshWriter {
                     uv = plane / look.repeat;
                 }
                 const glm::vec2 lm = map.Uv(index, s, t);
-                vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, float(look.layer),
-                                                 face.colour.x, face.colour.y, face.colour.z, lm.x, lm.y});
+                vertices.push_back({{p.x, p.y, p.z},
+                                    {Snorm(n.x), Snorm(n.y), Snorm(n.z), 0},
+                                    {uv.x, uv.y, float(look.layer)},
+                                    {glm::packHalf1x16(face.colour.x), glm::packHalf1x16(face.colour.y),
+                                     glm::packHalf1x16(face.colour.z), 0},
+                                    {Unorm16(lm.x), Unorm16(lm.y)}});
             }
         for (int j = 0; j < nv; ++j)
             for (int i = 0; i < nu; ++i) {
@@ -165,8 +203,8 @@ struct MeshWriter {
 
   private:
     glm::vec3 At(uint32_t vertex) const {
-        const float* v = &vertices[size_t(vertex) * kVertexFloats];
-        return {v[0], v[1], v[2]};
+        const float* p = vertices[vertex - handedOver].position;
+        return {p[0], p[1], p[2]};
     }
 };
 
@@ -195,13 +233,22 @@ bool StaticWorldPass::Init(std::string& error) {
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const int sizes[] = {3, 3, 3, 3, 2};
-    size_t offset = 0;
-    for (int i = 0; i < 5; ++i) {
+    struct Attribute {
+        GLint size;
+        GLenum type;
+        GLboolean normalized;
+        size_t offset;
+    };
+    const Attribute attributes[] = {{3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position)},
+                                    {3, GL_BYTE, GL_TRUE, offsetof(Vertex, normal)},
+                                    {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv)},
+                                    {3, GL_HALF_FLOAT, GL_FALSE, offsetof(Vertex, colour)},
+                                    {2, GL_UNSIGNED_SHORT, GL_TRUE, offsetof(Vertex, lightmapUv)}};
+    for (GLuint i = 0; i < 5; ++i) {
+        const Attribute& a = attributes[i];
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, kVertexFloats * sizeof(float),
-                              reinterpret_cast<void*>(offset * sizeof(float)));
-        offset += size_t(sizes[i]);
+        glVertexAttribPointer(i, a.size, a.type, a.normalized, sizeof(Vertex),
+                              reinterpret_cast<void*>(a.offset));
     }
     glBindVertexArray(0);
     return true;
@@ -240,18 +287,19 @@ void StaticWorldPass::Rebuild(const engine::RenderRegistry& registry, const Mate
     std::vector<FaceBuild> faces;
     {
         const LightRays rays(lighting.scene());
-        std::vector<FaceBuild> all;
+        std::vector<FaceBuild> six;
         for (MeshRenderer* box : registry.staticMeshes()) {
             box->isVisible = false;
-            FacesOf(*box, materials.Look(box->material), all);
+            six.clear();
+            FacesOf(*box, materials.Look(box->material), six);
+            for (const FaceBuild& face : six)
+                if (!Covered(face.shape, rays)) faces.push_back(face);
             // On screen is answered by the chunk its centre stands in, or
             // for a small part by its piece's cell.
             const ChunkKey key = box->drawDistance > 0 ? KeyOf(box->transform().position(), box->drawDistance)
                                                        : KeyOf(box->transform().TransformPoint(box->offset));
             builds[key].boxes.push_back(box);
         }
-        for (const FaceBuild& face : all)
-            if (!Covered(face.shape, rays)) faces.push_back(face);
     }
     Lightmap map;
     {
@@ -267,18 +315,16 @@ void StaticWorldPass::Rebuild(const engine::RenderRegistry& registry, const Mate
     map.lamp = {};
     size_t vertexCount = 0;
     for (const FaceBuild& face : faces) vertexCount += VerticesOf(face);
-    std::vector<float> vertices;
-    vertices.reserve(vertexCount * kVertexFloats);
-    MeshWriter writer{vertices, builds, map};
-    for (size_t i = 0; i < faces.size(); ++i) writer.Face(i, faces[i]);
-    vertices_ = vertices.size() / kVertexFloats;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * sizeof(Vertex)), nullptr, GL_STATIC_DRAW);
+    {
+        MeshWriter writer{builds, map, {}, 0};
+        for (size_t i = 0; i < faces.size(); ++i) writer.Face(i, faces[i]);
+        writer.Flush(true);
+        vertices_ = writer.handedOver;
+    }
     glBindVertexArray(0);
-    // From here on only the GPU keeps the mesh, so a start holds one copy at a time.
-    vertices = {};
     faces = {};
     map = {};
     size_t indexCount = 0;
