@@ -1,23 +1,13 @@
 #!/usr/bin/env python3
 """The layer checker on small trees: a cycle is refused with its folders and
 the include lines that close it; includes that only point down pass."""
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "check_layers.py")
+from checker_tree import run_checker
 
 
 def check(files):
-    with tempfile.TemporaryDirectory() as repo:
-        for path, text in files.items():
-            full = os.path.join(repo, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w", encoding="utf-8") as out:
-                out.write(text)
-        return subprocess.run([sys.executable, CHECKER, repo], capture_output=True, text=True)
+    return run_checker("check_layers.py", files)
 
 
 class CheckLayersTest(unittest.TestCase):

@@ -2,25 +2,13 @@
 """The thread checker on small trees: each way of starting a thread in code
 the browser compiles is named with its file and line; the worker pool, the
 native-only executables, comments, strings and std::this_thread pass."""
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "check_threads.py")
+from checker_tree import run_checker
 
 
 def check(files):
-    with tempfile.TemporaryDirectory() as repo:
-        for folder in ("app", "engine", "game"):
-            os.makedirs(os.path.join(repo, folder))
-        for path, text in files.items():
-            full = os.path.join(repo, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w", encoding="utf-8") as out:
-                out.write(text)
-        return subprocess.run([sys.executable, CHECKER, repo], capture_output=True, text=True)
+    return run_checker("check_threads.py", files)
 
 
 class CheckThreadsTest(unittest.TestCase):
