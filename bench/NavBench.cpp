@@ -8,7 +8,7 @@
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshCache.h"
-#include "game/scenes/LevelLoader.h"
+#include "game/content/LevelLoader.h"
 #include "game/scenes/LevelNavGeometry.h"
 
 using namespace engine;

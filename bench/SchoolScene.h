@@ -9,8 +9,8 @@
 #include "bench/ScratchDataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "game/content/GameContent.h"
 #include "game/player/PlayerController.h"
-#include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 
 namespace bench {

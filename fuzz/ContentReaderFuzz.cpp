@@ -11,12 +11,12 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/content/ContentReader.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/menu/LeaderBoardFile.h"
-#include "game/quiz/QuizContentFile.h"
-#include "game/run/TuningFile.h"
-#include "game/scenes/ItemCatalogueFile.h"
-#include "game/scenes/ItemPlacementFile.h"
-#include "game/scenes/LevelLoader.h"
+#include "game/content/ItemCatalogueFile.h"
+#include "game/content/ItemPlacementFile.h"
+#include "game/content/LeaderBoardFile.h"
+#include "game/content/LevelLoader.h"
+#include "game/content/QuizContentFile.h"
+#include "game/content/TuningFile.h"
 #include "game/services/AdConfig.h"
 
 namespace {

@@ -1,30 +1,48 @@
 #!/usr/bin/env python3
-"""Fails when the folders of game/ include each other in a cycle.
+"""Fails when a folder of game/ includes one it may not.
 
-Every folder of game/ is one layer and includes only the layers below it
-(ARCHITECTURE.md lists them from the top). A cycle means two layers lean on
-each other, so neither can be built, tested or understood without the other.
-The message names the folders of one cycle and, for each step of it, one
-include line that makes that step.
+game/ stands in tiers (ARCHITECTURE.md draws them):
+- the model at the bottom: it includes only the model (and the engine);
+- the features side by side above it: each includes only itself and the
+  model, never another feature; what one feature offers another is a port;
+- content/, the content readers: the model and the features;
+- scenes/, which assembles everything: any folder.
+No two folders may include each other, even round a longer cycle. Each
+message names the offending include line (file:line and the include).
 
-Usage: check_layers.py [REPO]   (the repository root; default: this tree)
+Usage: check_layers.py [--counts] [REPO]   (the repository root; default: this tree)
+--counts also prints the arrows between folders, the floors (the longest
+chain of arrows, counted in folders) and every include from one feature into
+another.
 """
 import os
 import re
 import sys
 
+MODEL = {"foundation", "run", "items", "services", "ports", "widgets"}
+FEATURES = {"cast", "player", "world", "quiz", "hud", "menu"}
+TIERS = {**{f: "model" for f in MODEL}, **{f: "feature" for f in FEATURES}, "content": "content",
+         "scenes": "scenes"}
+# What each tier may include besides its own folder.
+ALLOWED = {
+    "model": {"model"},
+    "feature": {"model"},
+    "content": {"model", "feature"},
+    "scenes": {"model", "feature", "content"},
+}
+
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"game/([^/"]+)/[^"]*"', re.MULTILINE)
 
 
-def include_graph(game_dir):
-    """folder -> {included folder: first include line that reaches it}."""
-    graph = {}
-    for root, _, files in os.walk(game_dir):
+def include_lines(game_dir):
+    """Every include of another folder: (folder, included folder, "file:line: #include ...")."""
+    found = []
+    for root, dirs, files in os.walk(game_dir):
+        dirs.sort()
         rel = os.path.relpath(root, game_dir)
         if rel == ".":
-            continue  # files at the top of game/ belong to no layer
+            continue  # files at the top of game/ belong to no folder
         folder = rel.split(os.sep)[0]
-        edges = graph.setdefault(folder, {})
         for name in sorted(files):
             if not name.endswith((".h", ".cpp")):
                 continue
@@ -33,11 +51,35 @@ def include_graph(game_dir):
                 text = source.read()
             for match in INCLUDE.finditer(text):
                 target = match.group(1)
-                if target == folder or target in edges:
+                if target == folder:
                     continue
                 line = text.count("\n", 0, match.start()) + 1
                 where = os.path.relpath(path, os.path.dirname(game_dir))
-                edges[target] = f"{where}:{line}: {match.group(0).strip()}"
+                found.append((folder, target, f"{where}:{line}: {match.group(0).strip()}"))
+    return found
+
+
+def folders_of(game_dir):
+    return sorted(d for d in os.listdir(game_dir) if os.path.isdir(os.path.join(game_dir, d)))
+
+
+def tier_faults(folders, lines):
+    faults = [f"game/{f}/ belongs to no tier: add it to check_layers.py and ARCHITECTURE.md"
+              for f in folders if f not in TIERS]
+    for here, there, where in lines:
+        if here not in TIERS or there not in TIERS:
+            continue
+        if TIERS[there] not in ALLOWED[TIERS[here]]:
+            what = "another feature" if TIERS[here] == TIERS[there] == "feature" else f"the {TIERS[there]} tier"
+            faults.append(f"{where}  ({TIERS[here]} {here}/ includes {what}: {there}/)")
+    return faults
+
+
+def graph_of(lines):
+    """folder -> {included folder: first include line that reaches it}."""
+    graph = {}
+    for here, there, where in lines:
+        graph.setdefault(here, {}).setdefault(there, where)
     return graph
 
 
@@ -68,18 +110,50 @@ def find_cycle(graph):
     return None
 
 
+def floors(graph, folders):
+    """The longest chain of arrows, counted in folders (an acyclic graph)."""
+    height = {}
+
+    def of(folder):
+        if folder not in height:
+            height[folder] = 1 + max((of(t) for t in graph.get(folder, {})), default=0)
+        return height[folder]
+
+    return max((of(f) for f in folders), default=0)
+
+
+def print_counts(folders, graph, lines):
+    arrows = sum(len(targets) for targets in graph.values())
+    across = [where for here, there, where in lines
+              if here in FEATURES and there in FEATURES]
+    print(f"game folders: {len(folders)}, arrows between them: {arrows}, floors: {floors(graph, folders)}")
+    print(f"include lines from one feature into another: {len(across)}")
+    for where in across:
+        print(f"  {where}")
+
+
 def main(argv):
-    repo = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    graph = include_graph(os.path.join(repo, "game"))
+    args = [a for a in argv[1:] if a != "--counts"]
+    repo = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    game_dir = os.path.join(repo, "game")
+    folders = folders_of(game_dir)
+    lines = include_lines(game_dir)
+    graph = graph_of(lines)
     cycle = find_cycle(graph)
-    if not cycle:
-        print(f"game layers: no include cycle between {len(graph)} folders")
+    if "--counts" in argv[1:] and not cycle:
+        print_counts(folders, graph, lines)
+    faults = tier_faults(folders, lines)
+    if cycle:
+        faults.append("include cycle " + " -> ".join(cycle))
+        faults += [f"  {here} -> {there}: {graph[here][there]}" for here, there in zip(cycle, cycle[1:])]
+    if not faults:
+        print(f"game layers: {len(folders)} folders in their tiers, no include across features, no cycle")
         return 0
-    print("game layers: include cycle " + " -> ".join(cycle), file=sys.stderr)
-    for here, there in zip(cycle, cycle[1:]):
-        print(f"  {here} -> {there}: {graph[here][there]}", file=sys.stderr)
-    print("Move the code down a layer, or reach the higher layer through an interface that lives below.",
-          file=sys.stderr)
+    print("game layers:", file=sys.stderr)
+    for fault in faults:
+        print(f"  {fault}", file=sys.stderr)
+    print("A feature reaches another through a port in game/ports (handed over as a Peer, or its static\n"
+          "Instance()); code that two features share moves down into the model.", file=sys.stderr)
     return 1
 
 

@@ -46,7 +46,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/nav/NavMesh.h"
-#include "game/scenes/GameContent.h"
+#include "game/content/GameContent.h"
 
 namespace game {
 class Door;

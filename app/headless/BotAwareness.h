@@ -22,7 +22,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/scenes/GameContent.h"
+#include "game/content/GameContent.h"
 
 namespace engine {
 class Component;

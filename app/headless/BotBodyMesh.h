@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/nav/NavMesh.h"
-#include "game/scenes/GameContent.h"
+#include "game/content/GameContent.h"
 
 namespace app::BotBodyMesh {
 

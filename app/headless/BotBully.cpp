@@ -10,9 +10,9 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/cast/Bully.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemObject.h"
-#include "game/npcs/Bully.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/PatrolNode.h"
 

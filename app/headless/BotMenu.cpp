@@ -8,11 +8,11 @@
 #include "game/foundation/PlayerData.h"
 #include "game/hud/HudScreenBuilder.h"
 #include "game/hud/ItemSlot.h"
-#include "game/hud/ScreenCanvas.h"
 #include "game/hud/UIManager.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuPaths.h"
 #include "game/run/SceneIndices.h"
+#include "game/widgets/ScreenCanvas.h"
 
 namespace app {
 

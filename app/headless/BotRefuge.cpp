@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/headless/BotRoute.h"
-#include "game/ai/SightLine.h"
+#include "game/cast/SightLine.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/PatrolNode.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/npcs/Sweeper.h"
+#include "game/cast/Sweeper.h"
 #include "game/player/PlayerController.h"
 #include "game/run/GameplayCore.h"
 

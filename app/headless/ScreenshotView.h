@@ -9,7 +9,7 @@
 
 #include "app/render/ScreenBox.h"
 #include "engine/core/Engine.h"
-#include "game/scenes/LevelData.h"
+#include "game/content/LevelData.h"
 
 namespace app {
 

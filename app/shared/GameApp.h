@@ -17,7 +17,7 @@
 #include "app/shared/InputTape.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFolderLock.h"
-#include "game/scenes/GameContent.h"
+#include "game/content/GameContent.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include "game/foundation/ClickBinding.h"
 #include "game/hud/HudScreenBuilder.h"
-#include "game/hud/HudWidgets.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-using namespace HudWidgets;
+using namespace ScreenWidgets;
 namespace ui = engine::ui;
 
 constexpr Color kBlood{0.85f, 0.08f, 0.06f, 1};

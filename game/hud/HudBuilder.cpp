@@ -5,9 +5,9 @@
 #include "game/hud/EndScreensBuilder.h"
 #include "game/hud/HudCountersBuilder.h"
 #include "game/hud/HudKeys.h"
-#include "game/hud/HudNotice.h"
 #include "game/hud/HudScreenBuilder.h"
 #include "game/hud/ScreenFade.h"
+#include "game/widgets/HudNotice.h"
 
 namespace game {
 

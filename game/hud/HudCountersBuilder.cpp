@@ -4,14 +4,14 @@
 #include "game/hud/FpsDisplay.h"
 #include "game/hud/GameTimerDisplay.h"
 #include "game/hud/HudScreenBuilder.h"
-#include "game/hud/HudWidgets.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace game {
 
 namespace {
 
 using engine::Color;
-using namespace HudWidgets;
+using namespace ScreenWidgets;
 namespace ui = engine::ui;
 
 constexpr Color kShade{0, 0, 0, 0.45f};

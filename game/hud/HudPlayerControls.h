@@ -8,8 +8,8 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRef.h"
 #include "game/hud/OnScreenJoystick.h"
-#include "game/player/DragComponent.h"
 #include "game/ports/IPlayerController.h"
+#include "game/widgets/DragComponent.h"
 
 namespace game {
 

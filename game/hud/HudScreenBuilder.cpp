@@ -4,10 +4,10 @@
 
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "game/hud/GumOverlayBuilder.h"
-#include "game/hud/HudWidgets.h"
 #include "game/hud/ItemSlot.h"
 #include "game/hud/OnScreenJoystick.h"
 #include "game/run/UIDefine.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-using namespace HudWidgets;
+using namespace ScreenWidgets;
 namespace ui = engine::ui;
 
 constexpr Color kShade{0, 0, 0, 0.45f};

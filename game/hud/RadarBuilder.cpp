@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/hud/HudScreenBuilder.h"
-#include "game/hud/HudWidgets.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ namespace {
 
 using engine::Color;
 namespace ui = engine::ui;
-using namespace HudWidgets;
+using namespace ScreenWidgets;
 
 constexpr Color kShade{0, 0, 0, 0.45f};
 

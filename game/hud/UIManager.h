@@ -23,11 +23,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRef.h"
-#include "game/foundation/IHud.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/hud/HudInteraction.h"
-#include "game/hud/HudNotice.h"
 #include "game/hud/HudPauseMenu.h"
 #include "game/hud/HudPlayerControls.h"
 #include "game/hud/HudRunOverlays.h"
@@ -37,9 +35,11 @@
 #include "game/hud/ViewCovers.h"
 #include "game/items/IInteractable.h"
 #include "game/items/IItemInteractor.h"
-#include "game/player/DragComponent.h"
+#include "game/ports/IHud.h"
 #include "game/ports/IPlayerController.h"
 #include "game/ports/IPlayerHud.h"
+#include "game/widgets/DragComponent.h"
+#include "game/widgets/HudNotice.h"
 
 namespace game {
 

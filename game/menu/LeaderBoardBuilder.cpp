@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/hud/HudWidgets.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-using namespace HudWidgets;
+using namespace ScreenWidgets;
 namespace ui = engine::ui;
 
 constexpr float kWindowWidth = 1500, kWindowHeight = 1040;

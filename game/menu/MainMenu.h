@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRef.h"
-#include "game/hud/HudNotice.h"
 #include "game/menu/ItemInStore.h"
+#include "game/widgets/HudNotice.h"
 
 namespace game {
 

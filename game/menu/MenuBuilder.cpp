@@ -4,9 +4,6 @@
 #include "engine/storage/Prefs.h"
 #include "game/foundation/ClickBinding.h"
 #include "game/foundation/ItemIdentity.h"
-#include "game/hud/PlayerCoinStream.h"
-#include "game/hud/ScreenCanvas.h"
-#include "game/hud/ScreenPanel.h"
 #include "game/menu/Expulsion.h"
 #include "game/menu/GameModeText.h"
 #include "game/menu/LeaderBoardBuilder.h"
@@ -18,6 +15,9 @@
 #include "game/menu/StoreScreenBuilder.h"
 #include "game/services/AnalyticsEventLogger.h"
 #include "game/services/RewardAdsFailedListener.h"
+#include "game/widgets/PlayerCoinStream.h"
+#include "game/widgets/ScreenCanvas.h"
+#include "game/widgets/ScreenPanel.h"
 
 namespace game {
 

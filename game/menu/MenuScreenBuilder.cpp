@@ -7,8 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/ClickBinding.h"
-#include "game/hud/HudWidgets.h"
 #include "game/menu/MenuPaths.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 namespace ui = engine::ui;
-using namespace HudWidgets;
+using namespace ScreenWidgets;
 
 constexpr Color kShade{0, 0, 0, 0.45f};
 

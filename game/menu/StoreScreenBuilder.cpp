@@ -1,9 +1,9 @@
 #include "game/menu/StoreScreenBuilder.h"
 
 #include "engine/ui/GridLayoutGroup.h"
-#include "game/hud/HudWidgets.h"
 #include "game/menu/MenuPaths.h"
 #include "game/menu/MenuScreenBuilder.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ namespace {
 
 using engine::Color;
 namespace ui = engine::ui;
-using namespace HudWidgets;
+using namespace ScreenWidgets;
 
 constexpr engine::Vector2 kTopLeft{0, 1};
 

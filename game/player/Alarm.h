@@ -1,11 +1,11 @@
 #pragma once
 // Throws a ringing alarm clock ahead of the player, to lure the head teacher.
 #include "engine/core/Scene.h"
-#include "game/foundation/IPlayer.h"
-#include "game/foundation/IWorldQueries.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/items/SelfInteractItem.h"
+#include "game/ports/IPlayer.h"
+#include "game/ports/IWorldQueries.h"
 
 namespace game {
 

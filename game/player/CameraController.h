@@ -10,8 +10,8 @@
 #include "engine/render/Renderers.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "game/player/DragComponent.h"
 #include "game/ports/ICameraController.h"
+#include "game/widgets/DragComponent.h"
 
 namespace game {
 

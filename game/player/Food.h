@@ -1,10 +1,10 @@
 #pragma once
 // Eating makes running free of stamina for a while. Always of the Food kind,
 // whatever key the catalogue files it under.
-#include "game/foundation/IPlayer.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/items/SelfInteractItem.h"
+#include "game/ports/IPlayer.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/math/Vector.h"
 #include "game/player/CameraController.h"
 #include "game/player/Character.h"
-#include "game/player/DragComponent.h"
 #include "game/player/PlayerController.h"
+#include "game/widgets/DragComponent.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Cuts the jump rope, or frees the player from a pin; otherwise they are used
 // on a target like any item, or wasted.
-#include "game/foundation/IPlayer.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/items/SelfInteractItem.h"
 #include "game/ports/IFirstPrize.h"
+#include "game/ports/IPlayer.h"
 #include "game/ports/IPlaytime.h"
 
 namespace game {

@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRef.h"
-#include "game/foundation/IPlayer.h"
 #include "game/foundation/MovingObject.h"
 #include "game/foundation/Peer.h"
 #include "game/ports/ICameraController.h"
+#include "game/ports/IPlayer.h"
 #include "game/ports/IPlayerHud.h"
 
 namespace game {

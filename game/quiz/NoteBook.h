@@ -10,11 +10,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/foundation/IPlayer.h"
-#include "game/foundation/IWorldQueries.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/items/IInteractable.h"
+#include "game/ports/IPlayer.h"
+#include "game/ports/IWorldQueries.h"
 
 namespace game {
 

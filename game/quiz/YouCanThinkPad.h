@@ -18,10 +18,10 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetRef.h"
-#include "game/foundation/IPlayer.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/foundation/ValueKeyPair.h"
+#include "game/ports/IPlayer.h"
 
 namespace game {
 

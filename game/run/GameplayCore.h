@@ -14,11 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/foundation/FakeMap.h"
-#include "game/foundation/IHud.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/foundation/ValueKeyPair.h"
 #include "game/items/Item.h"
+#include "game/ports/IHud.h"
 #include "game/run/Room.h"
 
 namespace game {

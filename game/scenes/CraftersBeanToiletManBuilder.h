@@ -3,8 +3,8 @@
 // (with the template of their panic copies) and Bean (with his flying gum)
 // wait with the other characters until the first wrong answer; the toilet
 // man stands in the toilets from the start and wakes at that answer himself.
+#include "game/content/GameContent.h"
 #include "game/run/GameplayCore.h"
-#include "game/scenes/GameContent.h"
 #include "game/scenes/SchoolCast.h"
 #include "game/scenes/SchoolScene.h"
 

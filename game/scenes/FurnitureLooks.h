@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-#include "game/scenes/LevelData.h"
+#include "game/content/LevelData.h"
 
 namespace game::FurnitureLooks {
 

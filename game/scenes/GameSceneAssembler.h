@@ -1,8 +1,8 @@
 #pragma once
 // Puts the game's behaviour onto the school the builder made: the run core,
 // the player and the view, the characters, the quiz and the screens.
+#include "game/content/GameContent.h"
 #include "game/run/GlobalData.h"
-#include "game/scenes/GameContent.h"
 #include "game/scenes/SchoolScene.h"
 #include "game/world/LockedDoor.h"
 

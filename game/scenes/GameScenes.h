@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "game/content/GameContent.h"
 #include "game/run/SceneIndices.h"
-#include "game/scenes/GameContent.h"
 
 namespace game {
 

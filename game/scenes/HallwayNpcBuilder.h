@@ -5,9 +5,9 @@
 // characters who wait for the first wrong answer).
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/GameObject.h"
-#include "game/npcs/Bully.h"
-#include "game/npcs/Sweeper.h"
-#include "game/scenes/LevelData.h"
+#include "game/cast/Bully.h"
+#include "game/cast/Sweeper.h"
+#include "game/content/LevelData.h"
 #include "game/scenes/SchoolScene.h"
 
 namespace game {

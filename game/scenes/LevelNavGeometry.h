@@ -4,7 +4,7 @@
 // gaps the walls leave, so doors open or shut never change the mesh; props
 // are left out because a run may switch them on or off.
 #include "engine/nav/NavGeometry.h"
-#include "game/scenes/LevelData.h"
+#include "game/content/LevelData.h"
 
 namespace game {
 

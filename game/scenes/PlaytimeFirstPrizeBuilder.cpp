@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/npcs/FirstPrize.h"
-#include "game/npcs/Playtime.h"
+#include "game/cast/FirstPrize.h"
+#include "game/cast/Playtime.h"
 #include "game/scenes/SchoolCharacters.h"
 
 namespace game::PlaytimeFirstPrizeBuilder {

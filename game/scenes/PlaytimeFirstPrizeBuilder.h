@@ -3,8 +3,8 @@
 // with its figure, its voice and its lines from the clip library, its speed
 // and the start node the level gives it. They wait with the other characters
 // until the first wrong answer, and a bought expulsion may remove either.
+#include "game/content/GameContent.h"
 #include "game/run/GameplayCore.h"
-#include "game/scenes/GameContent.h"
 #include "game/scenes/SchoolCast.h"
 #include "game/scenes/SchoolScene.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Figure.h"
-#include "game/scenes/LevelData.h"
+#include "game/content/LevelData.h"
 
 namespace game::PropModels {
 

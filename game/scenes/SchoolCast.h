@@ -4,12 +4,12 @@
 // radar, the scissors) and for handing each character its own.
 #include <vector>
 
-#include "game/ai/Gorvo.h"
-#include "game/ai/NpcPatrol.h"
-#include "game/npcs/FirstPrize.h"
-#include "game/npcs/Playtime.h"
-#include "game/npcs/Principal.h"
-#include "game/npcs/ToiletMan.h"
+#include "game/cast/FirstPrize.h"
+#include "game/cast/Gorvo.h"
+#include "game/cast/NpcPatrol.h"
+#include "game/cast/Playtime.h"
+#include "game/cast/Principal.h"
+#include "game/cast/ToiletMan.h"
 
 namespace game {
 

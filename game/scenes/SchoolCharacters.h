@@ -6,10 +6,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/ai/NpcPatrol.h"
+#include "game/cast/NpcPatrol.h"
+#include "game/content/GameContent.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/PatrolNode.h"
-#include "game/scenes/GameContent.h"
 #include "game/scenes/SchoolScene.h"
 
 namespace game::SchoolCharacters {

@@ -3,7 +3,7 @@
 // furniture as static box colliders on their layers (with their looks for the
 // renderer), and the volumes of the not-the-hall layer.
 #include "engine/core/GameObject.h"
-#include "game/scenes/LevelData.h"
+#include "game/content/LevelData.h"
 
 namespace game {
 

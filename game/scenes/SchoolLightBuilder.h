@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/scenes/LevelData.h"
+#include "game/content/LevelData.h"
 
 namespace game {
 

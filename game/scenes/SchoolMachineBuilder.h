@@ -8,8 +8,8 @@
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Scene.h"
-#include "game/foundation/IPlayer.h"
 #include "game/items/ItemDefine.h"
+#include "game/ports/IPlayer.h"
 #include "game/scenes/SchoolScene.h"
 #include "game/world/GlobalSound.h"
 

@@ -4,7 +4,7 @@
 // the navigation mesh (from the cache when the level has not changed). The
 // level must outlive the scene: SchoolDoor points into it.
 #include "engine/core/Engine.h"
-#include "game/scenes/LevelData.h"
+#include "game/content/LevelData.h"
 #include "game/scenes/SchoolScene.h"
 
 namespace game {

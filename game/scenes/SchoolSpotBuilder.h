@@ -4,7 +4,7 @@
 // spots, exits, machines (with the body that stands in the way), where each character begins, the detention
 // spot, the player's start, and the props of the random groups.
 #include "engine/core/GameObject.h"
-#include "game/scenes/LevelData.h"
+#include "game/content/LevelData.h"
 #include "game/scenes/SchoolScene.h"
 
 namespace game {

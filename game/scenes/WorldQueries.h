@@ -2,7 +2,7 @@
 // Answers the run's world questions (where a thrown alarm clock lands, whether
 // a notebook is hidden from the player) with the physics of the scene.
 #include "engine/core/Component.h"
-#include "game/foundation/IWorldQueries.h"
+#include "game/ports/IWorldQueries.h"
 
 namespace game {
 

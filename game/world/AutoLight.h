@@ -15,10 +15,10 @@
 #include "engine/core/Component.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderers.h"
-#include "game/foundation/IPlayer.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/foundation/TimerHandle.h"
+#include "game/ports/IPlayer.h"
 
 namespace game {
 

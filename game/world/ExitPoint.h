@@ -2,10 +2,10 @@
 // The way out. Once every notebook of a story run is in, it reminds the player
 // to come every 2 s and wins the run when the player steps within reach.
 #include "engine/core/Component.h"
-#include "game/foundation/IHud.h"
-#include "game/foundation/IPlayer.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
+#include "game/ports/IHud.h"
+#include "game/ports/IPlayer.h"
 
 namespace game {
 

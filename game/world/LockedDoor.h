@@ -4,10 +4,10 @@
 // detention and swings the office door open.
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
-#include "game/foundation/IPlayer.h"
 #include "game/foundation/Peer.h"
 #include "game/foundation/PeerCheck.h"
 #include "game/items/IItemInteractor.h"
+#include "game/ports/IPlayer.h"
 #include "game/world/Door.h"
 
 namespace game {

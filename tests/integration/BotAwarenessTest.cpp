@@ -11,7 +11,7 @@
 #include "app/headless/BotRoute.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#include "game/ai/Gorvo.h"
+#include "game/cast/Gorvo.h"
 #include "game/player/CameraController.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/GlobalData.h"

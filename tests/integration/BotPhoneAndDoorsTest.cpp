@@ -13,7 +13,7 @@
 #include "app/headless/BotPhone.h"
 #include "app/headless/BotRoute.h"
 #include "engine/core/Time.h"
-#include "game/ai/Gorvo.h"
+#include "game/cast/Gorvo.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemDefine.h"
 #include "game/run/GameplayCore.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "game/ports/IPlayerHud.h"
-#include "tests/game/PlayerTestWorld.h"
+#include "tests/game/player/PlayerTestWorld.h"
 #include "tests/integration/AiSchoolScene.h"
 #include "tests/support/TestEngine.h"
 

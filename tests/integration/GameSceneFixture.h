@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/nav/NavSystem.h"
+#include "game/content/GameContent.h"
 #include "game/player/PlayerController.h"
-#include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/TestEngine.h"
 

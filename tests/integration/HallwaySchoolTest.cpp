@@ -12,10 +12,10 @@
 
 #include "engine/render/Figure.h"
 #include "engine/render/Renderers.h"
+#include "game/content/LevelLoader.h"
 #include "game/items/AnyItem.h"
 #include "game/ports/IPlayerHud.h"
-#include "game/scenes/LevelLoader.h"
-#include "tests/game/PlayerTestWorld.h"
+#include "tests/game/player/PlayerTestWorld.h"
 #include "tests/integration/AiSchoolScene.h"
 #include "tests/support/TestEngine.h"
 

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/ai/Gorvo.h"
+#include "game/cast/Gorvo.h"
+#include "game/content/GameContent.h"
 #include "game/hud/UIManager.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemDefine.h"
 #include "game/player/PlayerController.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/PatrolNode.h"
-#include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 #include "game/world/AlarmClock.h"
 #include "game/world/GlobalSound.h"

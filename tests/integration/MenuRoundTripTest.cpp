@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "game/hud/ScreenCanvas.h"
 #include "game/hud/UIManager.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuPaths.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/GlobalData.h"
 #include "game/services/ServiceManager.h"
+#include "game/widgets/ScreenCanvas.h"
 #include "tests/integration/GameSceneFixture.h"
 
 using namespace game;

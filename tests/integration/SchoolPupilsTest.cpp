@@ -7,10 +7,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "game/ai/Gorvo.h"
+#include "game/cast/Bean.h"
+#include "game/cast/Gorvo.h"
+#include "game/cast/ToiletMan.h"
 #include "game/items/Inventory.h"
-#include "game/npcs/Bean.h"
-#include "game/npcs/ToiletMan.h"
 #include "game/run/GameplayCore.h"
 #include "tests/integration/GameSceneFixture.h"
 

@@ -8,7 +8,7 @@ import tempfile
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
 
 
-def run_checker(checker, files):
+def run_checker(checker, files, *options):
     with tempfile.TemporaryDirectory() as repo:
         for folder in ("app", "engine", "game"):
             os.makedirs(os.path.join(repo, folder))
@@ -17,4 +17,4 @@ def run_checker(checker, files):
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w", encoding="utf-8") as out:
                 out.write(text)
-        return subprocess.run([sys.executable, os.path.join(TOOLS, checker), repo], capture_output=True, text=True)
+        return subprocess.run([sys.executable, os.path.join(TOOLS, checker), *options, repo], capture_output=True, text=True)

@@ -13,7 +13,7 @@
 #include "app/render/FontAtlas.h"
 #include "app/shared/GameApp.h"
 #include "engine/nav/NavMesh.h"
-#include "game/scenes/GameContent.h"
+#include "game/content/GameContent.h"
 #include "game/scenes/LevelNavGeometry.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/animation/GaitDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Figure.h"
-#include "game/scenes/LevelData.h"
+#include "game/content/LevelData.h"
 
 namespace game {
 

@@ -9,10 +9,10 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "game/content/LeaderBoardFile.h"
 #include "game/foundation/Commons.h"
 #include "game/menu/LeaderBoard.h"
 #include "game/menu/LeaderBoardBuilder.h"
-#include "game/menu/LeaderBoardFile.h"
 #include "game/run/GameplayCore.h"
 #include "tests/support/TestEngine.h"
 

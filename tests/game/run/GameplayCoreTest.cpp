@@ -12,7 +12,7 @@
 #include "game/run/GameDesign.h"
 #include "game/run/GameplayCore.h"
 #include "game/run/PatrolNode.h"
-#include "tests/game/ServicesTestBed.h"
+#include "tests/game/services/ServicesTestBed.h"
 #include "tests/game/support/RunFakes.h"
 #include "tests/support/TestEngine.h"
 

@@ -9,9 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/foundation/IHud.h"
-#include "game/foundation/IPlayer.h"
 #include "game/foundation/SignalHub.h"
+#include "game/ports/IHud.h"
+#include "game/ports/IPlayer.h"
 #include "game/run/GlobalData.h"
 
 namespace testing_support {
