@@ -12,10 +12,32 @@ constexpr float kBlockerGrid = 4.f;  // world units per cell of the blocker look
 // Points this close outside a box's faces still count as held by it, so a
 // face laid flush against another box is known to be covered.
 constexpr float kHoldSlack = 1e-3f;
+// How far a box's bounds reach past it: more than its slack on a turned box
+// (up to the root of three times it), so the bounds never turn away a point
+// or a line the box itself would take.
+constexpr float kBoundsSlack = 4 * kHoldSlack;
 
 float Falloff(float distance, float range) {
     const float f = std::clamp(1.f - distance / range, 0.f, 1.f);
     return f * f;
+}
+
+// Whether the line from `p` along `d` (to p + d) passes by the box from
+// `lo` to `hi`, one slab of it after another.
+bool LineMisses(glm::vec3 p, glm::vec3 d, glm::vec3 lo, glm::vec3 hi) {
+    float t0 = 0, t1 = 1;
+    for (int k = 0; k < 3; ++k) {
+        if (std::abs(d[k]) < 1e-7f) {
+            if (p[k] < lo[k] || p[k] > hi[k]) return true;
+            continue;
+        }
+        float ta = (lo[k] - p[k]) / d[k], tb = (hi[k] - p[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return true;
+    }
+    return false;
 }
 
 glm::vec3 LocalOf(const LightBlocker& b, glm::vec3 p) {
@@ -26,17 +48,20 @@ glm::vec3 LocalOf(const LightBlocker& b, glm::vec3 p) {
 LightRays::LightRays(const LightScene& scene) : scene_(scene), blockers_(scene.blockers) {
     if (!blockers_.empty()) {
         glm::vec3 lo(1e9f), hi(-1e9f);
+        bounds_.reserve(blockers_.size());
         for (const LightBlocker& b : blockers_) {
-            lo = glm::min(lo, b.centre - Reach(b));
-            hi = glm::max(hi, b.centre + Reach(b));
+            const glm::vec3 reach = Reach(b);
+            lo = glm::min(lo, b.centre - reach);
+            hi = glm::max(hi, b.centre + reach);
+            bounds_.push_back({b.centre - reach - kBoundsSlack, b.centre + reach + kBoundsSlack});
         }
         origin_ = {lo.x, lo.z};
         cols_ = std::max(1, int(std::ceil((hi.x - lo.x) / kBlockerGrid)));
         rows_ = std::max(1, int(std::ceil((hi.z - lo.z) / kBlockerGrid)));
         cells_.resize(size_t(cols_) * size_t(rows_));
         for (size_t i = 0; i < blockers_.size(); ++i) {
-            const glm::vec3 a = blockers_[i].centre - Reach(blockers_[i]),
-                            b = blockers_[i].centre + Reach(blockers_[i]);
+            const glm::vec3 reach = Reach(blockers_[i]);
+            const glm::vec3 a = blockers_[i].centre - reach, b = blockers_[i].centre + reach;
             for (int z = Row(a.z); z <= Row(b.z); ++z)
                 for (int x = Col(a.x); x <= Col(b.x); ++x)
                     cells_[size_t(z) * size_t(cols_) + size_t(x)].push_back(uint32_t(i));
@@ -98,13 +123,15 @@ PointLight LightRays::At(glm::vec3 p, glm::vec3 facing, Scratch& scratch) const 
 bool LightRays::Inside(glm::vec3 p) const {
     if (cells_.empty()) return false;
     for (uint32_t i : CellOf(p))
-        if (glm::all(glm::lessThan(glm::abs(LocalOf(blockers_[i], p)), blockers_[i].half))) return true;
+        if (NearBox(i, p) && glm::all(glm::lessThan(glm::abs(LocalOf(blockers_[i], p)), blockers_[i].half)))
+            return true;
     return false;
 }
 
 bool LightRays::OneBoxHolds(std::span<const glm::vec3> points) const {
     if (cells_.empty() || points.empty()) return false;
     for (uint32_t i : CellOf(points[0])) {
+        if (!std::all_of(points.begin(), points.end(), [&](glm::vec3 p) { return NearBox(i, p); })) continue;
         const LightBlocker& b = blockers_[i];
         const bool all = std::all_of(points.begin(), points.end(), [&](glm::vec3 p) {
             return glm::all(glm::lessThanEqual(glm::abs(LocalOf(b, p)), b.half + kHoldSlack));
@@ -124,7 +151,7 @@ bool LightRays::Blocked(glm::vec3 a, glm::vec3 b, Scratch& scratch) const {
             for (uint32_t i : cells_[size_t(z) * size_t(cols_) + size_t(x)]) {
                 if (scratch.seen[i] == scratch.stamp) continue;
                 scratch.seen[i] = scratch.stamp;
-                if (Crosses(blockers_[i], a, b)) return true;
+                if (!MissesBounds(i, a, b) && Crosses(blockers_[i], a, b)) return true;
             }
     return false;
 }
@@ -137,20 +164,16 @@ glm::vec3 LightRays::Reach(const LightBlocker& b) {
 
 bool LightRays::Crosses(const LightBlocker& box, glm::vec3 a, glm::vec3 b) {
     const glm::quat inv = glm::inverse(box.rotation);
-    const glm::vec3 p = inv * (a - box.centre), d = inv * (b - a);
-    float t0 = 0, t1 = 1;
-    for (int k = 0; k < 3; ++k) {
-        if (std::abs(d[k]) < 1e-7f) {
-            if (std::abs(p[k]) > box.half[k]) return false;
-            continue;
-        }
-        float ta = (-box.half[k] - p[k]) / d[k], tb = (box.half[k] - p[k]) / d[k];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return !LineMisses(inv * (a - box.centre), inv * (b - a), -box.half, box.half);
+}
+
+bool LightRays::NearBox(uint32_t box, glm::vec3 p) const {
+    return glm::all(glm::greaterThanEqual(p, bounds_[box].lo)) &&
+           glm::all(glm::lessThanEqual(p, bounds_[box].hi));
+}
+
+bool LightRays::MissesBounds(uint32_t box, glm::vec3 a, glm::vec3 b) const {
+    return LineMisses(a, b - a, bounds_[box].lo, bounds_[box].hi);
 }
 
 const std::vector<uint32_t>& LightRays::CellOf(glm::vec3 p) const {

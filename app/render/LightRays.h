@@ -45,6 +45,8 @@ class LightRays {
   private:
     static glm::vec3 Reach(const LightBlocker& b);
     static bool Crosses(const LightBlocker& box, glm::vec3 a, glm::vec3 b);
+    bool NearBox(uint32_t box, glm::vec3 p) const;
+    bool MissesBounds(uint32_t box, glm::vec3 a, glm::vec3 b) const;
     bool Blocked(glm::vec3 a, glm::vec3 b, Scratch& scratch) const;
     const std::vector<uint32_t>& CellOf(glm::vec3 p) const;
     int Col(float x) const;
@@ -53,6 +55,12 @@ class LightRays {
 
     const LightScene& scene_;
     const std::vector<LightBlocker>& blockers_;
+    // Each box's world-aligned bounds, grown past its slack, so the turned
+    // tests run only for the few boxes a point or a line comes near.
+    struct Bounds {
+        glm::vec3 lo, hi;
+    };
+    std::vector<Bounds> bounds_;
     // Static boxes binned on a flat grid over the school.
     glm::vec2 origin_{0};
     int cols_ = 0, rows_ = 0;
