@@ -14,30 +14,12 @@ constexpr float kBlockerGrid = 4.f;  // world units per cell of the blocker look
 constexpr float kHoldSlack = 1e-3f;
 // How far a box's bounds reach past it: more than its slack on a turned box
 // (up to the root of three times it), so the bounds never turn away a point
-// or a line the box itself would take.
+// the box itself would take.
 constexpr float kBoundsSlack = 4 * kHoldSlack;
 
 float Falloff(float distance, float range) {
     const float f = std::clamp(1.f - distance / range, 0.f, 1.f);
     return f * f;
-}
-
-// Whether the line from `p` along `d` (to p + d) passes by the box from
-// `lo` to `hi`, one slab of it after another.
-bool LineMisses(glm::vec3 p, glm::vec3 d, glm::vec3 lo, glm::vec3 hi) {
-    float t0 = 0, t1 = 1;
-    for (int k = 0; k < 3; ++k) {
-        if (std::abs(d[k]) < 1e-7f) {
-            if (p[k] < lo[k] || p[k] > hi[k]) return true;
-            continue;
-        }
-        float ta = (lo[k] - p[k]) / d[k], tb = (hi[k] - p[k]) / d[k];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        if (t0 > t1) return true;
-    }
-    return false;
 }
 
 glm::vec3 LocalOf(const LightBlocker& b, glm::vec3 p) {
@@ -151,7 +133,7 @@ bool LightRays::Blocked(glm::vec3 a, glm::vec3 b, Scratch& scratch) const {
             for (uint32_t i : cells_[size_t(z) * size_t(cols_) + size_t(x)]) {
                 if (scratch.seen[i] == scratch.stamp) continue;
                 scratch.seen[i] = scratch.stamp;
-                if (!MissesBounds(i, a, b) && Crosses(blockers_[i], a, b)) return true;
+                if (Crosses(blockers_[i], a, b)) return true;
             }
     return false;
 }
@@ -164,16 +146,25 @@ glm::vec3 LightRays::Reach(const LightBlocker& b) {
 
 bool LightRays::Crosses(const LightBlocker& box, glm::vec3 a, glm::vec3 b) {
     const glm::quat inv = glm::inverse(box.rotation);
-    return !LineMisses(inv * (a - box.centre), inv * (b - a), -box.half, box.half);
+    const glm::vec3 p = inv * (a - box.centre), d = inv * (b - a);
+    float t0 = 0, t1 = 1;
+    for (int k = 0; k < 3; ++k) {
+        if (std::abs(d[k]) < 1e-7f) {
+            if (std::abs(p[k]) > box.half[k]) return false;
+            continue;
+        }
+        float ta = (-box.half[k] - p[k]) / d[k], tb = (box.half[k] - p[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
 }
 
 bool LightRays::NearBox(uint32_t box, glm::vec3 p) const {
     return glm::all(glm::greaterThanEqual(p, bounds_[box].lo)) &&
            glm::all(glm::lessThanEqual(p, bounds_[box].hi));
-}
-
-bool LightRays::MissesBounds(uint32_t box, glm::vec3 a, glm::vec3 b) const {
-    return LineMisses(a, b - a, bounds_[box].lo, bounds_[box].hi);
 }
 
 const std::vector<uint32_t>& LightRays::CellOf(glm::vec3 p) const {

@@ -46,7 +46,6 @@ class LightRays {
     static glm::vec3 Reach(const LightBlocker& b);
     static bool Crosses(const LightBlocker& box, glm::vec3 a, glm::vec3 b);
     bool NearBox(uint32_t box, glm::vec3 p) const;
-    bool MissesBounds(uint32_t box, glm::vec3 a, glm::vec3 b) const;
     bool Blocked(glm::vec3 a, glm::vec3 b, Scratch& scratch) const;
     const std::vector<uint32_t>& CellOf(glm::vec3 p) const;
     int Col(float x) const;
@@ -56,7 +55,7 @@ class LightRays {
     const LightScene& scene_;
     const std::vector<LightBlocker>& blockers_;
     // Each box's world-aligned bounds, grown past its slack, so the turned
-    // tests run only for the few boxes a point or a line comes near.
+    // tests run only for the few boxes a point comes near.
     struct Bounds {
         glm::vec3 lo, hi;
     };
